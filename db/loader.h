@@ -1,0 +1,51 @@
+#pragma once
+// Reading a user database file image into the tables.
+
+#include "userdb.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+enum class LoadError {
+    None,
+    Unreadable,       // the file could not be opened or read
+    Empty,            // zero bytes
+    TooShort,         // shorter than its header and count block
+    CountsOutOfRange, // a count outside 0..100 / 2500 / 6500 / 1470
+    Truncated,        // shorter than the tables its counts announce
+};
+
+enum class HeaderForm {
+    Tagged,    // 8-byte tag, counts at offset 8 (what the writer produces)
+    DeadBeef,  // 16-byte header starting with 0xDEADBEEF, counts at offset 16
+};
+
+struct LoadResult
+{
+    LoadError error = LoadError::None;
+    HeaderForm form = HeaderForm::Tagged;
+    DbCounts stored{};          // the counts as the file states them (valid when read)
+    std::size_t expectedSize = 0; // header + counts + the tables the counts announce
+    std::size_t actualSize = 0;
+    // Rows dropped while loading, and why.
+    int droppedInvalidSats = 0;
+    int droppedInvalidTps = 0;
+    int droppedMissingSat = 0;  // transponders whose satellite slot was not kept
+    int droppedInvalidProgs = 0;
+    int droppedMissingTp = 0;   // programs whose transponder slot was not kept
+    int droppedOddType = 0;     // valid programs that are neither TV nor radio
+
+    bool ok() const { return error == LoadError::None; }
+};
+
+// Loads a file image. On success the tables are replaced completely (rows beyond the
+// loaded ones are zero) and es.u32NextTpId is iNumTp. On failure db and es are unchanged.
+LoadResult loadDb(UserDb &db, EditState &es, const uint8_t *image, std::size_t len);
+
+// Reads the file at path (read-only) and loads it with loadDb. Unreadable and Empty come
+// from here; db and es are unchanged on any failure.
+LoadResult loadDbFile(UserDb &db, EditState &es, const std::string &path);
+
+// A short English sentence saying what went wrong, for messages and the CLI.
+std::string loadErrorText(const LoadResult &r);

@@ -1,0 +1,10 @@
+#pragma once
+// Everything the channel database library offers.
+#include "demo.h"
+#include "diag.h"
+#include "loader.h"
+#include "operations.h"
+#include "queries.h"
+#include "records.h"
+#include "userdb.h"
+#include "writer.h"

@@ -1,0 +1,60 @@
+#pragma once
+// The channel database: three fixed tables and their counts, and the shared edit state
+// that the commands, the views and the dialogs hand to each other.
+
+#include "records.h"
+
+#include <array>
+#include <cstdint>
+
+struct UserDb
+{
+    std::array<SatRecord, kMaxSat> sats{};
+    std::array<TpRecord, kMaxTp> tps{};
+    std::array<ProgRecord, kMaxProg> progs{};
+    DbCounts counts{};
+
+    // Rows in use of the program table (TV and radio together).
+    int numProgs() const { return counts.iNumTvProg + counts.iNumRadioProg; }
+    // Back to the zero-filled state of a fresh start.
+    void clear();
+};
+
+constexpr int kMaxSelProg = 2000;
+
+// Edit values shared by the commands, views and dialogs. The GUI keeps one instance
+// next to its UserDb; the core functions that read it take it as a parameter.
+struct EditState
+{
+    uint8_t u8EditMode = 0;
+    uint32_t u32CurIndex = 0;
+    uint32_t u32CurTpCount = 0;
+    uint32_t u32NextTpId = 0;
+    uint32_t u32FilterSatId = kFilterAll;
+    uint32_t u32FilterTpId = kFilterAll;
+    uint8_t u8ProgTypeMask = 3;
+    std::array<uint32_t, kMaxSelProg> u32SelProgKeys{};
+    uint32_t u32SelProgCount = 0;
+
+    void clearSelection()
+    {
+        u32SelProgKeys.fill(0);
+        u32SelProgCount = 0;
+    }
+};
+
+// Edit mode codes of the commands.
+namespace EditMode {
+constexpr uint8_t AddSat = 0;
+constexpr uint8_t EditSat = 1;
+constexpr uint8_t DeleteSat = 2;
+constexpr uint8_t MoveSat = 3;
+constexpr uint8_t AddTp = 5;
+constexpr uint8_t EditTp = 6;
+constexpr uint8_t DeleteTp = 7;
+constexpr uint8_t MoveTp = 8;
+constexpr uint8_t AddProg = 10;
+constexpr uint8_t EditProg = 11;
+constexpr uint8_t DeleteProg = 12;
+constexpr uint8_t MoveProg = 13;
+} // namespace EditMode

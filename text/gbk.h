@@ -1,0 +1,31 @@
+#pragma once
+// The one bridge between the file's GBK name bytes and Qt text. Both front ends use it.
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <string_view>
+
+namespace gbk {
+
+// Decodes GBK bytes; bytes that are not valid GBK become replacement characters.
+QString decode(std::string_view bytes);
+// Decodes a fixed-size name field up to its first zero byte.
+QString decodeField(const char *field, std::size_t size);
+template<std::size_t N>
+QString decodeField(const char (&field)[N]) { return decodeField(field, N); }
+
+// Encodes text to GBK and cuts it to at most maxBytes at a character boundary, never in
+// the middle of a two-byte character. Characters GBK cannot hold become '?'.
+QByteArray encodeCut(const QString &text, int maxBytes);
+
+// Stores text into a fixed-size name field: encoded, cut to the field, zero padded.
+void storeField(char *field, std::size_t size, const QString &text);
+template<std::size_t N>
+void storeField(char (&field)[N], const QString &text) { storeField(field, N, text); }
+
+// Whether the bytes decode as GBK without loss.
+bool isValid(std::string_view bytes);
+
+} // namespace gbk
