@@ -1,0 +1,40 @@
+#pragma once
+// Every question the editor asks the user goes through this interface, so that tests can
+// answer it without a modal window ever blocking them.
+
+#include <QString>
+
+class QDialog;
+class QWidget;
+
+class UserPrompts
+{
+public:
+    enum class SaveChoice { Save, Discard, Cancel };
+
+    virtual ~UserPrompts() = default;
+
+    // File dialogs; an empty result means the user cancelled. The save dialog asks before
+    // replacing an existing file.
+    virtual QString getOpenFileName(QWidget *parent, const QString &filter) = 0;
+    virtual QString getSaveFileName(QWidget *parent, const QString &initialName,
+                                    const QString &filter) = 0;
+    // A message box with an OK button only.
+    virtual void message(QWidget *parent, const QString &caption, const QString &text) = 0;
+    // "Save changes?" with Save / Discard / Cancel.
+    virtual SaveChoice askSaveChanges(QWidget *parent) = 0;
+    // Runs an edit dialog modally and returns its result (QDialog::Accepted or Rejected).
+    virtual int execDialog(QDialog &dialog) = 0;
+};
+
+// The real thing: QFileDialog, QMessageBox and QDialog::exec().
+class WidgetPrompts : public UserPrompts
+{
+public:
+    QString getOpenFileName(QWidget *parent, const QString &filter) override;
+    QString getSaveFileName(QWidget *parent, const QString &initialName,
+                            const QString &filter) override;
+    void message(QWidget *parent, const QString &caption, const QString &text) override;
+    SaveChoice askSaveChanges(QWidget *parent) override;
+    int execDialog(QDialog &dialog) override;
+};

@@ -1,0 +1,65 @@
+#pragma once
+// A UserPrompts that answers from queues filled by the test and records what was asked.
+
+#include "app/UserPrompts.h"
+
+#include <QDialog>
+#include <QList>
+#include <QQueue>
+#include <QString>
+
+#include <functional>
+
+class FakePrompts : public UserPrompts
+{
+public:
+    struct Message
+    {
+        QString caption;
+        QString text;
+    };
+
+    // Answers, consumed in order. An empty queue answers "cancel".
+    QQueue<QString> openFiles;
+    QQueue<QString> saveFiles;
+    QQueue<SaveChoice> saveChoices;
+    // Each handler gets the dialog that would be shown modally; it fills the real widgets
+    // and returns the result (typically after calling dialog.accept() or reject()).
+    QQueue<std::function<int(QDialog &)>> dialogHandlers;
+
+    // What was asked.
+    QList<Message> messages;
+    QStringList saveInitialNames;
+    int openAsked = 0;
+    int saveAsked = 0;
+    int saveChangesAsked = 0;
+    int dialogsShown = 0;
+
+    QString getOpenFileName(QWidget *, const QString &) override
+    {
+        ++openAsked;
+        return openFiles.isEmpty() ? QString() : openFiles.dequeue();
+    }
+    QString getSaveFileName(QWidget *, const QString &initialName, const QString &) override
+    {
+        ++saveAsked;
+        saveInitialNames << initialName;
+        return saveFiles.isEmpty() ? QString() : saveFiles.dequeue();
+    }
+    void message(QWidget *, const QString &caption, const QString &text) override
+    {
+        messages.append({caption, text});
+    }
+    SaveChoice askSaveChanges(QWidget *) override
+    {
+        ++saveChangesAsked;
+        return saveChoices.isEmpty() ? SaveChoice::Cancel : saveChoices.dequeue();
+    }
+    int execDialog(QDialog &dialog) override
+    {
+        ++dialogsShown;
+        if (dialogHandlers.isEmpty())
+            return QDialog::Rejected;
+        return dialogHandlers.dequeue()(dialog);
+    }
+};
