@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every
+# test, then fuzzes the loader briefly.
+#   FUZZ_SECONDS=N   how long to fuzz (default 30; 0 skips fuzzing)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/deps.sh
+qvt_install_deps
+
+jobs=$(nproc)
+werror=OFF
+[ -n "${CI:-}" ] && werror=ON
+
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQVT_SANITIZE=ON -DQVT_WERROR="$werror" \
+      -DQVT_BUILD_TESTS=ON -DQVT_BUILD_BENCH=ON >/dev/null
+cmake --build build-asan -j"$jobs"
+(cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
+
+fuzz_seconds=${FUZZ_SECONDS:-30}
+if [ "$fuzz_seconds" -gt 0 ] && ls fuzz/fuzz_*.cpp >/dev/null 2>&1; then
+    CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQVT_BUILD_FUZZ=ON \
+          -DQVT_BUILD_GUI=OFF -DQVT_BUILD_TESTS=OFF -DQVT_WERROR="$werror" >/dev/null
+    cmake --build build-fuzz -j"$jobs"
+    for target in build-fuzz/fuzz/fuzz_*; do
+        [ -x "$target" ] || continue
+        name=$(basename "$target")
+        corpus=$(mktemp -d)
+        seeds=()
+        [ -d "fuzz/corpus/$name" ] && seeds=("fuzz/corpus/$name")
+        echo "Fuzzing $name for ${fuzz_seconds}s"
+        "$target" -max_total_time="$fuzz_seconds" -print_final_stats=1 "$corpus" "${seeds[@]}"
+        rm -rf "$corpus"
+    done
+fi
+echo "All tests passed."
