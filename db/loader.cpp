@@ -1,0 +1,292 @@
+#include "loader.h"
+
+#include "diag.h"
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr const char *kModule = "db_analysis";
+constexpr uint32_t kDeadBeef = 0xDEADBEEFu;
+constexpr std::size_t kCountBlockSize = sizeof(DbCounts);
+
+// The largest image the loader can use: the 0xDEADBEEF header, the count block and every
+// table filled to the limits a header may announce. Bytes past the tables are never read.
+constexpr std::size_t kMaxUsefulImage = 16 + kCountBlockSize
+    + sizeof(SatRecord) * kMaxSat + sizeof(TpRecord) * kMaxTp
+    + sizeof(ProgRecord) * (kMaxTvProg + kMaxRadioProg);
+
+uint32_t readU32(const uint8_t *p)
+{
+    uint32_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+bool countsInRange(const DbCounts &c)
+{
+    return c.iNumNet >= 0 && c.iNumNet <= kMaxSat && c.iNumTp >= 0 && c.iNumTp <= kMaxTp
+        && c.iNumTvProg >= 0 && c.iNumTvProg <= kMaxTvProg && c.iNumRadioProg >= 0
+        && c.iNumRadioProg <= kMaxRadioProg;
+}
+
+// Fills the tables from an image whose size was checked against its counts. The file
+// refers to satellites and transponders by their slot in the file; the tables are packed,
+// so each kept record gets its row and every reference is rewritten from slot to row.
+void loadTables(UserDb &db, const DbCounts &stored, const uint8_t *image, std::size_t c,
+                LoadResult &res)
+{
+    const int nSat = stored.iNumNet;
+    const int nTp = stored.iNumTp;
+    const int nProg = stored.iNumTvProg + stored.iNumRadioProg;
+    const uint8_t *satBase = image + c + kCountBlockSize;
+    const uint8_t *tpBase = satBase + sizeof(SatRecord) * static_cast<std::size_t>(nSat);
+    const uint8_t *progBase = tpBase + sizeof(TpRecord) * static_cast<std::size_t>(nTp);
+
+    // A new file replaces the old one completely: nothing of an earlier load may remain
+    // in the rows past the ones this file fills.
+    db.clear();
+
+    diag(nullptr, 0, "name len = %d\n", kSatNameSize);
+
+    // Row of the kept record for each file slot, -1 when the slot was dropped. Slots are
+    // kept in file order, so the row found here is the first (and only) row with that slot.
+    std::array<int16_t, kMaxSat> satRowOfSlot;
+    satRowOfSlot.fill(-1);
+    int numSat = 0;
+    for (int j = 0; j < nSat; ++j) {
+        SatRecord rec;
+        std::memcpy(&rec, satBase + sizeof(SatRecord) * static_cast<std::size_t>(j), sizeof rec);
+        if (!rec.u8Valid()) {
+            ++res.droppedInvalidSats;
+            continue;
+        }
+        rec.u16SatIndex = static_cast<uint16_t>(numSat);
+        db.sats[static_cast<std::size_t>(numSat)] = rec;
+        satRowOfSlot[static_cast<std::size_t>(j)] = static_cast<int16_t>(numSat);
+        ++numSat;
+    }
+
+    std::array<int16_t, kMaxTp> tpRowOfSlot;
+    tpRowOfSlot.fill(-1);
+    int numTp = 0;
+    for (int j = 0; j < nTp; ++j) {
+        TpRecord rec;
+        std::memcpy(&rec, tpBase + sizeof(TpRecord) * static_cast<std::size_t>(j), sizeof rec);
+        if (!(rec.u8Valid & 1u)) {
+            ++res.droppedInvalidTps;
+            continue;
+        }
+        const int satRow = rec.u16SatIndex < nSat ? satRowOfSlot[rec.u16SatIndex] : -1;
+        if (satRow < 0) {
+            ++res.droppedMissingSat;
+            continue;
+        }
+        rec.u16SatIndex = static_cast<uint16_t>(satRow);
+        rec.u16TpIndex = static_cast<uint16_t>(numTp);
+        db.tps[static_cast<std::size_t>(numTp)] = rec;
+        tpRowOfSlot[static_cast<std::size_t>(j)] = static_cast<int16_t>(numTp);
+        ++numTp;
+    }
+
+    int numTv = 0;
+    int numRadio = 0;
+    for (int j = 0; j < nProg; ++j) {
+        ProgRecord rec;
+        std::memcpy(&rec, progBase + sizeof(ProgRecord) * static_cast<std::size_t>(j),
+                    sizeof rec);
+        if (!(rec.u8Valid & 1u)) {
+            ++res.droppedInvalidProgs;
+            continue;
+        }
+        const int tpRow = rec.u16TpIndex < nTp ? tpRowOfSlot[rec.u16TpIndex] : -1;
+        if (tpRow < 0) {
+            ++res.droppedMissingTp;
+            continue;
+        }
+        // Only TV and radio programs are counted, and the counts are what makes a row
+        // "in use": a program of another type would sit past the counted rows and be
+        // lost silently on the next save, so it is dropped here, visibly.
+        if (rec.u8ProgType != kProgTypeTv && rec.u8ProgType != kProgTypeRadio) {
+            ++res.droppedOddType;
+            continue;
+        }
+        const int row = numTv + numRadio;
+        rec.u16ProgIndex = static_cast<uint16_t>(row);
+        rec.u16TpIndex = static_cast<uint16_t>(tpRow);
+        rec.u16SatIndex = db.tps[static_cast<std::size_t>(tpRow)].u16SatIndex;
+        db.progs[static_cast<std::size_t>(row)] = rec;
+        if (rec.u8ProgType == kProgTypeTv)
+            ++numTv;
+        else
+            ++numRadio;
+    }
+
+    db.counts.iNumNet = numSat;
+    db.counts.iNumTp = numTp;
+    db.counts.iNumTvProg = numTv;
+    db.counts.iNumRadioProg = numRadio;
+
+    if (res.droppedOddType > 0) {
+        diag(kModule, __LINE__, "dropped %d program(s) whose type is neither TV nor radio\n",
+             res.droppedOddType);
+    }
+}
+
+} // namespace
+
+LoadResult loadDb(UserDb &db, EditState &es, const uint8_t *image, std::size_t len)
+{
+    LoadResult res;
+    res.actualSize = len;
+    if (!image || len == 0) {
+        res.error = LoadError::Empty;
+        return res;
+    }
+
+    std::size_t c = 8;
+    if (len >= 4 && readU32(image) == kDeadBeef) {
+        res.form = HeaderForm::DeadBeef;
+        c = 16;
+    }
+    if (len < c + kCountBlockSize) {
+        res.error = LoadError::TooShort;
+        res.expectedSize = c + kCountBlockSize;
+        return res;
+    }
+
+    DbCounts stored;
+    std::memcpy(&stored, image + c, sizeof stored);
+    res.stored = stored;
+    diag(nullptr, 0, "iNumNet %d\n", stored.iNumNet);
+    diag(nullptr, 0, "iNumTp %d\n", stored.iNumTp);
+    diag(nullptr, 0, "iNumTvProg %d\n", stored.iNumTvProg);
+    diag(nullptr, 0, "iNumRadioProg %d\n", stored.iNumRadioProg);
+    if (!countsInRange(stored)) {
+        res.error = LoadError::CountsOutOfRange;
+        diag(kModule, __LINE__, "counts out of range, file refused\n");
+        return res;
+    }
+
+    // Every size is checked before the tables are touched, so a refused file leaves the
+    // database exactly as it was.
+    const std::size_t nProg = static_cast<std::size_t>(stored.iNumTvProg)
+        + static_cast<std::size_t>(stored.iNumRadioProg);
+    res.expectedSize = c + kCountBlockSize
+        + sizeof(SatRecord) * static_cast<std::size_t>(stored.iNumNet)
+        + sizeof(TpRecord) * static_cast<std::size_t>(stored.iNumTp)
+        + sizeof(ProgRecord) * nProg;
+    if (len < res.expectedSize) {
+        res.error = LoadError::Truncated;
+        diag(kModule, __LINE__, "file has %zu bytes, its counts need %zu, file refused\n",
+             len, res.expectedSize);
+        return res;
+    }
+
+    loadTables(db, stored, image, c, res);
+    // The transponder indexes already equal their rows, so renumbering them would only
+    // set the next free index.
+    es.u32NextTpId = static_cast<uint32_t>(db.counts.iNumTp);
+    return res;
+}
+
+LoadResult loadDbFile(UserDb &db, EditState &es, const std::string &path)
+{
+    LoadResult res;
+    // Read-only: opening must work on a file the user may not change.
+    std::FILE *f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        res.error = LoadError::Unreadable;
+        return res;
+    }
+    // Keep only the bytes the loader can use; a larger file is measured but not held.
+    std::vector<uint8_t> image;
+    std::size_t total = 0;
+    std::array<uint8_t, 64 * 1024> chunk;
+    bool readError = false;
+    for (;;) {
+        const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), f);
+        if (got > 0) {
+            const std::size_t keep = total < kMaxUsefulImage
+                ? std::min(got, kMaxUsefulImage - total) : 0;
+            image.insert(image.end(), chunk.begin(), chunk.begin() + static_cast<long>(keep));
+            total += got;
+        }
+        if (got < chunk.size()) {
+            readError = std::ferror(f) != 0;
+            break;
+        }
+    }
+    std::fclose(f);
+
+    if (readError) {
+        res.error = LoadError::Unreadable;
+        res.actualSize = total;
+        return res;
+    }
+    if (total == 0) {
+        res.error = LoadError::Empty;
+        return res;
+    }
+    res = loadDb(db, es, image.data(), image.size());
+    res.actualSize = total;
+    return res;
+}
+
+std::string loadErrorText(const LoadResult &r)
+{
+    char buf[512];
+    switch (r.error) {
+    case LoadError::None:
+        return "The channel list was loaded.";
+    case LoadError::Unreadable:
+        return "The file could not be opened or read, so no channel list was loaded.";
+    case LoadError::Empty:
+        return "The file is empty (0 bytes), so it holds no channel list.";
+    case LoadError::TooShort:
+        std::snprintf(buf, sizeof buf,
+                      "The file is only %zu bytes long, shorter than the %zu-byte header and "
+                      "count block of a channel list, so it is not a channel list.",
+                      r.actualSize, r.expectedSize);
+        return buf;
+    case LoadError::CountsOutOfRange: {
+        std::string text = "The file's header announces";
+        struct Check
+        {
+            const char *what;
+            int32_t value;
+            int limit;
+        };
+        const Check checks[] = {
+            {"satellites", r.stored.iNumNet, kMaxSat},
+            {"transponders", r.stored.iNumTp, kMaxTp},
+            {"TV programs", r.stored.iNumTvProg, kMaxTvProg},
+            {"radio programs", r.stored.iNumRadioProg, kMaxRadioProg},
+        };
+        bool first = true;
+        for (const Check &c : checks) {
+            if (c.value >= 0 && c.value <= c.limit)
+                continue;
+            std::snprintf(buf, sizeof buf, "%s %d %s (allowed: 0 to %d)", first ? "" : ",",
+                          int(c.value), c.what, c.limit);
+            text += buf;
+            first = false;
+        }
+        text += ", so it is not a channel list this editor can read.";
+        return text;
+    }
+    case LoadError::Truncated:
+        std::snprintf(buf, sizeof buf,
+                      "The file is shorter than its header announces: %d satellites, "
+                      "%d transponders and %d programs need %zu bytes, but the file has only "
+                      "%zu. It may have been cut off, so it was not loaded.",
+                      int(r.stored.iNumNet), int(r.stored.iNumTp),
+                      int(r.stored.iNumTvProg) + int(r.stored.iNumRadioProg), r.expectedSize,
+                      r.actualSize);
+        return buf;
+    }
+    return "The file could not be loaded.";
+}

@@ -1,0 +1,515 @@
+#include "operations.h"
+
+#include "queries.h"
+
+#include <algorithm>
+#include <bitset>
+#include <functional>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace {
+
+// Index fields are 16-bit, so a table over every possible value is a plain array.
+constexpr std::size_t kIndexValues = 0x10000;
+using IndexSet = std::bitset<kIndexValues>;
+
+// Moves row a to row b: the rows between shift by one towards a.
+template<typename T, std::size_t N>
+void moveRow(std::array<T, N> &rows, int a, int b)
+{
+    const auto at = [&](int i) { return rows.begin() + i; };
+    if (a < b)
+        std::rotate(at(a), at(a + 1), at(b + 1));
+    else if (b < a)
+        std::rotate(at(b), at(a), at(a + 1));
+}
+
+// Removes row p of the first count rows; the row that falls out of use is cleared.
+template<typename T, std::size_t N>
+void removeRow(std::array<T, N> &rows, int count, int p)
+{
+    std::copy(rows.begin() + p + 1, rows.begin() + count, rows.begin() + p);
+    rows[static_cast<std::size_t>(count - 1)] = T{};
+}
+
+// Reorders the first order.size() records so that record i becomes the old record
+// order[i], following the permutation's cycles in place: only rows that move are copied.
+void applyOrder(ProgRecord *progs, const std::vector<int> &order)
+{
+    const int n = static_cast<int>(order.size());
+    std::vector<uint8_t> done(static_cast<std::size_t>(n), 0);
+    for (int start = 0; start < n; ++start) {
+        if (done[start] || order[start] == start)
+            continue;
+        const ProgRecord saved = progs[start];
+        int pos = start;
+        for (;;) {
+            done[pos] = 1;
+            const int src = order[pos];
+            if (src == start) {
+                progs[pos] = saved;
+                break;
+            }
+            progs[pos] = progs[src];
+            pos = src;
+        }
+    }
+}
+
+// The per-type counts are what makes a program row "in use". A program whose type was
+// changed by an edit to neither TV nor radio is still counted under its old type; when it
+// is removed, the count that exceeds its real number of rows is the one it stood in, so
+// lowering that one keeps the rows in use packed. Without this a cleared row would stay
+// inside the rows in use, be written to the file and match transponder index 0.
+void settleOddRemovals(UserDb &db, int oddRemoved)
+{
+    const int rows = db.numProgs();
+    int tvRows = 0;
+    int radioRows = 0;
+    for (int r = 0; r < rows; ++r) {
+        tvRows += db.progs[r].u8ProgType == kProgTypeTv;
+        radioRows += db.progs[r].u8ProgType == kProgTypeRadio;
+    }
+    int tvExcess = db.counts.iNumTvProg - tvRows;
+    int radioExcess = db.counts.iNumRadioProg - radioRows;
+    for (int i = 0; i < oddRemoved; ++i) {
+        if (tvExcess > 0) {
+            --db.counts.iNumTvProg;
+            --tvExcess;
+        } else if (radioExcess > 0) {
+            --db.counts.iNumRadioProg;
+            --radioExcess;
+        }
+    }
+}
+
+// Removes every program row in use for which remove(row, record) holds, keeping the order
+// of the others, clears the rows that fall out of use and lowers the counts. Returns the
+// number of rows removed.
+template<typename Pred>
+int removePrograms(UserDb &db, Pred remove, int *oddRemoved = nullptr)
+{
+    const int n = db.numProgs();
+    int kept = 0;
+    int tv = 0;
+    int radio = 0;
+    int odd = 0;
+    for (int r = 0; r < n; ++r) {
+        const ProgRecord &p = db.progs[r];
+        if (remove(r, p)) {
+            tv += p.u8ProgType == kProgTypeTv;
+            radio += p.u8ProgType == kProgTypeRadio;
+            odd += p.u8ProgType != kProgTypeTv && p.u8ProgType != kProgTypeRadio;
+            continue;
+        }
+        if (kept != r)
+            db.progs[kept] = p;
+        ++kept;
+    }
+    std::fill(db.progs.begin() + kept, db.progs.begin() + n, ProgRecord{});
+    db.counts.iNumTvProg -= tv;
+    db.counts.iNumRadioProg -= radio;
+    if (odd > 0)
+        settleOddRemovals(db, odd);
+    if (oddRemoved)
+        *oddRemoved = odd;
+    return n - kept;
+}
+
+// First program row for each key among the rows in use, with the rows of the same key
+// chained in table order: head[key] is the first, next[row] the one after row.
+struct KeyChains
+{
+    std::vector<int32_t> head;
+    std::vector<int32_t> next;
+
+    explicit KeyChains(const UserDb &db)
+        : head(kIndexValues, -1), next(static_cast<std::size_t>(db.numProgs()), -1)
+    {
+        for (int r = db.numProgs() - 1; r >= 0; --r) {
+            const uint16_t key = db.progs[r].u16ProgIndex;
+            next[r] = head[key];
+            head[key] = r;
+        }
+    }
+    int first(uint32_t key) const { return key < kIndexValues ? head[key] : -1; }
+};
+
+} // namespace
+
+int moveSat(UserDb &db, int from, int to)
+{
+    const int n = db.counts.iNumNet;
+    if (from < 0 || from >= n || to < 0 || to >= n)
+        return 0;
+    if (from == to)
+        return 1;
+    std::unique_ptr<uint16_t[]> newIndex(new (std::nothrow) uint16_t[kIndexValues]);
+    if (!newIndex)
+        return 0;
+
+    std::array<uint16_t, kMaxSat> before;
+    for (int r = 0; r < n; ++r)
+        before[r] = db.sats[r].u16SatIndex;
+    moveRow(db.sats, from, to);
+
+    // Each row keeps the index of its position; the records that moved carry new indexes,
+    // and every reference to an old index follows its satellite. Only the first record
+    // carrying an old index decides where references to it go.
+    IndexSet remapped;
+    for (int r = 0; r < n; ++r) {
+        const uint16_t old = db.sats[r].u16SatIndex;
+        if (old != before[r] && !remapped[old]) {
+            remapped.set(old);
+            newIndex[old] = before[r];
+        }
+        db.sats[r].u16SatIndex = before[r];
+    }
+    for (int r = 0; r < db.counts.iNumTp; ++r) {
+        uint16_t &sat = db.tps[r].u16SatIndex;
+        if (remapped[sat])
+            sat = newIndex[sat];
+    }
+    const int nProg = db.numProgs();
+    for (int r = 0; r < nProg; ++r) {
+        uint16_t &sat = db.progs[r].u16SatIndex;
+        if (remapped[sat])
+            sat = newIndex[sat];
+    }
+    sortProgramsBySat(db.progs.data(), nProg);
+    return 1;
+}
+
+void sortProgramsBySat(ProgRecord *progs, int n)
+{
+    // The receiver lists programs in file order, so the exact order that a selection sort
+    // by exchange leaves (equal keys included) is data. Simulate that sort: at step i the
+    // exchange partner is the first position at or after i that holds the smallest key.
+    // With one min-heap of positions per distinct key, each step costs a few heap
+    // operations instead of a scan of the rest of the table.
+    if (n < 2)
+        return;
+    std::vector<uint16_t> distinct(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        distinct[i] = progs[i].u16SatIndex;
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+
+    std::vector<int> keyAt(static_cast<std::size_t>(n)); // key rank of the row at a position
+    std::vector<std::vector<int>> heaps(distinct.size());
+    for (int i = 0; i < n; ++i) {
+        const auto it = std::lower_bound(distinct.begin(), distinct.end(), progs[i].u16SatIndex);
+        keyAt[i] = static_cast<int>(it - distinct.begin());
+        heaps[keyAt[i]].push_back(i); // ascending pushes form a valid min-heap
+    }
+
+    const auto later = std::greater<int>();
+    std::vector<int> order(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        order[i] = i;
+    std::size_t minKey = 0;
+    for (int i = 0; i + 1 < n; ++i) {
+        while (heaps[minKey].empty())
+            ++minKey;
+        // Every position left is >= i, so i is the top of its own key's heap.
+        std::vector<int> &own = heaps[keyAt[i]];
+        std::pop_heap(own.begin(), own.end(), later);
+        own.pop_back();
+        if (static_cast<std::size_t>(keyAt[i]) == minKey)
+            continue; // the row at i already holds the smallest key: no exchange
+        std::vector<int> &smallest = heaps[minKey];
+        const int m = smallest.front();
+        std::pop_heap(smallest.begin(), smallest.end(), later);
+        smallest.pop_back();
+        // The row from i goes to m and keeps its key; later steps find it there.
+        own.push_back(m);
+        std::push_heap(own.begin(), own.end(), later);
+        std::swap(order[i], order[m]);
+        keyAt[m] = keyAt[i];
+        keyAt[i] = static_cast<int>(minKey);
+    }
+    applyOrder(progs, order);
+}
+
+int deleteSat(UserDb &db, int row)
+{
+    const int n = db.counts.iNumNet;
+    if (row < 0 || row >= n)
+        return 0;
+    const uint16_t s = db.sats[row].u16SatIndex;
+    removeRow(db.sats, n, row);
+    --db.counts.iNumNet;
+
+    // The satellite's transponders go, and with them every program that refers to one of
+    // them; the programs' transponder references do not change meanwhile, so one pass
+    // over each table removes the same rows as removing transponder by transponder.
+    IndexSet goneTps;
+    const int nTp = db.counts.iNumTp;
+    int kept = 0;
+    for (int r = 0; r < nTp; ++r) {
+        const TpRecord &t = db.tps[r];
+        if (t.u16SatIndex == s) {
+            goneTps.set(t.u16TpIndex);
+            continue;
+        }
+        if (kept != r)
+            db.tps[kept] = t;
+        ++kept;
+    }
+    std::fill(db.tps.begin() + kept, db.tps.begin() + nTp, TpRecord{});
+    db.counts.iNumTp = kept;
+    if (goneTps.any())
+        removePrograms(db, [&](int, const ProgRecord &p) { return goneTps[p.u16TpIndex]; });
+
+    // Close the gap in the satellite numbering and make every reference follow.
+    for (int r = row; r < db.counts.iNumNet; ++r)
+        db.sats[r].u16SatIndex = static_cast<uint16_t>(r);
+    for (int r = 0; r < db.counts.iNumTp; ++r) {
+        if (db.tps[r].u16SatIndex > s)
+            --db.tps[r].u16SatIndex;
+    }
+    const int nProg = db.numProgs();
+    for (int r = 0; r < nProg; ++r) {
+        if (db.progs[r].u16SatIndex > s)
+            --db.progs[r].u16SatIndex;
+    }
+    return 1;
+}
+
+int deleteTp(UserDb &db, int tpIndex)
+{
+    const int r = findTpRow(db, tpIndex);
+    if (r < 0)
+        return 0;
+    removeRow(db.tps, db.counts.iNumTp, r);
+    --db.counts.iNumTp;
+    // The other transponders keep their indexes until the next renumbering, so the
+    // programs of other transponders keep theirs too.
+    removePrograms(db, [&](int, const ProgRecord &p) { return p.u16TpIndex == tpIndex; });
+    return 1;
+}
+
+int moveTp(UserDb &db, int tpIndexToMove, int tpIndexTarget)
+{
+    int a = -1;
+    int b = -1;
+    for (int r = 0; r < db.counts.iNumTp && (a < 0 || b < 0); ++r) {
+        const uint16_t x = db.tps[r].u16TpIndex;
+        if (a < 0 && x == tpIndexToMove)
+            a = r;
+        if (b < 0 && x == tpIndexTarget)
+            b = r;
+    }
+    if (a < 0 || b < 0)
+        return 0;
+    // Programs follow their transponder by its index, so nothing else changes.
+    moveRow(db.tps, a, b);
+    return 1;
+}
+
+int replaceTp(UserDb &db, int tpIndex, const TpRecord &rec)
+{
+    const int r = findTpRow(db, tpIndex);
+    if (r < 0)
+        return 0;
+    db.tps[r] = rec;
+    return 1;
+}
+
+int appendProgram(UserDb &db, const ProgRecord &rec, unsigned position)
+{
+    const int n = db.numProgs();
+    if (n < 0 || position > static_cast<unsigned>(n) || n >= kMaxProg)
+        return 0;
+    // Only TV and radio programs are counted, and only counted rows are in use: a program
+    // of another type is refused before it is stored, so the rows past the ones in use
+    // stay clear.
+    if (rec.u8ProgType != kProgTypeTv && rec.u8ProgType != kProgTypeRadio)
+        return 0;
+    db.progs[n] = rec;
+    if (rec.u8ProgType == kProgTypeTv)
+        ++db.counts.iNumTvProg;
+    else
+        ++db.counts.iNumRadioProg;
+    renumberPrograms(db);
+    return 1;
+}
+
+int deleteProgram(UserDb &db, int row)
+{
+    if (row < 0 || row >= db.numProgs())
+        return 0;
+    int odd = 0;
+    removePrograms(db, [&](int r, const ProgRecord &) { return r == row; }, &odd);
+    return odd == 0 ? 1 : 0;
+}
+
+int moveProgram(UserDb &db, const EditState &es, int from, int viewRow)
+{
+    const int n = db.numProgs();
+    if (from < 0 || from >= n || viewRow < 0)
+        return 0;
+    int target = 0;
+    if (es.u8ProgTypeMask == 3 && es.u32FilterSatId == kFilterAll
+        && es.u32FilterTpId == kFilterAll) {
+        target = viewRow;
+    } else {
+        // The target is the table row of the view's row viewRow. Taking the row itself
+        // rather than the program's key keeps this right also while keys are stale.
+        int seen = 0;
+        for (int r = 0; r < n; ++r) {
+            if (!inView(db.progs[r], es))
+                continue;
+            if (seen == viewRow) {
+                target = r;
+                break;
+            }
+            ++seen;
+        }
+    }
+    if (target >= n)
+        return 0;
+    moveRow(db.progs, from, target);
+    return 1;
+}
+
+int renumberPrograms(UserDb &db)
+{
+    const int n = db.numProgs();
+    for (int r = 0; r < n; ++r)
+        db.progs[r].u16ProgIndex = static_cast<uint16_t>(r);
+    return 1;
+}
+
+int renumberTps(UserDb &db, EditState &es)
+{
+    // Each transponder takes its row as index. A program follows the first transponder
+    // (in row order) that gives up the program's index, and only that one: once moved it
+    // is not taken again by a later transponder whose old index equals its new one.
+    const int nTp = db.counts.iNumTp;
+    IndexSet changed;
+    std::unique_ptr<uint16_t[]> newIndex;
+    for (int i = 0; i < nTp; ++i) {
+        const uint16_t x = db.tps[i].u16TpIndex;
+        if (x == i)
+            continue;
+        db.tps[i].u16TpIndex = static_cast<uint16_t>(i);
+        if (changed[x])
+            continue;
+        if (!newIndex)
+            newIndex = std::make_unique_for_overwrite<uint16_t[]>(kIndexValues);
+        changed.set(x);
+        newIndex[x] = static_cast<uint16_t>(i);
+    }
+    if (newIndex) {
+        const int nProg = db.numProgs();
+        for (int r = 0; r < nProg; ++r) {
+            uint16_t &tp = db.progs[r].u16TpIndex;
+            if (changed[tp])
+                tp = newIndex[tp];
+        }
+    }
+    es.u32NextTpId = static_cast<uint32_t>(nTp);
+    return 1;
+}
+
+int deleteSelectedPrograms(UserDb &db, std::span<const uint32_t> keys)
+{
+    // Keys are not renumbered until every entry is handled, so each entry removes the
+    // first program still present that carries it: the next one in its key's chain.
+    KeyChains chains(db);
+    std::vector<uint8_t> remove(static_cast<std::size_t>(db.numProgs()), 0);
+    bool any = false;
+    for (const uint32_t key : keys) {
+        const int r = chains.first(key);
+        if (r < 0)
+            continue;
+        remove[r] = 1;
+        chains.head[key] = chains.next[r];
+        any = true;
+    }
+    int removed = 0;
+    if (any)
+        removed = removePrograms(db, [&](int r, const ProgRecord &) { return remove[r] != 0; });
+    renumberPrograms(db);
+    return removed;
+}
+
+MoveProgResult moveSelectedPrograms(UserDb &db, const EditState &es,
+                                    std::span<const uint32_t> keys, uint32_t moveTo)
+{
+    MoveProgResult res;
+    const int n = db.numProgs();
+    const KeyChains chains(db);
+
+    // The block: each selected key names the first program carrying it; keys that name
+    // nothing are skipped and a program selected twice moves once.
+    std::vector<int> block;
+    std::vector<uint8_t> inBlock(static_cast<std::size_t>(n), 0);
+    for (const uint32_t key : keys) {
+        const int r = chains.first(key);
+        if (r < 0 || inBlock[r])
+            continue;
+        inBlock[r] = 1;
+        block.push_back(r);
+    }
+    int viewRows = 0;
+    for (int r = 0; r < n; ++r)
+        viewRows += inView(db.progs[r], es) ? 1 : 0;
+    res.viewRows = viewRows;
+    res.selected = static_cast<int>(block.size());
+    res.maxTarget = viewRows - res.selected + 1;
+
+    if (block.empty()) {
+        renumberPrograms(db);
+        return res;
+    }
+    for (const int r : block) {
+        if (!inView(db.progs[r], es)) {
+            res.error = MoveProgError::NotInView;
+            return res;
+        }
+    }
+    if (moveTo < 1 || moveTo > static_cast<uint32_t>(res.maxTarget)) {
+        res.error = MoveProgError::OutOfRange;
+        return res;
+    }
+
+    // Take the block out, then find where row moveTo of the view falls among the rows
+    // left. Counting the view rows that were before the block tells whether the target
+    // lies before it (insert before that view row), after it (insert after the view row
+    // just before the target) or at its own place.
+    const int first = block.front();
+    std::vector<int> rest;
+    rest.reserve(static_cast<std::size_t>(n) - block.size());
+    std::vector<int> viewAt; // position in rest of each remaining view row
+    int firstPlace = 0;
+    int viewBefore = 0;
+    for (int r = 0; r < n; ++r) {
+        if (inBlock[r]) {
+            if (r == first)
+                firstPlace = static_cast<int>(rest.size());
+            continue;
+        }
+        if (inView(db.progs[r], es)) {
+            viewAt.push_back(static_cast<int>(rest.size()));
+            viewBefore += r < first ? 1 : 0;
+        }
+        rest.push_back(r);
+    }
+    const int t = static_cast<int>(moveTo) - 1;
+    const int insertAt = t < viewBefore ? viewAt[t]
+                       : t > viewBefore ? viewAt[t - 1] + 1
+                       : firstPlace;
+
+    std::vector<int> order;
+    order.reserve(static_cast<std::size_t>(n));
+    order.insert(order.end(), rest.begin(), rest.begin() + insertAt);
+    order.insert(order.end(), block.begin(), block.end());
+    order.insert(order.end(), rest.begin() + insertAt, rest.end());
+    applyOrder(db.progs.data(), order);
+    renumberPrograms(db);
+    return res;
+}
