@@ -1,0 +1,81 @@
+#include "CDialogMove.h"
+
+#include "DialogFields.h"
+
+#include "db/queries.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+using namespace dialogfields;
+
+CDialogMove::CDialogMove(const UserDb &db, const EditState &es, UserPrompts &prompts,
+                         QWidget *parent)
+    : QDialog(parent)
+    , m_prompts(prompts)
+{
+    setWindowTitle(QStringLiteral("Move to"));
+
+    auto *label = new QLabel(QStringLiteral("&Move to :"), this);
+    m_rangeLabel = new QLabel(this);
+    m_rangeLabel->setObjectName(QStringLiteral("rangeLabel"));
+    m_moveTo = new QLineEdit(this);
+    m_moveTo->setObjectName(QStringLiteral("moveToEdit"));
+    label->setBuddy(m_moveTo);
+    m_moveTo->setAccessibleName(plainLabel(label->text()));
+
+    auto *hintRow = new QHBoxLayout;
+    hintRow->addWidget(label);
+    hintRow->addWidget(m_rangeLabel, 1);
+    auto *buttons = makeButtons(this);
+    auto *outer = new QVBoxLayout(this);
+    outer->addLayout(hintRow);
+    outer->addWidget(m_moveTo);
+    outer->addWidget(buttons);
+
+    QString hint;
+    switch (es.u8EditMode) {
+    case EditMode::MoveSat:
+        m_min = 1;
+        m_max = db.counts.iNumNet;
+        hint = QStringLiteral("1-%1").arg(db.counts.iNumNet);
+        break;
+    case EditMode::MoveTp:
+        // Transponder places count from 0 under their satellite.
+        m_min = 0;
+        m_max = static_cast<qint64>(es.u32CurTpCount) - 1;
+        hint = QStringLiteral("0-%1").arg(static_cast<int32_t>(es.u32CurTpCount - 1u));
+        break;
+    case EditMode::MoveProg: {
+        // Rows of the program list as it is filtered now.
+        const int rows = countViewPrograms(db, es);
+        m_min = 1;
+        m_max = rows;
+        hint = QStringLiteral("1-%1").arg(rows);
+        break;
+    }
+    default:
+        return;
+    }
+    m_rangeLabel->setText(hint);
+    m_moveTo->setAccessibleDescription(hint);
+    m_moveTo->setText(QString::number(m_min));
+}
+
+void CDialogMove::accept()
+{
+    const std::optional<qint64> value = parseDecimal(m_moveTo->text());
+    if (!value || *value < m_min || *value > m_max) {
+        refuse(m_prompts, this, m_moveTo,
+               m_max < m_min ? QStringLiteral("There is no place to move to.")
+                             : QStringLiteral("Enter a number from %1 to %2.")
+                                   .arg(m_min)
+                                   .arg(m_max));
+        return;
+    }
+    m_u32MoveTo = static_cast<uint32_t>(*value);
+    QDialog::accept();
+}

@@ -1,0 +1,179 @@
+#include "CDialogProgEdit.h"
+
+#include "DialogFields.h"
+
+#include "db/queries.h"
+#include "text/gbk.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace dialogfields;
+
+CDialogProgEdit::CDialogProgEdit(const UserDb &db, const EditState &es,
+                                 UserPrompts &prompts, QWidget *parent)
+    : QDialog(parent)
+    , m_prompts(prompts)
+{
+    setWindowTitle(QStringLiteral("Program"));
+
+    m_name = new GbkNameEdit(this);
+    m_name->setObjectName(QStringLiteral("nameEdit"));
+    m_name->setMaxLength(16);
+    m_progType = makeCombo(this, QStringLiteral("progTypeCombo"));
+    m_tp = makeCombo(this, QStringLiteral("tpCombo"));
+    m_serviceId = makeLineEdit(this, QStringLiteral("serviceIdEdit"), 32);
+    m_tsId = makeLineEdit(this, QStringLiteral("tsIdEdit"), 32);
+    m_origNetId = makeLineEdit(this, QStringLiteral("origNetIdEdit"), 32);
+    m_serviceType = makeLineEdit(this, QStringLiteral("serviceTypeEdit"), 32);
+    m_videoPid = makeLineEdit(this, QStringLiteral("videoPidEdit"), 32);
+    m_audio1Pid = makeLineEdit(this, QStringLiteral("audio1PidEdit"), 32);
+    m_audio1Track = makeCombo(this, QStringLiteral("audio1TrackCombo"));
+    m_audio2Pid = makeLineEdit(this, QStringLiteral("audio2PidEdit"), 32);
+    m_pcrPid = makeLineEdit(this, QStringLiteral("pcrPidEdit"), 32);
+    m_pmtPid = makeLineEdit(this, QStringLiteral("pmtPidEdit"), 32);
+    m_caSystemId = makeLineEdit(this, QStringLiteral("caSystemIdEdit"), 32);
+
+    auto *first = new QFormLayout;
+    addField(first, QStringLiteral("Service &Name"), m_name);
+    addField(first, QStringLiteral("Tv&RadioType"), m_progType);
+    addField(first, QStringLiteral("&Tp Index"), m_tp);
+    addField(first, QStringLiteral("Service &ID"), m_serviceId);
+    addField(first, QStringLiteral("T&S ID"), m_tsId);
+    auto *second = new QFormLayout;
+    addField(second, QStringLiteral("&Oriinal Net ID"), m_origNetId);
+    addField(second, QStringLiteral("Service T&ype"), m_serviceType);
+    addField(second, QStringLiteral("&Video PID"), m_videoPid);
+    addField(second, QStringLiteral("&Audio1 PID"), m_audio1Pid);
+    addField(second, QStringLiteral("Audio1 PID Trac&k"), m_audio1Track);
+    auto *third = new QFormLayout;
+    addField(third, QStringLiteral("A&udio2 PID"), m_audio2Pid);
+    addField(third, QStringLiteral("P&CR PID"), m_pcrPid);
+    addField(third, QStringLiteral("P&MT PID"), m_pmtPid);
+    addField(third, QStringLiteral("CA System I&D"), m_caSystemId);
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(first);
+    columns->addLayout(second);
+    columns->addLayout(third);
+
+    auto *buttons = makeButtons(this);
+    auto *outer = new QVBoxLayout(this);
+    outer->addLayout(columns);
+    outer->addWidget(buttons);
+
+    chainTabOrder({m_name, m_progType, m_tp, m_serviceId, m_tsId, m_origNetId,
+                   m_serviceType, m_videoPid, m_audio1Pid, m_audio1Track, m_audio2Pid,
+                   m_pcrPid, m_pmtPid, m_caSystemId, buttons});
+
+    if (es.u8EditMode != EditMode::AddProg && es.u8EditMode != EditMode::EditProg)
+        return;
+
+    // Program keys are 16 bits wide, so a larger value names no program.
+    if (es.u32CurIndex <= 0xffff)
+        getProgram(db, static_cast<int>(es.u32CurIndex), m_progRecord);
+    if (es.u8EditMode == EditMode::AddProg && es.u32FilterTpId != kFilterAll)
+        m_progRecord.u16TpIndex = static_cast<uint16_t>(es.u32FilterTpId);
+    fill(db);
+}
+
+void CDialogProgEdit::fill(const UserDb &db)
+{
+    const ProgRecord &s = m_progRecord;
+    m_name->setStoredName(s.acName, sizeof s.acName, 16);
+
+    addEntries(m_progType, {{QStringLiteral("PROGTYPE_OTHER"), 0},
+                            {QStringLiteral("PROGTYPE_TV"), 1},
+                            {QStringLiteral("PROGTYPE_RADIO"), 2},
+                            {QStringLiteral("PROGTYPE_ALL"), 3}});
+    selectIndex(m_progType, s.u8ProgType);
+
+    const int tps = std::clamp<int>(db.counts.iNumTp, 0, kMaxTp);
+    int match = -1;
+    for (int row = 0; row < tps; ++row) {
+        const TpRecord &tp = db.tps[row];
+        const std::string text = progDialogTpText(tp);
+        m_tp->addItem(gbk::decode(text), tp.u16TpIndex);
+        if (match < 0 && tp.u16TpIndex == s.u16TpIndex)
+            match = row;
+    }
+    selectIndex(m_tp, match >= 0 ? match : 0);
+
+    m_serviceId->setText(QString::number(s.u16ServiceId));
+    m_tsId->setText(QString::number(s.u16TsId));
+    m_origNetId->setText(QString::number(s.u16OrigNetId));
+    // The program list shows the service type as a signed number; so does the dialog.
+    m_serviceType->setText(QString::number(static_cast<int32_t>(s.u32ServiceType)));
+    m_videoPid->setText(QString::number(s.u16VideoPid));
+    m_audio1Pid->setText(QString::number(s.u16Audio1Pid));
+    // No record field holds the audio track: the list always opens on stereo.
+    addEntries(m_audio1Track, {{QStringLiteral("STEREO_TYPE"), 0},
+                               {QStringLiteral("LEFT_TYPE"), 1},
+                               {QStringLiteral("RIGHT_TYPE"), 2}});
+    selectIndex(m_audio1Track, 0);
+    m_audio2Pid->setText(QString::number(s.u16Audio2Pid));
+    m_pcrPid->setText(QString::number(s.u16PcrPid));
+    m_pmtPid->setText(QString::number(s.u16PmtPid));
+    m_caSystemId->setText(QString::number(s.u16CaSystemId));
+}
+
+void CDialogProgEdit::accept()
+{
+    const std::optional<int> type = selectedValue(m_progType);
+    if (type != kProgTypeTv && type != kProgTypeRadio) {
+        refuse(m_prompts, this, m_progType,
+               QStringLiteral("A program must be a TV or a radio program: "
+                              "choose PROGTYPE_TV or PROGTYPE_RADIO."));
+        return;
+    }
+    const std::optional<int> tpIndex = selectedValue(m_tp);
+    if (!tpIndex) {
+        refuse(m_prompts, this, m_tp,
+               QStringLiteral("There is no transponder for the program. "
+                              "Add a transponder first."));
+        return;
+    }
+    struct NumberField
+    {
+        QLineEdit *edit;
+        NumberRange range;
+        qint64 value = 0;
+    };
+    NumberField numbers[] = {
+        {m_serviceId, kRangeU16},  {m_tsId, kRangeU16},     {m_origNetId, kRangeU16},
+        {m_serviceType, kRangeU32}, {m_videoPid, kRangeU16}, {m_audio1Pid, kRangeU16},
+        {m_audio2Pid, kRangeU16},  {m_pcrPid, kRangeU16},   {m_pmtPid, kRangeU16},
+        {m_caSystemId, kRangeU16},
+    };
+    for (NumberField &n : numbers) {
+        const auto value = readNumber(n.edit, n.range, m_prompts, this);
+        if (!value)
+            return;
+        n.value = *value;
+    }
+    auto u16 = [](qint64 v) { return static_cast<uint16_t>(v); };
+
+    ProgRecord r = m_progRecord;
+    m_name->storeName(r.acName, sizeof r.acName);
+    r.u8ProgType = static_cast<uint8_t>(*type);
+    r.u16TpIndex = static_cast<uint16_t>(*tpIndex);
+    r.u16ServiceId = u16(numbers[0].value);
+    r.u16TsId = u16(numbers[1].value);
+    r.u16OrigNetId = u16(numbers[2].value);
+    r.u32ServiceType = static_cast<uint32_t>(numbers[3].value);
+    r.u16VideoPid = u16(numbers[4].value);
+    r.u16Audio1Pid = u16(numbers[5].value);
+    r.u16Audio2Pid = u16(numbers[6].value);
+    r.u16PcrPid = u16(numbers[7].value);
+    r.u16PmtPid = u16(numbers[8].value);
+    r.u16CaSystemId = u16(numbers[9].value);
+    r.u8Valid = 1;
+    m_progRecord = r;
+    QDialog::accept();
+}

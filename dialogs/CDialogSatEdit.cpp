@@ -1,0 +1,203 @@
+#include "CDialogSatEdit.h"
+
+#include "DialogFields.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+using namespace dialogfields;
+
+namespace {
+constexpr unsigned kLnbTypeKuBand = 1;
+constexpr int kToneAuto = 2;
+} // namespace
+
+CDialogSatEdit::CDialogSatEdit(const UserDb &db, const EditState &es, UserPrompts &prompts,
+                               QWidget *parent)
+    : QDialog(parent)
+    , m_prompts(prompts)
+{
+    if (es.u8EditMode == EditMode::EditSat)
+        m_source = es.u32CurIndex < db.sats.size() ? db.sats[es.u32CurIndex] : SatRecord{};
+    else
+        m_source = defaultSatRecord();
+    m_satRecord = m_source;
+
+    setWindowTitle(QStringLiteral("Satellite"));
+
+    // Satellite setting
+    auto *satGroup = new QGroupBox(QStringLiteral("Satellite setting"), this);
+    satGroup->setObjectName(QStringLiteral("satelliteGroup"));
+    auto *satForm = new QFormLayout(satGroup);
+    m_name = new GbkNameEdit(satGroup);
+    m_name->setObjectName(QStringLiteral("nameEdit"));
+    m_longitude = makeLineEdit(satGroup, QStringLiteral("longitudeEdit"), 32);
+    m_westEast = makeCombo(satGroup, QStringLiteral("westEastCombo"));
+    addField(satForm, QStringLiteral("&Name"), m_name);
+    addField(satForm, QStringLiteral("&Longtitude"), m_longitude);
+    addField(satForm, QStringLiteral("Position &East/West"), m_westEast);
+
+    // Motor Setting
+    auto *motorGroup = new QGroupBox(QStringLiteral("Motor Setting"), this);
+    motorGroup->setObjectName(QStringLiteral("motorGroup"));
+    auto *motorForm = new QFormLayout(motorGroup);
+    m_motorMode = makeCombo(motorGroup, QStringLiteral("motorModeCombo"));
+    m_motorPos = makeLineEdit(motorGroup, QStringLiteral("motorPosEdit"), 8);
+    addField(motorForm, QStringLiteral("&Motor mode"), m_motorMode);
+    addField(motorForm, QStringLiteral("&Position"), m_motorPos);
+
+    // Antenna Setting: the LNB in the left column, the DiSEqC switch in the right one.
+    auto *antennaGroup = new QGroupBox(QStringLiteral("Antenna Setting"), this);
+    antennaGroup->setObjectName(QStringLiteral("antennaGroup"));
+    auto *antennaColumns = new QHBoxLayout(antennaGroup);
+    auto *lnbForm = new QFormLayout;
+    auto *diseqcForm = new QFormLayout;
+    antennaColumns->addLayout(lnbForm);
+    antennaColumns->addLayout(diseqcForm);
+    m_lnbType = makeCombo(antennaGroup, QStringLiteral("lnbTypeCombo"));
+    m_tone22k = makeCombo(antennaGroup, QStringLiteral("tone22kCombo"));
+    m_lnbPower = makeCombo(antennaGroup, QStringLiteral("lnbPowerCombo"));
+    m_lnbLowFreq = makeLineEdit(antennaGroup, QStringLiteral("lnbLowFreqEdit"), 16);
+    m_lnbHighFreq = makeLineEdit(antennaGroup, QStringLiteral("lnbHighFreqEdit"), 16);
+    m_diseqcMode = makeCombo(antennaGroup, QStringLiteral("diseqcModeCombo"));
+    m_diseqc10 = makeCombo(antennaGroup, QStringLiteral("diseqc10Combo"));
+    m_diseqc11 = makeCombo(antennaGroup, QStringLiteral("diseqc11Combo"));
+    m_volt12 = makeCombo(antennaGroup, QStringLiteral("volt12Combo"));
+    addField(lnbForm, QStringLiteral("LNB &TYPE"), m_lnbType);
+    addField(lnbForm, QStringLiteral("&22K"), m_tone22k);
+    addField(lnbForm, QStringLiteral("LNB Po&wer"), m_lnbPower);
+    addField(lnbForm, QStringLiteral("LNB L&ow Freq"), m_lnbLowFreq);
+    addField(lnbForm, QStringLiteral("LNB &High Freq"), m_lnbHighFreq);
+    addField(diseqcForm, QStringLiteral("&DiSEqC Mode"), m_diseqcMode);
+    addField(diseqcForm, QStringLiteral("DiSEqC1.&0"), m_diseqc10);
+    addField(diseqcForm, QStringLiteral("DiSEqC1.&1"), m_diseqc11);
+    // The receiver's 12 V output is not offered to the user; its value rides along.
+    addField(diseqcForm, QStringLiteral("12&V"), m_volt12);
+    diseqcForm->setRowVisible(m_volt12, false);
+    m_volt12->setEnabled(false);
+
+    auto *buttons = makeButtons(this);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(satGroup);
+    top->addWidget(motorGroup);
+    auto *outer = new QVBoxLayout(this);
+    outer->addLayout(top);
+    outer->addWidget(antennaGroup);
+    outer->addWidget(buttons);
+
+    chainTabOrder({m_name, m_longitude, m_westEast, m_motorMode, m_motorPos, m_lnbType,
+                   m_tone22k, m_lnbPower, m_lnbLowFreq, m_lnbHighFreq, m_diseqcMode,
+                   m_diseqc10, m_diseqc11, buttons});
+
+    // Lists: entries in this order, each value as item data.
+    addEntries(m_lnbType, {{QStringLiteral("LNB_TYPE_CBAND"), 0},
+                           {QStringLiteral("LNB_TYPE_KUBAND"), 1},
+                           {QStringLiteral("LNB_TYPE_USER"), 2}});
+    addEntries(m_lnbPower, {{QStringLiteral("LNBPOWER_OFF"), 0},
+                            {QStringLiteral("LNBPOWER_ON"), 1}});
+    addEntries(m_volt12, {{QStringLiteral("TONEVolt12_OFF"), 0},
+                          {QStringLiteral("TONEVolt12_ON"), 1}});
+    addEntries(m_westEast, {{QStringLiteral("East"), 0}, {QStringLiteral("West"), 1}});
+    addEntries(m_motorMode, {{QStringLiteral("Disable"), 0},
+                             {QStringLiteral("USALS"), 1},
+                             {QStringLiteral("DiSEqC 1.2"), 2}});
+    addEntries(m_diseqcMode, {{QStringLiteral("DISEQC_NONE"), 0},
+                              {QStringLiteral("DISEQC_10"), 1},
+                              {QStringLiteral("DISEQC_10_11"), 2}});
+    addEntries(m_diseqc10, {{QStringLiteral("DisEqc_A"), 0},
+                            {QStringLiteral("DisEqc_B"), 1},
+                            {QStringLiteral("DisEqc_C"), 2},
+                            {QStringLiteral("DisEqc_D"), 3}});
+    for (int port = 1; port <= 16; ++port)
+        m_diseqc11->addItem(QStringLiteral("DisEqc_%1").arg(port), port - 1);
+
+    // Contents from the source record.
+    m_name->setStoredName(m_source.acName, sizeof m_source.acName, 16);
+    selectIndex(m_lnbType, m_source.u8LnbType());
+    m_lnbLowFreq->setText(QString::number(m_source.u16LnbLowFreq));
+    m_lnbHighFreq->setText(QString::number(m_source.u16LnbHighFreq));
+    fillTone22k(m_source.u8LnbType());
+    selectIndex(m_lnbPower, m_source.u8LnbPower());
+    selectIndex(m_volt12, m_source.u8Volt12());
+    selectIndex(m_westEast, m_source.u8WestEast());
+    selectIndex(m_motorMode, m_source.u8MotorMode());
+    selectIndex(m_diseqcMode, m_source.u8DiseqcMode());
+    selectIndex(m_diseqc10, m_source.u8Diseqc10Port());
+    selectIndex(m_diseqc11, m_source.u8Diseqc11Port());
+    m_motorPos->setText(QString::number(m_source.u8MotorPos));
+    // Longitudes west of zero are entered as negative numbers; show the bits that way.
+    m_longitude->setText(QString::number(static_cast<int32_t>(m_source.u32Longitude)));
+
+    connect(m_lnbType, &QComboBox::activated, this, &CDialogSatEdit::OnCbnSelendokLnbType);
+}
+
+void CDialogSatEdit::fillTone22k(unsigned lnbType)
+{
+    m_tone22k->clear();
+    if (lnbType == kLnbTypeKuBand) {
+        // A universal Ku-band LNB switches its band with the tone, so only AUTO makes sense.
+        addEntries(m_tone22k, {{QStringLiteral("TONE22K_AUTO"), kToneAuto}});
+        selectIndex(m_tone22k, 0);
+        return;
+    }
+    addEntries(m_tone22k, {{QStringLiteral("TONE22K_ON"), 0},
+                           {QStringLiteral("TONE22K_OFF"), 1},
+                           {QStringLiteral("TONE22K_AUTO"), kToneAuto}});
+    selectIndex(m_tone22k, m_source.u8Tone22K());
+}
+
+void CDialogSatEdit::OnCbnSelendokLnbType(int index)
+{
+    // Back to the stored tone, not the one last picked: leaving Ku band and coming back
+    // must not invent a tone the record never had.
+    fillTone22k(m_lnbType->itemData(index).toUInt());
+}
+
+void CDialogSatEdit::accept()
+{
+    // Check in the order the fields are visited, so the first bad one gets the focus.
+    const auto longitude = readNumber(m_longitude, kRangeU32, m_prompts, this);
+    if (!longitude)
+        return;
+    const auto motorPos = readNumber(m_motorPos, kRangeU8, m_prompts, this);
+    if (!motorPos)
+        return;
+    const auto lowFreq = readNumber(m_lnbLowFreq, kRangeU16, m_prompts, this);
+    if (!lowFreq)
+        return;
+    const auto highFreq = readNumber(m_lnbHighFreq, kRangeU16, m_prompts, this);
+    if (!highFreq)
+        return;
+
+    SatRecord r = m_satRecord;
+    m_name->storeName(r.acName, sizeof r.acName);
+    // A list showing no selection holds a stored value it has no entry for; keep it.
+    auto keep = [](const QComboBox *combo, unsigned stored) {
+        return static_cast<unsigned>(selectedValue(combo).value_or(static_cast<int>(stored)));
+    };
+    r.setLnbType(keep(m_lnbType, r.u8LnbType()));
+    r.setValid(1);
+    r.u16LnbLowFreq = static_cast<uint16_t>(*lowFreq);
+    r.u16LnbHighFreq = static_cast<uint16_t>(*highFreq);
+    r.setTone22K(keep(m_tone22k, r.u8Tone22K()));
+    r.setLnbPower(keep(m_lnbPower, r.u8LnbPower()));
+    r.setVolt12(keep(m_volt12, r.u8Volt12()));
+    r.setWestEast(keep(m_westEast, r.u8WestEast()));
+    r.setMotorMode(keep(m_motorMode, r.u8MotorMode()));
+    r.setEditedFlag(1);
+    r.setDiseqcMode(keep(m_diseqcMode, r.u8DiseqcMode()));
+    r.setDiseqc10Port(keep(m_diseqc10, r.u8Diseqc10Port()));
+    r.setDiseqc11Port(keep(m_diseqc11, r.u8Diseqc11Port()));
+    r.u8MotorPos = static_cast<uint8_t>(*motorPos);
+    // Negative longitudes are kept as their 32-bit pattern.
+    r.u32Longitude = static_cast<uint32_t>(*longitude);
+    m_satRecord = r;
+    QDialog::accept();
+}

@@ -1,0 +1,93 @@
+#pragma once
+// Building blocks shared by the edit dialogs: labelled fields, checked number boxes, list
+// entries that carry their stored value, and the name box that round-trips GBK bytes.
+
+#include <QByteArray>
+#include <QLineEdit>
+#include <QString>
+
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
+#include <utility>
+
+class QComboBox;
+class QDialogButtonBox;
+class QFormLayout;
+class QLabel;
+class UserPrompts;
+
+namespace dialogfields {
+
+// The values a numeric field accepts.
+struct NumberRange
+{
+    qint64 min;
+    qint64 max;
+};
+inline constexpr NumberRange kRangeU8{0, 0xff};
+inline constexpr NumberRange kRangeU16{0, 0xffff};
+// A 32-bit field takes either reading of its bits: signed, as it is shown, or unsigned.
+inline constexpr NumberRange kRangeU32{-2147483648LL, 4294967295LL};
+
+// A whole decimal number with an optional sign; surrounding white space is ignored and
+// anything else (hex, trailing letters, an empty box) is not a number. Values far beyond
+// any field saturate instead of overflowing, so they still fail every range check.
+std::optional<qint64> parseDecimal(const QString &text);
+
+// The caption of every message the dialogs show.
+QString noticeCaption();
+
+// A label's text as a person reads it: without the mnemonic marker and a trailing colon.
+QString plainLabel(const QString &labelText);
+
+// Adds a "label  field" row: the label (with its mnemonic) is the field's buddy, and the
+// label's plain text is the field's accessible name. Returns the label.
+QLabel *addField(QFormLayout *form, const QString &labelText, QWidget *field);
+
+QLineEdit *makeLineEdit(QWidget *parent, const QString &objectName, int maxLength);
+QComboBox *makeCombo(QWidget *parent, const QString &objectName);
+// OK (the default button, also taken by Return) and Cancel (also Escape), wired to the
+// dialog's accept() and reject().
+QDialogButtonBox *makeButtons(QDialog *dialog);
+
+// Appends entries in the given order, each with its stored value as item data.
+using Entry = std::pair<QString, int>;
+void addEntries(QComboBox *combo, std::initializer_list<Entry> entries);
+// Selects the entry at position index, or nothing when the list has no such entry.
+void selectIndex(QComboBox *combo, int index);
+// The stored value of the selected entry; nothing when the list shows no selection.
+std::optional<int> selectedValue(const QComboBox *combo);
+
+// Makes Tab visit the widgets in the given order.
+void chainTabOrder(std::initializer_list<QWidget *> widgets);
+
+// Tells the user (caption "Notice") why OK cannot be taken and puts the focus on the field
+// to fix; the dialog stays open.
+void refuse(UserPrompts &prompts, QWidget *dialog, QWidget *field, const QString &text);
+
+// Reads a number box against its field's range. A value that is not a number or does not
+// fit is refused with a message naming the field (its accessible name) and the range.
+std::optional<qint64> readNumber(QLineEdit *edit, NumberRange range, UserPrompts &prompts,
+                                 QWidget *dialog);
+
+// A name box over a fixed-size GBK name field. It shows the stored name whole, decoded,
+// even when it is longer than the typing limit. While the text stays as shown, the stored
+// bytes are given back exactly, so names that are not valid GBK or are too long to type
+// survive an edit of other fields; edited text is encoded and cut to the field at a
+// character boundary.
+class GbkNameEdit : public QLineEdit
+{
+public:
+    explicit GbkNameEdit(QWidget *parent = nullptr);
+
+    void setStoredName(const char *field, std::size_t size, int typingLimit);
+    // Writes the name into field, zero padded over all size bytes.
+    void storeName(char *field, std::size_t size) const;
+
+private:
+    QByteArray m_storedBytes;
+    QString m_shownText;
+};
+
+} // namespace dialogfields
