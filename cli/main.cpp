@@ -1,4 +1,89 @@
-int main()
+// qvt-cli: inspect, edit and generate receiver channel lists from the command line, with
+// the same loader, record operations and writer as the editor.
+
+#include "cli.h"
+
+#include "diag.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char *kHelp =
+    "Usage: qvt-cli [--verbose] COMMAND [ARGS]\n"
+    "\n"
+    "Commands:\n"
+    "  info FILE                 header form, counts, rows dropped while loading\n"
+    "  dump FILE [--table T] [--format F]\n"
+    "                            every field of every record (text, json or csv)\n"
+    "  edit IN OUT [OP ...]      apply editor commands to IN and write OUT\n"
+    "  demo OUT [--max]          write a demo channel list\n"
+    "\n"
+    "  --verbose                 also print the channel database's diagnostics on\n"
+    "                            standard error\n"
+    "\n"
+    "'qvt-cli COMMAND --help' describes each command. Exit status: 0 on success, 1 on\n"
+    "any failure, with one line on standard error saying what was wrong.\n";
+
+int dispatch(std::vector<std::string> words)
 {
-    return 0;
+    // --verbose is accepted anywhere before a "--".
+    const auto end = std::find(words.begin(), words.end(), std::string("--"));
+    const auto verboseEnd = std::remove(words.begin(), end, std::string("--verbose"));
+    const bool verbose = verboseEnd != end;
+    words.erase(verboseEnd, end);
+
+    if (verbose) {
+        setDiagSink([](std::string_view text) {
+            std::fwrite(text.data(), 1, text.size(), stderr);
+        });
+    } else {
+        // Standard output carries the command's result only.
+        setDiagSink({});
+    }
+
+    if (words.empty())
+        throw cli::Failure("no command given; try 'qvt-cli --help'");
+    const std::string command = words.front();
+    words.erase(words.begin());
+    if (command == "--help" || command == "-h" || command == "help") {
+        std::cout << kHelp;
+        return 0;
+    }
+    if (command == "info")
+        return cli::runInfo(words);
+    if (command == "dump")
+        return cli::runDump(words);
+    if (command == "edit")
+        return cli::runEdit(words);
+    if (command == "demo")
+        return cli::runDemo(words);
+    throw cli::Failure("unknown command '" + command + "'; try 'qvt-cli --help'");
+}
+
+void reportFailure(std::string what)
+{
+    // One line, whatever a file name or a field held.
+    std::replace(what.begin(), what.end(), '\n', ' ');
+    std::replace(what.begin(), what.end(), '\r', ' ');
+    std::cout.flush();
+    std::fprintf(stderr, "qvt-cli: %s\n", what.c_str());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    try {
+        return dispatch(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const cli::Failure &f) {
+        reportFailure(f.what());
+    } catch (const std::exception &e) {
+        reportFailure(std::string("internal error: ") + e.what());
+    }
+    return 1;
 }

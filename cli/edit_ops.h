@@ -1,0 +1,37 @@
+#pragma once
+// The table edits of "qvt-cli edit": one op per command-line word, fields separated by
+// ':'. Each op is one command of the editor, applied to the tables as the command does it.
+
+#include "userdb.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cli {
+
+struct EditOp
+{
+    enum class Kind { SatMove, SatDelete, TpDelete, TpMove, TpRenumber, View, ProgDelete,
+                      ProgMove };
+    Kind kind = Kind::TpRenumber;
+    std::string text;                // the op as written, for messages
+    std::array<uint32_t, 3> num{};   // the numeric fields in the order written
+    std::vector<uint32_t> keys;      // the program keys of prog-delete and prog-move
+};
+
+// Reads one op. Throws Failure naming the op when it is malformed: unknown name, wrong
+// number of fields, a field that is not a decimal number, or a number out of range.
+EditOp parseEditOp(std::string_view text);
+
+// Applies one op to the tables and the view state. Throws Failure naming the op when the
+// editor's command would refuse it; the tables may then be half changed and must not be
+// written.
+void applyEditOp(UserDb &db, EditState &es, const EditOp &op);
+
+// One line per op for the help text.
+std::string editOpsHelp();
+
+} // namespace cli
