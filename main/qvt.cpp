@@ -1,7 +1,76 @@
+// qvt: the Velorin channel list editor.
+//   qvt [FILE]      start the editor; a FILE is opened as "Open(&O)..." would
+//   qvt --help      usage, without a display
+//   qvt --version   version, without a display
+
+#include "app/CMainFrame.h"
+#include "app/CQVTApp.h"
+
 #include <QApplication>
+#include <QCommandLineParser>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const char kUsage[] =
+    "Usage: qvt [options] [FILE]\n"
+    "Velorin, the editor for the channel list (userdb.bin) of a DVB-S receiver.\n"
+    "\n"
+    "Arguments:\n"
+    "  FILE           a user database file to open at start\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help     show this help and exit\n"
+    "  -v, --version  show the version and exit\n"
+    "\n"
+    "Qt's own options (-platform, -style, ...) are accepted too.\n";
+
+// --help and --version answer before QApplication exists, so they work without a display.
+int answerWithoutDisplay(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            break;
+        if (std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "-v") == 0 || std::strcmp(argv[i], "--version") == 0) {
+            std::printf("qvt (Velorin) %s\n", QVT_VERSION);
+            return 0;
+        }
+    }
+    return -1;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    return 0;
+    if (const int code = answerWithoutDisplay(argc, argv); code >= 0)
+        return code;
+
+    QApplication application(argc, argv);
+    CQVTApp app;
+
+    // Qt has taken its own options out of the arguments by now.
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("File to open."));
+    if (!parser.parse(QApplication::arguments())) {
+        std::fprintf(stderr, "qvt: %s\n%s", qPrintable(parser.errorText()), kUsage);
+        return 2;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        std::fprintf(stderr, "qvt: give at most one file\n%s", kUsage);
+        return 2;
+    }
+
+    CMainFrame frame(app);
+    frame.show();
+    if (!files.isEmpty())
+        frame.openFile(files.first());
+    return QApplication::exec();
 }

@@ -1,0 +1,305 @@
+#include "CMainFrame.h"
+
+#include "CAboutDlg.h"
+#include "CQVTApp.h"
+#include "FileCommands.h"
+#include "Icons.h"
+#include "UserPrompts.h"
+
+#include "views/CQVTFormView.h"
+#include "views/CQVTListView.h"
+#include "views/CQVTTreeView.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+
+constexpr int kFilterBarHeight = 50;
+
+struct LookEntry
+{
+    int id;
+    const char *text;
+};
+
+constexpr LookEntry kLooks[] = {
+    {205, "Windows 2000(&2)"}, {206, "Office XP(&X)"},       {207, "Windows XP(&W)"},
+    {208, "Office 2003(&3)"},  {209, "Visual Studio 200&5"}, {210, "Visual Studio 200&8"},
+};
+
+constexpr LookEntry kOffice2007Looks[] = {
+    {215, "Blue Style(&B)"},
+    {216, "Black Style(&L)"},
+    {217, "Silvery Style(&S)"},
+    {218, "Aqua Green(&A)"},
+};
+
+constexpr int kDefaultLook = 210;
+
+} // namespace
+
+CMainFrame::CMainFrame(CQVTApp &app, QWidget *parent)
+    : QMainWindow(parent)
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("mainFrame"));
+    setWindowTitle(QStringLiteral("Velorin"));
+    setWindowIcon(Icons::app());
+
+    // A size that fits the 17 list columns where the screen allows.
+    QSize size(1200, 760);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableSize() * 9 / 10);
+    resize(size);
+
+    createPanes();
+    createActions();
+    createMenus();
+    createToolBar();
+    createStatusBar();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::createPanes()
+{
+    m_wndSplitter = new QSplitter(Qt::Horizontal, this);
+    m_wndSplitter->setObjectName(QStringLiteral("mainSplitter"));
+    m_tree = new CQVTTreeView(m_app, m_wndSplitter);
+    m_wndRightSplitter = new QSplitter(Qt::Vertical, m_wndSplitter);
+    m_wndRightSplitter->setObjectName(QStringLiteral("rightSplitter"));
+    m_form = new CQVTFormView(m_app, m_wndRightSplitter);
+    m_list = new CQVTListView(m_app, m_wndRightSplitter);
+
+    m_wndSplitter->addWidget(m_tree);
+    m_wndSplitter->addWidget(m_wndRightSplitter);
+    m_wndRightSplitter->addWidget(m_form);
+    m_wndRightSplitter->addWidget(m_list);
+    m_wndSplitter->setChildrenCollapsible(false);
+    m_wndRightSplitter->setChildrenCollapsible(false);
+    // Extra space goes to the list: the tree keeps its width and the bar its height.
+    m_wndSplitter->setStretchFactor(0, 0);
+    m_wndSplitter->setStretchFactor(1, 1);
+    m_wndRightSplitter->setStretchFactor(0, 0);
+    m_wndRightSplitter->setStretchFactor(1, 1);
+    m_form->setMinimumHeight(kFilterBarHeight / 2);
+
+    const int w = width();
+    const int h = height();
+    m_wndSplitter->setSizes({w / 5, w - w / 5});
+    m_wndRightSplitter->setSizes({kFilterBarHeight, std::max(0, h - kFilterBarHeight)});
+    setCentralWidget(m_wndSplitter);
+
+    m_tree->setListView(m_list);
+    m_form->setListView(m_list);
+    m_list->setFilterBar(m_form);
+
+    // Focus follows the layout: tree, filter buttons, list.
+    setTabOrder(m_tree, m_form->tvButton());
+    setTabOrder(m_form->tvButton(), m_form->radioButton());
+    setTabOrder(m_form->radioButton(), m_form->tvRadioButton());
+    setTabOrder(m_form->tvRadioButton(), m_list);
+    m_tree->setFocus(Qt::OtherFocusReason);
+}
+
+void CMainFrame::createActions()
+{
+    m_file = new FileCommands(m_app, this, m_tree, m_list);
+
+    m_statusBarAction = new QAction(QStringLiteral("Status Bar(&S)"), this);
+    m_statusBarAction->setObjectName(QStringLiteral("actionStatusBar"));
+    m_statusBarAction->setCheckable(true);
+    m_statusBarAction->setChecked(true);
+    m_statusBarAction->setStatusTip(QStringLiteral("显示或隐藏状态栏"));
+    m_statusBarAction->setToolTip(QStringLiteral("切换状态栏"));
+    connect(m_statusBarAction, &QAction::toggled, this,
+            [this](bool on) { statusBar()->setVisible(on); });
+
+    m_aboutAction = new QAction(Icons::about(), QStringLiteral("About QVT(&A)..."), this);
+    m_aboutAction->setObjectName(QStringLiteral("actionAbout"));
+    m_aboutAction->setStatusTip(QStringLiteral("显示程序信息、版本号和版权信息"));
+    m_aboutAction->setToolTip(QStringLiteral("关于"));
+    m_aboutAction->setMenuRole(QAction::AboutRole);
+    connect(m_aboutAction, &QAction::triggered, this, &CMainFrame::OnAppAbout);
+
+    m_looks = new QActionGroup(this);
+    m_looks->setExclusive(true);
+    auto addLook = [this](const LookEntry &e) {
+        QAction *look = m_looks->addAction(QString::fromLatin1(e.text));
+        look->setObjectName(QStringLiteral("actionLook%1").arg(e.id));
+        look->setCheckable(true);
+        look->setData(e.id);
+        look->setChecked(e.id == kDefaultLook);
+        const int id = e.id;
+        connect(look, &QAction::triggered, this, [this, id] { OnAppLook(id); });
+    };
+    for (const LookEntry &e : kLooks)
+        addLook(e);
+    for (const LookEntry &e : kOffice2007Looks)
+        addLook(e);
+
+    // No command handles undo, cut, copy and paste: their keys exist and do nothing.
+    struct EditEntry
+    {
+        const char *name;
+        const char *text;
+        QList<QKeySequence> keys;
+    };
+    const EditEntry edits[] = {
+        {"actionUndo", "Undo", {QKeySequence(Qt::CTRL | Qt::Key_Z),
+                                QKeySequence(Qt::ALT | Qt::Key_Backspace)}},
+        {"actionCut", "Cut", {QKeySequence(Qt::CTRL | Qt::Key_X),
+                              QKeySequence(Qt::SHIFT | Qt::Key_Delete)}},
+        {"actionCopy", "Copy", {QKeySequence(Qt::CTRL | Qt::Key_C),
+                                QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
+        {"actionPaste", "Paste", {QKeySequence(Qt::CTRL | Qt::Key_V),
+                                  QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
+    };
+    for (const EditEntry &e : edits) {
+        auto *edit = new QAction(QString::fromLatin1(e.text), this);
+        edit->setObjectName(QString::fromLatin1(e.name));
+        edit->setShortcuts(e.keys);
+        edit->setEnabled(false);
+        addAction(edit);
+        m_editActions.append(edit);
+    }
+
+    // F6 and Shift+F6 move the keyboard focus between the three panes.
+    auto *nextPane = new QAction(QStringLiteral("Next Pane"), this);
+    nextPane->setObjectName(QStringLiteral("actionNextPane"));
+    nextPane->setShortcut(QKeySequence(Qt::Key_F6));
+    connect(nextPane, &QAction::triggered, this, [this] { cyclePane(1); });
+    addAction(nextPane);
+    auto *prevPane = new QAction(QStringLiteral("Previous Pane"), this);
+    prevPane->setObjectName(QStringLiteral("actionPrevPane"));
+    prevPane->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6));
+    connect(prevPane, &QAction::triggered, this, [this] { cyclePane(-1); });
+    addAction(prevPane);
+}
+
+void CMainFrame::createMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("File(&F)"));
+    file->setObjectName(QStringLiteral("menuFile"));
+    m_file->populateMenu(file);
+
+    QMenu *view = menuBar()->addMenu(QStringLiteral("View(&V)"));
+    view->setObjectName(QStringLiteral("menuView"));
+    view->addAction(m_statusBarAction);
+    QMenu *looks = view->addMenu(QStringLiteral("Aplication Appearance(&A)"));
+    looks->setObjectName(QStringLiteral("menuAppLook"));
+    const QList<QAction *> lookList = m_looks->actions();
+    const int plainLooks = static_cast<int>(std::size(kLooks));
+    for (int i = 0; i < plainLooks; ++i)
+        looks->addAction(lookList.at(i));
+    QMenu *office = looks->addMenu(QStringLiteral("Office 2007(&7)"));
+    office->setObjectName(QStringLiteral("menuOffice2007"));
+    for (int i = plainLooks; i < lookList.size(); ++i)
+        office->addAction(lookList.at(i));
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("Help(&H)"));
+    help->setObjectName(QStringLiteral("menuHelp"));
+    help->addAction(m_aboutAction);
+}
+
+void CMainFrame::createToolBar()
+{
+    QToolBar *bar = addToolBar(QStringLiteral("标准"));
+    bar->setObjectName(QStringLiteral("toolBarStandard"));
+    bar->setIconSize(QSize(16, 16));
+    bar->addAction(m_file->openAction());
+    bar->addAction(m_file->saveAsAction());
+    bar->addSeparator();
+    bar->addAction(m_aboutAction);
+}
+
+void CMainFrame::createStatusBar()
+{
+    QStatusBar *bar = statusBar();
+    bar->setObjectName(QStringLiteral("statusBar"));
+    // Shown whenever no prompt is: a highlighted menu entry or button puts its status tip
+    // over it.
+    auto *ready = new QLabel(QStringLiteral("就绪"), bar);
+    ready->setObjectName(QStringLiteral("statusReady"));
+    bar->addWidget(ready, 1);
+    // Qt cannot read the lock keys' state on every platform (not on X11), so the three
+    // indicators name the keys without claiming a state: they are drawn greyed.
+    const char *indicators[][2] = {{"CAP", "statusCap"}, {"NUM", "statusNum"},
+                                   {"SCRL", "statusScrl"}};
+    for (const auto &entry : indicators) {
+        auto *label = new QLabel(QString::fromLatin1(entry[0]), bar);
+        label->setObjectName(QString::fromLatin1(entry[1]));
+        label->setEnabled(false);
+        label->setAlignment(Qt::AlignCenter);
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("SCRL"))
+                               + 12);
+        bar->addPermanentWidget(label);
+    }
+}
+
+QAction *CMainFrame::action(const QString &objectName) const
+{
+    return findChild<QAction *>(objectName);
+}
+
+QList<QAction *> CMainFrame::lookActions() const
+{
+    return m_looks->actions();
+}
+
+bool CMainFrame::openFile(const QString &path)
+{
+    return m_file->openFile(path);
+}
+
+bool CMainFrame::saveDocument()
+{
+    return m_file->OnFileSave();
+}
+
+void CMainFrame::OnFileOpen()
+{
+    m_file->OnFileOpen();
+}
+
+void CMainFrame::OnAppAbout()
+{
+    CAboutDlg dialog(this);
+    m_app.prompts().execDialog(dialog);
+}
+
+void CMainFrame::OnAppLook(int id)
+{
+    for (QAction *look : m_looks->actions()) {
+        if (look->data().toInt() == id)
+            look->setChecked(true);
+    }
+}
+
+void CMainFrame::cyclePane(int step)
+{
+    QRadioButton *checked = m_form->tvButton();
+    for (QRadioButton *b : {m_form->tvButton(), m_form->radioButton(), m_form->tvRadioButton()}) {
+        if (b->isChecked())
+            checked = b;
+    }
+    QWidget *panes[] = {m_tree, checked, m_list};
+    int at = 0;
+    for (int i = 0; i < 3; ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        if (focus && (focus == panes[i] || panes[i]->isAncestorOf(focus)
+                      || (i == 1 && m_form->isAncestorOf(focus))))
+            at = i;
+    }
+    panes[(at + step + 3) % 3]->setFocus(Qt::TabFocusReason);
+}

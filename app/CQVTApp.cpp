@@ -1,0 +1,29 @@
+#include "CQVTApp.h"
+
+#include "AppSettings.h"
+#include "UserPrompts.h"
+
+#include <QCoreApplication>
+
+CQVTApp::CQVTApp(QObject *parent)
+    : QObject(parent)
+    , m_db(std::make_unique<UserDb>())
+    , m_widgetPrompts(std::make_unique<WidgetPrompts>())
+    , m_prompts(m_widgetPrompts.get())
+{
+    setApplicationInfo();
+}
+
+CQVTApp::~CQVTApp() = default;
+
+void CQVTApp::setApplicationInfo()
+{
+    QCoreApplication::setOrganizationName(AppSettings::organizationName());
+    QCoreApplication::setApplicationName(AppSettings::applicationName());
+    QCoreApplication::setApplicationVersion(QStringLiteral(QVT_VERSION));
+}
+
+void CQVTApp::setPrompts(UserPrompts *prompts)
+{
+    m_prompts = prompts ? prompts : m_widgetPrompts.get();
+}

@@ -1,0 +1,363 @@
+#include "FileCommands.h"
+
+#include "AppSettings.h"
+#include "CQVTApp.h"
+#include "Icons.h"
+#include "UserPrompts.h"
+
+#include "db/diag.h"
+#include "db/loader.h"
+#include "db/queries.h"
+#include "db/writer.h"
+#include "views/CQVTListView.h"
+#include "views/CQVTTreeView.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSettings>
+#include <QWidget>
+
+#include <vector>
+
+namespace {
+
+QString binFilter()
+{
+    return QStringLiteral("bin Files (*.bin)");
+}
+
+QString noticeCaption()
+{
+    return QStringLiteral("Notice");
+}
+
+// What a refused file means for the user, after the loader's own sentence.
+QString loadFailureMeaning(LoadError error)
+{
+    switch (error) {
+    case LoadError::Unreadable:
+        return QStringLiteral("Check that the file exists and that you may read it.");
+    case LoadError::Empty:
+    case LoadError::TooShort:
+    case LoadError::Truncated:
+        return QStringLiteral("The file is not a complete channel list; it may have been cut "
+                              "short while it was copied.");
+    case LoadError::CountsOutOfRange:
+        return QStringLiteral("It announces more satellites, transponders or programs than a "
+                              "receiver holds, so it is damaged or not a channel list.");
+    case LoadError::None:
+        break;
+    }
+    return {};
+}
+
+std::string localPath(const QString &path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+// Where the tree and the list stood before a save, in table rows: writing renumbers the
+// transponder indexes but keeps the rows.
+struct ViewMemo
+{
+    enum class Selected { None, Root, Sat, Tp } selected = Selected::None;
+    int selectedSatRow = -1;
+    int selectedTpRow = -1;
+    int filterSatRow = -1;
+    int filterTpRow = -1;
+    bool filterAll = true;
+    std::vector<int> expandedSatRows;
+};
+
+int findSatRow(const UserDb &db, uint32_t satIndex)
+{
+    for (int i = 0; i < db.counts.iNumNet && i < kMaxSat; ++i) {
+        if (db.sats[static_cast<std::size_t>(i)].u16SatIndex == satIndex)
+            return i;
+    }
+    return -1;
+}
+
+ViewMemo rememberView(const UserDb &db, const EditState &es, CQVTTreeView &tree)
+{
+    ViewMemo memo;
+    if (es.u32FilterTpId != kFilterAll) {
+        memo.filterAll = false;
+        memo.filterTpRow = findTpRow(db, static_cast<int>(es.u32FilterTpId));
+    } else if (es.u32FilterSatId != kFilterAll) {
+        memo.filterAll = false;
+        memo.filterSatRow = findSatRow(db, es.u32FilterSatId);
+    }
+    const int nSat = std::min(db.counts.iNumNet, kMaxSat);
+    for (int i = 0; i < nSat; ++i) {
+        const QTreeWidgetItem *item = tree.satTreeNodes[static_cast<std::size_t>(i)].sat.hItem;
+        if (item && item->isExpanded())
+            memo.expandedSatRows.push_back(i);
+    }
+    QTreeWidgetItem *current = tree.currentItem();
+    if (!current || !current->isSelected())
+        return memo;
+    switch (tree.itemKind(current)) {
+    case CQVTTreeView::ItemKind::Root:
+        memo.selected = ViewMemo::Selected::Root;
+        break;
+    case CQVTTreeView::ItemKind::Satellite:
+        memo.selected = ViewMemo::Selected::Sat;
+        memo.selectedSatRow = tree.findSatNode(current);
+        break;
+    case CQVTTreeView::ItemKind::Transponder: {
+        const SatTreeNode &node =
+            tree.satTreeNodes[static_cast<std::size_t>(tree.findSatNode(current->parent()))];
+        for (const TreeItemRef &ref : node.tps) {
+            if (ref.hItem == current) {
+                memo.selected = ViewMemo::Selected::Tp;
+                memo.selectedTpRow = findTpRow(db, static_cast<int>(ref.u32Id));
+            }
+        }
+        break;
+    }
+    case CQVTTreeView::ItemKind::None:
+        break;
+    }
+    return memo;
+}
+
+QTreeWidgetItem *tpItemOfRow(const UserDb &db, CQVTTreeView &tree, int tpRow)
+{
+    if (tpRow < 0 || tpRow >= db.counts.iNumTp)
+        return nullptr;
+    const uint32_t id = db.tps[static_cast<std::size_t>(tpRow)].u16TpIndex;
+    const int nSat = std::min(db.counts.iNumNet, kMaxSat);
+    for (int i = 0; i < nSat; ++i) {
+        for (const TreeItemRef &ref : tree.satTreeNodes[static_cast<std::size_t>(i)].tps) {
+            if (ref.u32Id == id)
+                return ref.hItem;
+        }
+    }
+    return nullptr;
+}
+
+void restoreView(const ViewMemo &memo, const UserDb &db, EditState &es, CQVTTreeView &tree,
+                 CQVTListView &list)
+{
+    tree.rebuildTree(static_cast<uint32_t>(db.counts.iNumNet),
+                     static_cast<uint32_t>(db.counts.iNumTp));
+    for (int row : memo.expandedSatRows) {
+        if (row < db.counts.iNumNet)
+            tree.satTreeNodes[static_cast<std::size_t>(row)].sat.hItem->setExpanded(true);
+    }
+
+    // The filter names the same records as before. A filter whose record is gone lists
+    // everything, as after a click on the root.
+    if (memo.filterTpRow >= 0 && memo.filterTpRow < db.counts.iNumTp)
+        es.u32FilterTpId = db.tps[static_cast<std::size_t>(memo.filterTpRow)].u16TpIndex;
+    else if (memo.filterSatRow >= 0 && memo.filterSatRow < db.counts.iNumNet)
+        es.u32FilterSatId = db.sats[static_cast<std::size_t>(memo.filterSatRow)].u16SatIndex;
+
+    QTreeWidgetItem *select = nullptr;
+    switch (memo.selected) {
+    case ViewMemo::Selected::Root:
+        select = tree.rootItem();
+        break;
+    case ViewMemo::Selected::Sat:
+        if (memo.selectedSatRow >= 0 && memo.selectedSatRow < db.counts.iNumNet)
+            select = tree.satTreeNodes[static_cast<std::size_t>(memo.selectedSatRow)].sat.hItem;
+        break;
+    case ViewMemo::Selected::Tp:
+        select = tpItemOfRow(db, tree, memo.selectedTpRow);
+        break;
+    case ViewMemo::Selected::None:
+        break;
+    }
+    if (select) {
+        tree.setCurrentItem(select);
+        tree.scrollToItem(select);
+    }
+    list.fillProgList(es.u32FilterSatId, es.u32FilterTpId);
+}
+
+} // namespace
+
+FileCommands::FileCommands(CQVTApp &app, QWidget *window, CQVTTreeView *tree,
+                           CQVTListView *list)
+    : QObject(window)
+    , m_app(app)
+    , m_window(window)
+    , m_tree(tree)
+    , m_list(list)
+{
+    m_open = new QAction(Icons::open(), QStringLiteral("Open(&O)..."), this);
+    m_open->setObjectName(QStringLiteral("actionOpen"));
+    m_open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    m_open->setStatusTip(QStringLiteral("打开现有文档"));
+    m_open->setToolTip(QStringLiteral("Open"));
+    connect(m_open, &QAction::triggered, this, &FileCommands::OnFileOpen);
+
+    m_saveAs = new QAction(Icons::save(), QStringLiteral("Save As(&A)..."), this);
+    m_saveAs->setObjectName(QStringLiteral("actionSaveAs"));
+    m_saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_saveAs->setStatusTip(QStringLiteral("保存活动文档"));
+    m_saveAs->setToolTip(QStringLiteral("Save"));
+    connect(m_saveAs, &QAction::triggered, this, &FileCommands::OnFileSave);
+
+    m_exit = new QAction(QStringLiteral("Exit(&X)"), this);
+    m_exit->setObjectName(QStringLiteral("actionExit"));
+    m_exit->setStatusTip(QStringLiteral("退出应用程序；提示保存文档"));
+    m_exit->setToolTip(QStringLiteral("退出"));
+    m_exit->setMenuRole(QAction::QuitRole);
+    connect(m_exit, &QAction::triggered, m_window, &QWidget::close);
+
+    m_recentNone = new QAction(QStringLiteral("Recent files"), this);
+    m_recentNone->setObjectName(QStringLiteral("actionRecentNone"));
+    m_recentNone->setEnabled(false);
+    for (int i = 0; i < static_cast<int>(m_recent.size()); ++i) {
+        auto *action = new QAction(this);
+        action->setObjectName(QStringLiteral("actionRecentFile%1").arg(i + 1));
+        action->setStatusTip(QStringLiteral("打开此文档"));
+        action->setVisible(false);
+        connect(action, &QAction::triggered, this, [this, i] { openRecent(i); });
+        m_recent[static_cast<std::size_t>(i)] = action;
+    }
+    updateRecentActions();
+}
+
+void FileCommands::populateMenu(QMenu *menu)
+{
+    menu->addAction(m_open);
+    menu->addAction(m_saveAs);
+    menu->addSeparator();
+    menu->addAction(m_recentNone);
+    for (QAction *action : m_recent)
+        menu->addAction(action);
+    menu->addSeparator();
+    menu->addAction(m_exit);
+}
+
+bool FileCommands::OnFileOpen()
+{
+    const QString path = m_app.prompts().getOpenFileName(m_window, binFilter());
+    if (path.isEmpty())
+        return false;
+    return openFile(path);
+}
+
+bool FileCommands::openFile(const QString &path)
+{
+    UserDb &db = m_app.db();
+    EditState &es = m_app.editState();
+    const LoadResult result = loadDbFile(db, es, localPath(path));
+    if (!result.ok()) {
+        diag("MainFrm", __LINE__, "cannot load %s: %s\n", localPath(path).c_str(),
+             loadErrorText(result).c_str());
+        m_app.prompts().message(
+            m_window, noticeCaption(),
+            QStringLiteral("Could not open \"%1\".\n%2\n%3\nThe channel list shown was not "
+                           "changed.")
+                .arg(QDir::toNativeSeparators(path),
+                     QString::fromStdString(loadErrorText(result)),
+                     loadFailureMeaning(result.error)));
+        return false;
+    }
+    m_app.doc().setFilePath(path);
+    m_app.doc().setModified(false);
+    addRecentFile(path);
+    // The type filter stays; the tree rebuild sets the satellite and transponder filter to
+    // all.
+    m_tree->rebuildTree(static_cast<uint32_t>(db.counts.iNumNet),
+                        static_cast<uint32_t>(db.counts.iNumTp));
+    m_list->fillProgList(kFilterAll, kFilterAll);
+    return true;
+}
+
+bool FileCommands::OnFileSave()
+{
+    const QString path = m_app.prompts().getSaveFileName(m_window, QStringLiteral("userdb.bin"),
+                                                         binFilter());
+    if (path.isEmpty())
+        return false;
+    return saveTo(path);
+}
+
+bool FileCommands::saveTo(const QString &path)
+{
+    UserDb &db = m_app.db();
+    EditState &es = m_app.editState();
+    const ViewMemo memo = rememberView(db, es, *m_tree);
+    std::string error;
+    const int result = writeDbFile(db, es, localPath(path), &error);
+    // The writer renumbers the transponders before it writes, so the tree's TP ids and the
+    // list filter are brought up to date whether or not the file was written.
+    restoreView(memo, db, es, *m_tree, *m_list);
+    if (result != 0) {
+        diag("MainFrm", __LINE__, "cannot write %s: %s\n", localPath(path).c_str(),
+             error.c_str());
+        QString text = QStringLiteral("Failed to generate userdb\uFF01");
+        if (!error.empty())
+            text += QLatin1Char('\n') + QString::fromStdString(error);
+        m_app.prompts().message(m_window, noticeCaption(), text);
+        return false;
+    }
+    m_app.doc().setFilePath(path);
+    m_app.doc().setModified(false);
+    addRecentFile(path);
+    m_app.prompts().message(m_window, noticeCaption(),
+                            QStringLiteral("Successfully to generate userdb\uFF01"));
+    return true;
+}
+
+QStringList FileCommands::recentFiles() const
+{
+    QStringList files = QSettings().value(AppSettings::recentFilesKey()).toStringList();
+    files.removeAll(QString());
+    while (files.size() > AppSettings::kMaxRecentFiles)
+        files.removeLast();
+    return files;
+}
+
+void FileCommands::addRecentFile(const QString &path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList files = recentFiles();
+    files.removeAll(absolute);
+    files.prepend(absolute);
+    while (files.size() > AppSettings::kMaxRecentFiles)
+        files.removeLast();
+    QSettings().setValue(AppSettings::recentFilesKey(), files);
+    updateRecentActions();
+}
+
+void FileCommands::updateRecentActions()
+{
+    const QStringList files = recentFiles();
+    for (int i = 0; i < static_cast<int>(m_recent.size()); ++i) {
+        QAction *action = m_recent[static_cast<std::size_t>(i)];
+        if (i < files.size()) {
+            QString shown = QDir::toNativeSeparators(files.at(i));
+            shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+            action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+            action->setData(files.at(i));
+            action->setVisible(true);
+        } else {
+            action->setData(QVariant());
+            action->setVisible(false);
+        }
+    }
+    m_recentNone->setVisible(files.isEmpty());
+}
+
+void FileCommands::openRecent(int index)
+{
+    const QString path = m_recent[static_cast<std::size_t>(index)]->data().toString();
+    if (path.isEmpty())
+        return;
+    if (!openFile(path) && !QFileInfo::exists(path)) {
+        // A file that is gone leaves the list, as it would never open again.
+        QStringList files = recentFiles();
+        files.removeAll(path);
+        QSettings().setValue(AppSettings::recentFilesKey(), files);
+        updateRecentActions();
+    }
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The editor's icons, from the resources compiled into qvtgui (sources in res/icons/).
+
+#include <QIcon>
+
+namespace Icons {
+QIcon app();
+QIcon open();
+QIcon save();
+QIcon about();
+} // namespace Icons

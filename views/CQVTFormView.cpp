@@ -1,0 +1,122 @@
+#include "CQVTFormView.h"
+
+#include "CQVTListView.h"
+
+#include "app/CQVTApp.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace {
+
+QRadioButton *makeButton(const QString &text, const QString &objectName,
+                         const QString &accessibleName, QWidget *parent)
+{
+    auto *button = new QRadioButton(text, parent);
+    button->setObjectName(objectName);
+    button->setAccessibleName(accessibleName);
+    return button;
+}
+
+} // namespace
+
+CQVTFormView::CQVTFormView(CQVTApp &app, QWidget *parent)
+    : QWidget(parent)
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("formView"));
+    setAccessibleName(QStringLiteral("Program type filter"));
+
+    m_tv = makeButton(QStringLiteral("TV"), QStringLiteral("typeTv"),
+                      QStringLiteral("TV programs only"), this);
+    m_radio = makeButton(QStringLiteral("Radio"), QStringLiteral("typeRadio"),
+                         QStringLiteral("Radio programs only"), this);
+    m_tvRadio = makeButton(QStringLiteral("TV/Radio"), QStringLiteral("typeTvRadio"),
+                           QStringLiteral("TV and radio programs"), this);
+    auto *group = new QButtonGroup(this);
+    group->addButton(m_tv, 1);
+    group->addButton(m_radio, 2);
+    group->addButton(m_tvRadio, 3);
+    // clicked, not toggled: clicking the button that is already checked refills too.
+    connect(m_tv, &QRadioButton::clicked, this, &CQVTFormView::OnTypeTv);
+    connect(m_radio, &QRadioButton::clicked, this, &CQVTFormView::OnTypeRadio);
+    connect(m_tvRadio, &QRadioButton::clicked, this, &CQVTFormView::OnTypeTvRadio);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(12, 0, 12, 0);
+    layout->setSpacing(10);
+    layout->addWidget(m_tv);
+    layout->addWidget(m_radio);
+    layout->addWidget(m_tvRadio);
+    layout->addSpacing(16);
+
+    auto addCounter = [this, layout](const QString &label, const QString &objectName,
+                                     const QString &what) {
+        auto *caption = new QLabel(label, this);
+        auto *counter = new QLabel(QStringLiteral("0"), this);
+        counter->setObjectName(objectName);
+        counter->setAccessibleName(label + QLatin1Char(' ') + what);
+        counter->setMinimumWidth(counter->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
+        counter->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        caption->setBuddy(counter);
+        layout->addWidget(caption);
+        layout->addWidget(counter);
+        layout->addSpacing(6);
+        return counter;
+    };
+    m_satCount = addCounter(QStringLiteral("SAT:"), QStringLiteral("countSat"),
+                            QStringLiteral("satellite count"));
+    m_tvCount = addCounter(QStringLiteral("TV:"), QStringLiteral("countTv"),
+                           QStringLiteral("TV program count"));
+    m_radioCount = addCounter(QStringLiteral("Radio:"), QStringLiteral("countRadio"),
+                              QStringLiteral("radio program count"));
+    m_tvRadioCount = addCounter(QStringLiteral("TV/Radio:"), QStringLiteral("countTvRadio"),
+                                QStringLiteral("TV and radio program count"));
+    m_tpCount = addCounter(QStringLiteral("TP:"), QStringLiteral("countTp"),
+                           QStringLiteral("transponder count"));
+    layout->addStretch(1);
+
+    OnInitialUpdate();
+}
+
+void CQVTFormView::OnInitialUpdate()
+{
+    m_app.editState().u8ProgTypeMask = 3;
+    for (QLabel *counter : {m_tvCount, m_radioCount, m_tvRadioCount, m_tpCount, m_satCount})
+        counter->setText(QStringLiteral("0"));
+    m_tvRadio->setChecked(true);
+}
+
+void CQVTFormView::OnTypeTv()
+{
+    setTypeMask(1);
+}
+
+void CQVTFormView::OnTypeRadio()
+{
+    setTypeMask(2);
+}
+
+void CQVTFormView::OnTypeTvRadio()
+{
+    setTypeMask(3);
+}
+
+void CQVTFormView::setTypeMask(uint8_t mask)
+{
+    m_app.editState().u8ProgTypeMask = mask;
+    if (m_list)
+        m_list->refillList();
+}
+
+void CQVTFormView::OnUpdateCounts()
+{
+    const DbCounts &c = m_app.db().counts;
+    m_tvCount->setText(QString::number(c.iNumTvProg));
+    m_radioCount->setText(QString::number(c.iNumRadioProg));
+    m_tvRadioCount->setText(QString::number(c.iNumTvProg + c.iNumRadioProg));
+    m_tpCount->setText(QString::number(c.iNumTp));
+    m_satCount->setText(QString::number(c.iNumNet));
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The type filter bar above the program list: "TV", "Radio" and "TV/Radio" choose the type
+// filter u8ProgTypeMask and refill the list with the stored satellite and transponder filter;
+// five counters show the database totals, rewritten after every fill.
+
+#include <QWidget>
+
+class CQVTApp;
+class CQVTListView;
+class QLabel;
+class QRadioButton;
+
+class CQVTFormView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CQVTFormView(CQVTApp &app, QWidget *parent = nullptr);
+
+    // The list the buttons refill.
+    void setListView(CQVTListView *list) { m_list = list; }
+
+    // Back to the start: type filter 3, "TV/Radio" checked, every counter "0".
+    void OnInitialUpdate();
+
+public: // the widgets, for the main window's focus order and for tests
+    QRadioButton *tvButton() const { return m_tv; }
+    QRadioButton *radioButton() const { return m_radio; }
+    QRadioButton *tvRadioButton() const { return m_tvRadio; }
+    QLabel *satCounter() const { return m_satCount; }
+    QLabel *tvCounter() const { return m_tvCount; }
+    QLabel *radioCounter() const { return m_radioCount; }
+    QLabel *tvRadioCounter() const { return m_tvRadioCount; }
+    QLabel *tpCounter() const { return m_tpCount; }
+
+public slots:
+    void OnTypeTv();
+    void OnTypeRadio();
+    void OnTypeTvRadio();
+    // Rewrites the five counters from the database counts.
+    void OnUpdateCounts();
+
+private:
+    void setTypeMask(uint8_t mask);
+
+    CQVTApp &m_app;
+    CQVTListView *m_list = nullptr;
+    QRadioButton *m_tv = nullptr;
+    QRadioButton *m_radio = nullptr;
+    QRadioButton *m_tvRadio = nullptr;
+    QLabel *m_satCount = nullptr;
+    QLabel *m_tvCount = nullptr;
+    QLabel *m_radioCount = nullptr;
+    QLabel *m_tvRadioCount = nullptr;
+    QLabel *m_tpCount = nullptr;
+};

@@ -1,0 +1,200 @@
+#include "CQVTListView.h"
+
+#include "CQVTFormView.h"
+
+#include "app/CQVTApp.h"
+#include "db/queries.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kRowHeight = 20;
+constexpr int kPixelsPerChar = 7;
+
+struct MenuEntry
+{
+    const char *text;
+    CQVTListView::ProgCommand id;
+    const char *objectName;
+};
+
+constexpr MenuEntry kProgMenu[] = {
+    {"Add New Program", CQVTListView::AddProg, "actionAddProg"},
+    {"Delete Program", CQVTListView::DeleteProg, "actionDeleteProg"},
+    {"Edit Program", CQVTListView::EditProg, "actionEditProg"},
+    {"Move Program", CQVTListView::MoveProg, "actionMoveProg"},
+};
+
+} // namespace
+
+CQVTListView::CQVTListView(CQVTApp &app, QWidget *parent)
+    : QTableView(parent)
+    , m_app(app)
+    , m_model(new ProgListModel(app.db(), this))
+{
+    setObjectName(QStringLiteral("listView"));
+    setAccessibleName(QStringLiteral("Programs"));
+    setModel(m_model);
+
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setShowGrid(true);
+    setSortingEnabled(false);
+    setWordWrap(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    QHeaderView *rows = verticalHeader();
+    rows->hide();
+    rows->setMinimumSectionSize(1);
+    rows->setDefaultSectionSize(kRowHeight);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+
+    QHeaderView *columns = horizontalHeader();
+    // The table order is the file order: a header click must not sort or select.
+    columns->setSectionsClickable(false);
+    columns->setHighlightSections(false);
+    columns->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    columns->setStretchLastSection(false);
+    for (int c = 0; c < kProgColumnCount; ++c)
+        setColumnWidth(c, progColumnWidthChars(c) * kPixelsPerChar);
+
+    // The receiver tool's olive list background, with black text on it; the selection keeps
+    // the palette's highlight so selected rows stand out.
+    QPalette pal = palette();
+    const QColor olive(128, 128, 64);
+    pal.setColor(QPalette::Base, olive);
+    pal.setColor(QPalette::AlternateBase, olive);
+    pal.setColor(QPalette::Text, Qt::black);
+    pal.setColor(QPalette::Inactive, QPalette::Highlight,
+                 pal.color(QPalette::Active, QPalette::Highlight));
+    pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                 pal.color(QPalette::Active, QPalette::HighlightedText));
+    setPalette(pal);
+
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CQVTListView::syncSelection);
+}
+
+CQVTListView::~CQVTListView() = default;
+
+int CQVTListView::fillProgList(uint32_t satId, uint32_t tpId)
+{
+    m_model->fill(m_app.editState().u8ProgTypeMask, satId, tpId);
+    // A reset drops the view's selection without a selectionChanged signal; the rows the
+    // commands would act on are gone, so the shared selection goes too.
+    m_app.editState().clearSelection();
+    if (m_filterBar)
+        m_filterBar->OnUpdateCounts();
+    return 1;
+}
+
+void CQVTListView::refillList()
+{
+    const EditState &es = m_app.editState();
+    fillProgList(es.u32FilterSatId, es.u32FilterTpId);
+}
+
+void CQVTListView::syncSelection()
+{
+    EditState &es = m_app.editState();
+    es.clearSelection();
+    QModelIndexList rows = selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    for (const QModelIndex &index : std::as_const(rows)) {
+        if (es.u32SelProgCount >= static_cast<uint32_t>(kMaxSelProg))
+            break;
+        es.u32SelProgKeys[es.u32SelProgCount++] = m_model->progKey(index.row());
+    }
+}
+
+void CQVTListView::rightClickRow(int row, const QPoint &globalPos)
+{
+    EditState &es = m_app.editState();
+    if (row >= 0 && row < m_model->rowCount()) {
+        es.u32CurIndex = m_model->progKey(row);
+        if (es.u32SelProgCount == 0) {
+            const QModelIndex index = m_model->index(row, 0);
+            selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect
+                                                         | QItemSelectionModel::Rows);
+        }
+    } else {
+        es.u32CurIndex = kNoProgram;
+    }
+    std::unique_ptr<QMenu> menu = buildContextMenu();
+    m_menuRunner(*menu, globalPos + QPoint(kMenuOffsetX, 0));
+}
+
+std::unique_ptr<QMenu> CQVTListView::buildContextMenu()
+{
+    auto menu = std::make_unique<QMenu>(this);
+    menu->setObjectName(QStringLiteral("programMenu"));
+    for (const MenuEntry &e : kProgMenu) {
+        QAction *action = menu->addAction(QString::fromLatin1(e.text));
+        action->setObjectName(QString::fromLatin1(e.objectName));
+        action->setData(static_cast<int>(e.id));
+        const int id = e.id;
+        connect(action, &QAction::triggered, this, [this, id] { OnProgCommand(id); });
+    }
+    return menu;
+}
+
+void CQVTListView::OnProgCommand(int id)
+{
+    if (m_commandHandler)
+        m_commandHandler(id);
+    // Every program command ends with an empty selection, in the view and in the state.
+    clearSelection();
+    m_app.editState().clearSelection();
+}
+
+void CQVTListView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        // The base class would select the row under the pointer; a right click keeps the
+        // selection of the last left click.
+        setFocus(Qt::MouseFocusReason);
+        event->accept();
+        rightClickRow(rowAt(event->position().toPoint().y()),
+                      event->globalPosition().toPoint());
+        return;
+    }
+    QTableView::mousePressEvent(event);
+}
+
+void CQVTListView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        openMenuForCurrent();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void CQVTListView::contextMenuEvent(QContextMenuEvent *event)
+{
+    // A mouse right click was handled at the press; the Menu key arrives here.
+    event->accept();
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        openMenuForCurrent();
+}
+
+void CQVTListView::openMenuForCurrent()
+{
+    const QModelIndex current = currentIndex();
+    if (current.isValid()) {
+        scrollTo(current);
+        const QRect rect = visualRect(current);
+        rightClickRow(current.row(),
+                      viewport()->mapToGlobal(QPoint(rect.left(), rect.center().y())));
+    } else {
+        rightClickRow(-1, viewport()->mapToGlobal(QPoint(0, 0)));
+    }
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The program list: one row per program of the current view (the tree's satellite or
+// transponder filter and the filter bar's type), in program-table order, 17 columns.
+//
+// The selection the program commands act on (EditState::u32SelProgKeys/u32SelProgCount) is
+// always the rows selected in this view, in list order, at most 2000 keys; every fill
+// clears it. A right click stores the clicked program's key in u32CurIndex and, when no row
+// is selected, selects the clicked row; then it opens the program menu.
+//
+// Extension points for the program commands:
+// - OnProgCommand(id) receives every menu choice (ids in ProgCommand). It calls the handler
+//   given to setProgCommandHandler() and then clears the selection; it is also virtual.
+// - fillProgList(satId, tpId) refills; refillList() refills with the stored filter.
+// - model() gives the rows of the last fill.
+// - setMenuRunner() replaces how the context menu is shown (see MenuRunner.h).
+
+#include "MenuRunner.h"
+#include "ProgListModel.h"
+
+#include <QTableView>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class CQVTApp;
+class CQVTFormView;
+
+class CQVTListView : public QTableView
+{
+    Q_OBJECT
+
+public:
+    enum ProgCommand : int {
+        AddProg = 288,
+        DeleteProg = 289,
+        EditProg = 290,
+        MoveProg = 291,
+    };
+
+    // The value of u32CurIndex after a right click that hit no row: no key has it.
+    static constexpr uint32_t kNoProgram = 0xffffffffu;
+
+    explicit CQVTListView(CQVTApp &app, QWidget *parent = nullptr);
+    ~CQVTListView() override;
+
+    // The filter bar whose counters every fill rewrites.
+    void setFilterBar(CQVTFormView *bar) { m_filterBar = bar; }
+
+public: // fills
+    // Lists the programs of the type filter u8ProgTypeMask and of the transponder tpId
+    // (when not 0xffff), else of the satellite satId (when not 0xffff), else all; clears the
+    // selection and updates the filter bar's counters before it returns. Returns 1.
+    int fillProgList(uint32_t satId, uint32_t tpId);
+    // fillProgList with the stored filter (u32FilterSatId, u32FilterTpId).
+    void refillList();
+
+public: // queries
+    ProgListModel &model() { return *m_model; }
+    const ProgListModel &model() const { return *m_model; }
+
+public: // what a user does
+    // A right click on list row `row` (-1: no row), then the menu at globalPos + 40 px in x.
+    void rightClickRow(int row, const QPoint &globalPos);
+
+public: // the context menu
+    std::unique_ptr<QMenu> buildContextMenu();
+    void setMenuRunner(MenuRunner runner) { m_menuRunner = std::move(runner); }
+    void setProgCommandHandler(std::function<void(int)> handler)
+    {
+        m_commandHandler = std::move(handler);
+    }
+
+public slots:
+    // Runs the program command chosen from the context menu, then clears the selection.
+    virtual void OnProgCommand(int id);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    // Copies the rows selected in the view into the shared selection.
+    void syncSelection();
+    void openMenuForCurrent();
+
+    CQVTApp &m_app;
+    ProgListModel *m_model = nullptr;
+    CQVTFormView *m_filterBar = nullptr;
+    MenuRunner m_menuRunner = execMenu;
+    std::function<void(int)> m_commandHandler;
+};

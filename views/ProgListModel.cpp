@@ -1,0 +1,79 @@
+#include "ProgListModel.h"
+
+#include "db/queries.h"
+#include "text/gbk.h"
+
+ProgListModel::ProgListModel(const UserDb &db, QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_db(db)
+{
+}
+
+void ProgListModel::fill(uint8_t typeMask, uint32_t satId, uint32_t tpId)
+{
+    beginResetModel();
+    m_rows.clear();
+    const int n = m_db.numProgs();
+    for (int i = 0; i < n && i < kMaxProg; ++i) {
+        if (inView(m_db.progs[static_cast<std::size_t>(i)], typeMask, satId, tpId))
+            m_rows.push_back(i);
+    }
+    endResetModel();
+}
+
+uint32_t ProgListModel::progKey(int r) const
+{
+    return m_db.progs[static_cast<std::size_t>(tableRow(r))].u16ProgIndex;
+}
+
+int ProgListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int ProgListModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : kProgColumnCount;
+}
+
+QVariant ProgListModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    switch (role) {
+    case Qt::DisplayRole: {
+        const ProgRecord &p = m_db.progs[static_cast<std::size_t>(tableRow(index.row()))];
+        const std::string text = progCellText(m_db, p, index.column(), index.row());
+        const auto column = static_cast<ProgColumn>(index.column());
+        // Names are GBK bytes from the file; every other cell is ASCII made by the core.
+        if (column == ProgColumn::ServiceName || column == ProgColumn::TpIndex)
+            return gbk::decode(text);
+        return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    }
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+    default:
+        return {};
+    }
+}
+
+QVariant ProgListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= kProgColumnCount)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (role) {
+    case Qt::DisplayRole:
+        return QString::fromLatin1(progColumnTitle(section));
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags ProgListModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+}
