@@ -34,7 +34,8 @@ void writeOrFail(UserDb &db, EditState &es, const std::string &path)
 {
     std::string error;
     if (writeDbFile(db, es, path, &error) != 0)
-        throw Failure("cannot write " + path + (error.empty() ? std::string() : ": " + error));
+        throw Failure("cannot write " + path
+                      + (error.empty() ? std::string() : ": " + asClause(error)));
 }
 
 } // namespace cli
