@@ -202,6 +202,19 @@ const EditCase kEditCases[] = {
      }},
 };
 
+std::string joined(const std::vector<std::string> &ops)
+{
+    std::string s;
+    for (const std::string &op : ops)
+        s += (s.empty() ? "" : " ") + op;
+    return s;
+}
+
+void PrintTo(const EditCase &c, std::ostream *os)
+{
+    *os << "edit IN OUT " << joined(c.ops);
+}
+
 class EditOps : public CliTest, public ::testing::WithParamInterface<EditCase> {};
 
 TEST_P(EditOps, MatchesHandResultAndCoreBytes)
@@ -330,6 +343,11 @@ const FailCase kFailCases[] = {
     {"ProgMoveOutsideView", {"view:1:65535:65535", "prog-move:0,2:1"},
      "prog-move:0,2:1: selected program 2 is not in the current view (5 rows)"},
 };
+
+void PrintTo(const FailCase &c, std::ostream *os)
+{
+    *os << "edit IN OUT " << joined(c.ops);
+}
 
 class EditFailures : public CliTest, public ::testing::WithParamInterface<FailCase> {};
 
