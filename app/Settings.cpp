@@ -1,0 +1,94 @@
+#include "Settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QSettings>
+#include <QStatusBar>
+
+namespace Settings {
+
+QString organisationName()
+{
+    return QStringLiteral("Velorin");
+}
+
+QString applicationName()
+{
+    return QStringLiteral("Velorin");
+}
+
+void setApplicationIdentity()
+{
+    QCoreApplication::setOrganizationName(organisationName());
+    QCoreApplication::setApplicationName(applicationName());
+}
+
+int applicationLook()
+{
+    return QSettings().value(Key::applicationLook, defaultApplicationLook).toInt();
+}
+
+void setApplicationLook(int id)
+{
+    QSettings().setValue(Key::applicationLook, id);
+}
+
+QStringList recentFiles()
+{
+    return QSettings().value(Key::recentFiles).toStringList();
+}
+
+void setRecentFiles(const QStringList &files)
+{
+    QSettings().setValue(Key::recentFiles, files.mid(0, recentFileCount));
+}
+
+QStringList addRecentFile(const QString &path)
+{
+    // The same file reached through another relative path is still the same entry.
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList files = recentFiles();
+    files.removeIf([&](const QString &f) {
+        return QDir::cleanPath(f) == QDir::cleanPath(absolute);
+    });
+    files.prepend(absolute);
+    setRecentFiles(files);
+    return files.mid(0, recentFileCount);
+}
+
+// QMainWindow::statusBar() would create a bar where the window has none.
+static QStatusBar *existingStatusBar(const QMainWindow *window)
+{
+    return window->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void saveWindowState(const QMainWindow *window)
+{
+    QSettings settings;
+    settings.setValue(Key::windowGeometry, window->saveGeometry());
+    settings.setValue(Key::windowState, window->saveState(windowStateVersion));
+    if (const QStatusBar *bar = existingStatusBar(window))
+        settings.setValue(Key::statusBarVisible, !bar->isHidden());
+}
+
+bool restoreWindowState(QMainWindow *window)
+{
+    QSettings settings;
+    const QByteArray geometry = settings.value(Key::windowGeometry).toByteArray();
+    const QByteArray state = settings.value(Key::windowState).toByteArray();
+    bool restored = !geometry.isEmpty() || !state.isEmpty();
+    if (!geometry.isEmpty())
+        restored = window->restoreGeometry(geometry) && restored;
+    if (!state.isEmpty())
+        restored = window->restoreState(state, windowStateVersion) && restored;
+    if (QStatusBar *bar = existingStatusBar(window)) {
+        const QVariant visible = settings.value(Key::statusBarVisible);
+        if (visible.isValid())
+            bar->setVisible(visible.toBool());
+    }
+    return restored;
+}
+
+} // namespace Settings

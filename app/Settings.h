@@ -1,0 +1,66 @@
+#pragma once
+// Every key the editor writes to the per-user settings store, each with its default, in one
+// place. Nothing else is stored: the look, the bar and window layout, the toolbar
+// customisations and the recent files.
+//
+// All values go through a default-constructed QSettings, which takes the application's
+// organisation and application names, so they live in one per-user place. Tests redirect that
+// place to a temporary folder before any QSettings is made (tests/gui/helpers/TestSettings.h).
+
+#include <QLatin1StringView>
+#include <QStringList>
+
+class QMainWindow;
+
+namespace Settings {
+
+namespace Key {
+// int: the command id of the application look (205 to 219; other values are kept as they are).
+inline constexpr QLatin1StringView applicationLook{"Workspace/ApplicationLook"};
+// QByteArray: QMainWindow::saveGeometry() and saveState() of the main window.
+inline constexpr QLatin1StringView windowGeometry{"Workspace/WindowGeometry"};
+inline constexpr QLatin1StringView windowState{"Workspace/WindowState"};
+// bool: whether the status bar is shown (QMainWindow::saveState() does not cover it).
+inline constexpr QLatin1StringView statusBarVisible{"Workspace/StatusBarVisible"};
+// QStringList: the standard toolbar's buttons, as action object names and separator tokens.
+inline constexpr QLatin1StringView standardToolBarButtons{"Workspace/StandardToolBarButtons"};
+// Array of {slot, name, buttons}: the user-defined toolbars.
+inline constexpr QLatin1StringView userToolBars{"Workspace/UserToolBars"};
+inline constexpr QLatin1StringView userToolBarSlot{"slot"};
+inline constexpr QLatin1StringView userToolBarName{"name"};
+inline constexpr QLatin1StringView userToolBarButtons{"buttons"};
+// Group: one entry per command whose button image the user changed, action object name ->
+// image reference (see ToolbarCustomizer::imageList()).
+inline constexpr QLatin1StringView buttonImages{"Workspace/ButtonImages"};
+// QStringList: the most recently opened files, newest first.
+inline constexpr QLatin1StringView recentFiles{"RecentFiles"};
+} // namespace Key
+
+inline constexpr int defaultApplicationLook = 210;
+inline constexpr int recentFileCount = 4;
+// Passed to QMainWindow::saveState()/restoreState(); raise it when the bar set changes
+// incompatibly, so an old layout is dropped instead of misapplied.
+inline constexpr int windowStateVersion = 1;
+
+// The identity that names the per-user settings file.
+QString organisationName();
+QString applicationName();
+// Sets both on the running application; call once before the first QSettings is made.
+void setApplicationIdentity();
+
+int applicationLook();
+void setApplicationLook(int id);
+
+QStringList recentFiles();
+// Puts path first, drops an older entry of the same file and keeps recentFileCount entries;
+// returns the stored list.
+QStringList addRecentFile(const QString &path);
+void setRecentFiles(const QStringList &files);
+
+// Window geometry, dock and toolbar layout and status bar visibility. Restoring the toolbar
+// layout needs every toolbar to exist already under its object name; returns false when
+// nothing was stored or the stored state did not apply.
+void saveWindowState(const QMainWindow *window);
+bool restoreWindowState(QMainWindow *window);
+
+} // namespace Settings
