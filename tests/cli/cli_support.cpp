@@ -373,7 +373,8 @@ private:
             case 'u': {
                 if (m_pos + 4 > m_s.size())
                     fail("short \\u escape");
-                const unsigned cp = static_cast<unsigned>(std::stoul(m_s.substr(m_pos, 4), nullptr, 16));
+                const auto cp =
+                    static_cast<unsigned>(std::stoul(m_s.substr(m_pos, 4), nullptr, 16));
                 m_pos += 4;
                 if (cp >= 0xd800 && cp <= 0xdfff)
                     fail("surrogates are not expected here");

@@ -53,7 +53,8 @@ TEST_F(CliTest, UsageErrorsAreOneLine)
         {{"demo"}, "qvt-cli: demo: missing argument; usage: qvt-cli demo OUT [--max]"},
         {{"demo", "a.bin", "--max=1"},
          "qvt-cli: demo: unknown option --max=1; try 'qvt-cli demo --help'"},
-        {{"edit", "in.bin"}, "qvt-cli: edit: missing argument; usage: qvt-cli edit IN OUT [OP ...]"},
+        {{"edit", "in.bin"},
+         "qvt-cli: edit: missing argument; usage: qvt-cli edit IN OUT [OP ...]"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(expectFailure(c.args), c.message);

@@ -329,7 +329,8 @@ const FailCase kFailCases[] = {
     {"SatDeleteMissingRow", {"sat-delete:3"},
      "sat-delete:3: satellite row 3 does not exist (the file has 3 satellites)"},
     {"TpDeleteMissing", {"tp-delete:4"}, "tp-delete:4: no transponder has index 4"},
-    {"TpDeleteBeyond16Bits", {"tp-delete:65536"}, "tp-delete:65536: no transponder has index 65536"},
+    {"TpDeleteBeyond16Bits", {"tp-delete:65536"},
+     "tp-delete:65536: no transponder has index 65536"},
     // Indexes keep their gap until a renumbering, so the second delete finds nothing.
     {"TpDeleteTwice", {"tp-delete:2", "tp-delete:2"}, "tp-delete:2: no transponder has index 2"},
     {"TpMoveMissingTarget", {"tp-move:0:9"}, "tp-move:0:9: no transponder has index 9"},

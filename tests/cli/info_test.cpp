@@ -106,8 +106,11 @@ TEST_F(CliTest, InfoReportsEveryDropInBothHeaderForms)
         bool deadBeef;
         const char *header;
     };
-    for (const Form form : {Form{false, "header: tagged (8-byte tag, counts at offset 8)"},
-                            Form{true, "header: 0xDEADBEEF (16-byte header, counts at offset 16)"}}) {
+    const Form forms[] = {
+        {false, "header: tagged (8-byte tag, counts at offset 8)"},
+        {true, "header: 0xDEADBEEF (16-byte header, counts at offset 16)"},
+    };
+    for (const Form &form : forms) {
         SCOPED_TRACE(form.header);
         const std::string image = droppingImage(form.deadBeef);
         writeFile(path("in.bin"), image);
