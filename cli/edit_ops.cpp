@@ -100,9 +100,13 @@ std::string plural(int n, const char *one, const char *many)
 
 void checkSatRow(const UserDb &db, const EditOp &op, uint32_t row)
 {
-    if (row >= static_cast<uint32_t>(db.counts.iNumNet))
-        fail(op.text, "satellite row " + std::to_string(row) + " does not exist (the file has "
-                          + plural(db.counts.iNumNet, "satellite", "satellites") + ")");
+    const int n = db.counts.iNumNet;
+    if (row < static_cast<uint32_t>(n))
+        return;
+    const std::string have = n == 0 ? std::string("there are no satellites")
+        : n == 1                    ? std::string("there is 1 satellite")
+                                    : "there are " + std::to_string(n) + " satellites";
+    fail(op.text, "satellite row " + std::to_string(row) + " does not exist (" + have + ")");
 }
 
 bool hasTp(const UserDb &db, uint32_t tpIndex)
@@ -110,7 +114,7 @@ bool hasTp(const UserDb &db, uint32_t tpIndex)
     return tpIndex <= 0xffff && findTpRow(db, static_cast<int>(tpIndex)) >= 0;
 }
 
-void failNoTp(const EditOp &op, uint32_t tpIndex)
+[[noreturn]] void failNoTp(const EditOp &op, uint32_t tpIndex)
 {
     fail(op.text, "no transponder has index " + std::to_string(tpIndex));
 }
