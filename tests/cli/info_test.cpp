@@ -156,6 +156,11 @@ struct RefusedFile
     const char *reason;     // a part of the loader's reason
 };
 
+void PrintTo(const RefusedFile &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
 class InfoRefuses : public CliTest, public ::testing::WithParamInterface<RefusedFile> {};
 
 TEST_P(InfoRefuses, WithTheLoadersReason)
