@@ -27,8 +27,15 @@ void diag(const char *module, int line, const char *fmt, ...)
     if (!out)
         return;
     std::string text;
-    if (module)
-        text = "[" + std::string(module) + "][" + std::to_string(line) + "]";
+    if (module) {
+        // Appended piece by piece: GCC 12 flags the chained operator+ form with a false
+        // -Wrestrict at -O2, which breaks optimised builds with warnings as errors.
+        text += '[';
+        text += module;
+        text += "][";
+        text += std::to_string(line);
+        text += ']';
+    }
     va_list ap;
     va_start(ap, fmt);
     va_list ap2;

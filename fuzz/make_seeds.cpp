@@ -1,7 +1,7 @@
 // Writes a small seed corpus for fuzz_loader: both header forms, the demo list, and
 // hand-made images with skipped slots, dangling references and odd program types.
 // Build and run once:
-//   g++ -std=c++20 -Idb fuzz/make_seeds.cpp db/*.cpp -o /tmp/make_seeds && /tmp/make_seeds fuzz/corpus
+//   g++ -std=c++20 -Idb fuzz/make_seeds.cpp db/*.cpp -o /tmp/make_seeds && /tmp/make_seeds fuzz/corpus/fuzz_loader
 
 #include "demo.h"
 #include "diag.h"
