@@ -384,11 +384,11 @@ private slots:
         QTest::addColumn<QString>("typed"); // null: the box is left alone
         QTest::addColumn<QByteArray>("bytes");
         const QByteArray longName("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd"); // 40 bytes
-        const QByteArray invalid("\xff\xfe" "CC");
+        const QByteArray invalid("\xfe\x30\xff" "CC");
         QTest::newRow("40 characters shown whole and kept")
             << longName << QString::fromLatin1(longName) << QString() << longName;
         QTest::newRow("not GBK, kept") << invalid << QString() << QString()
-                                       << invalid + QByteArray(36, '\0');
+                                       << invalid + QByteArray(35, '\0');
         QTest::newRow("16 Chinese characters typed")
             << QByteArray("X") << u"X"_qs << u"中国中国中国中国中国中国中国中国"_qs
             << QByteArray::fromHex(QByteArray("d6d0b9fa").repeated(8)) + QByteArray(8, '\0');

@@ -443,14 +443,14 @@ private slots:
         QTest::addColumn<QString>("newText"); // null: the box is left alone
         QTest::addColumn<QByteArray>("bytes");
         const QByteArray full("ABCDEFGHIJKLMNOPQ", 17);
-        const QByteArray invalid("AB\xff\xff" "CD", 6);
+        const QByteArray invalid("AB\xfe\x30\xff" "CD", 7);
         QTest::newRow("17 characters shown whole and kept")
             << full << u"ABCDEFGHIJKLMNOPQ"_qs << QString() << full;
         QTest::newRow("17 characters, one deleted")
             << full << QString() << u"ABCDEFGHIJKLMNOP"_qs
             << QByteArray("ABCDEFGHIJKLMNOP\0", 17);
         QTest::newRow("not GBK, kept byte for byte")
-            << invalid << QString() << QString() << invalid + QByteArray(11, '\0');
+            << invalid << QString() << QString() << invalid + QByteArray(10, '\0');
         QTest::newRow("not GBK, replaced by typing")
             << invalid << QString() << u"Sky"_qs << QByteArray("Sky") + QByteArray(14, '\0');
         QTest::newRow("Chinese kept")
