@@ -351,13 +351,14 @@ int moveProgram(UserDb &db, const EditState &es, int from, int viewRow)
     const int n = db.numProgs();
     if (from < 0 || from >= n || viewRow < 0)
         return 0;
-    int target = 0;
+    int target = n;
     if (es.u8ProgTypeMask == 3 && es.u32FilterSatId == kFilterAll
         && es.u32FilterTpId == kFilterAll) {
         target = viewRow;
     } else {
         // The target is the table row of the view's row viewRow. Taking the row itself
-        // rather than the program's key keeps this right also while keys are stale.
+        // rather than the program's key keeps this right also while keys are stale. A view
+        // row that does not exist moves nothing, rather than sending the program to row 0.
         int seen = 0;
         for (int r = 0; r < n; ++r) {
             if (!inView(db.progs[r], es))

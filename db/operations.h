@@ -1,22 +1,42 @@
 #pragma once
 // Record operations: every change to the tables that keeps the references right.
-// Rows passed in are trusted to lie among the rows in use unless stated.
+// A row outside the rows in use is refused (result 0, nothing changed) rather than read.
 
 #include "userdb.h"
 
 #include <cstdint>
 #include <span>
 
+// moveSat, deleteSat and deleteTp move or remove program rows without renumbering the
+// program keys; the commands that call them run renumberPrograms right after, so that the
+// keys equal the rows again when the next program command starts.
+
+// Moves satellite row from to row to, renumbers the satellites by row, makes every
+// transponder and program follow its satellite and sorts the programs by satellite.
 int moveSat(UserDb &db, int from, int to);
+// Orders the programs by satellite index exactly as a selection sort by exchange does
+// (equal keys can change their relative order; that order is written to the file).
 void sortProgramsBySat(ProgRecord *progs, int n);
+// Removes the satellite at row, its transponders and their programs; closes the gap.
 int deleteSat(UserDb &db, int row);
+// Removes the first transponder with the index and its programs; 0 when none has it.
 int deleteTp(UserDb &db, int tpIndex);
+// Moves the transponder row with the first index to the row with the second; 0 when
+// either is missing.
 int moveTp(UserDb &db, int tpIndexToMove, int tpIndexTarget);
+// Overwrites the first transponder with the index; 0 when none has it.
 int replaceTp(UserDb &db, int tpIndex, const TpRecord &rec);
+// Appends a TV or radio program at the end and renumbers the keys. 0, with nothing
+// stored, for another type, a full table (7970) or a position past the end.
 int appendProgram(UserDb &db, const ProgRecord &rec, unsigned position);
+// Removes one program row. 1 for a TV or radio program; 0 for another type, whose row is
+// removed all the same and whose count (the one it still stood in) is lowered.
 int deleteProgram(UserDb &db, int row);
+// Moves program row from to the table row of row viewRow of the current view (in the view
+// of all programs, viewRow itself). 0, with nothing moved, when the view has no such row.
 int moveProgram(UserDb &db, const EditState &es, int from, int viewRow);
 int renumberPrograms(UserDb &db);
+// Every transponder takes its row as index, the programs follow; es.u32NextTpId = iNumTp.
 int renumberTps(UserDb &db, EditState &es);
 
 // The table effect of "Delete Program": removes, for every selection key in order, the

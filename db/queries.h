@@ -20,6 +20,7 @@ inline bool inView(const ProgRecord &p, const EditState &es)
     return inView(p, es.u8ProgTypeMask, es.u32FilterSatId, es.u32FilterTpId);
 }
 
+// The number of rows of the current view, counted row by row (inView).
 int countViewPrograms(const UserDb &db, const EditState &es);
 int isDuplicateTp(const UserDb &db, const EditState &es, const TpRecord &rec);
 void getTp(const UserDb &db, TpRecord &dst, int tpIndex);

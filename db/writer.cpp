@@ -4,6 +4,8 @@
 #include "operations.h"
 
 #include <atomic>
+#include <climits>
+#include <cstdlib>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -190,15 +192,25 @@ int writeDbFile(UserDb &db, EditState &es, const std::string &path, std::string 
     const uint8_t *data = image.data() + 8;
     const std::size_t dataLen = len - 8;
 
+    // A link to the channel list keeps pointing at it: the file it names is replaced,
+    // not the link.
+    std::string target = path;
+    struct stat linkStat{};
+    if (::lstat(path.c_str(), &linkStat) == 0 && S_ISLNK(linkStat.st_mode)) {
+        char resolved[PATH_MAX];
+        if (::realpath(path.c_str(), resolved))
+            target = resolved;
+    }
+
     // The existing file is only ever replaced by a complete, flushed copy: a failure at
     // any step leaves it as it was and removes the temporary file.
     std::string tempPath;
-    const int fd = createTempFile(path, tempPath);
+    const int fd = createTempFile(target, tempPath);
     if (fd < 0)
-        return fail(errnoText("Cannot create a temporary file in", folderOf(path), errno));
+        return fail(errnoText("Cannot create a temporary file in", folderOf(target), errno));
 
     struct stat st{};
-    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+    if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode))
         ::fchmod(fd, st.st_mode & 07777); // keep the replaced file's permissions
 
     if (!writeAll(fd, data, dataLen)) {
@@ -219,14 +231,14 @@ int writeDbFile(UserDb &db, EditState &es, const std::string &path, std::string 
         ::unlink(tempPath.c_str());
         return fail(errnoText("Cannot close", tempPath, err));
     }
-    if (::rename(tempPath.c_str(), path.c_str()) != 0) {
+    if (::rename(tempPath.c_str(), target.c_str()) != 0) {
         const int err = errno;
         ::unlink(tempPath.c_str());
         return fail(errnoText("Cannot replace", path, err));
     }
     // Make the rename itself durable; a folder that cannot be synced is no failure of
     // the save, the data is already on disk.
-    const int dirFd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dirFd = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);
         ::close(dirFd);

@@ -216,6 +216,12 @@ TEST(MoveProgram, TargetIsTheRowOfTheViewRow)
     EXPECT_EQ(tb::programs(*db), "a B e c D");
     ASSERT_EQ(moveProgram(*db, es, 0, 2), 1); // the third TV row is now c, at row 3
     EXPECT_EQ(tb::programs(*db), "B e c a D");
+
+    // Past the end of the view: nothing moves (rather than the program going to row 0).
+    EXPECT_EQ(moveProgram(*db, es, 4, 3), 0);
+    es = EditState{};
+    EXPECT_EQ(moveProgram(*db, es, 4, 5), 0);
+    EXPECT_EQ(tb::programs(*db), "B e c a D");
 }
 
 TEST(Renumber, TranspondersTakeTheirRowsAndProgramsFollow)

@@ -242,6 +242,18 @@ TEST_F(WriterFiles, ReplacesAnExistingFileWholeAndKeepsItsPermissions)
     EXPECT_EQ(readFile(p), expected);
 }
 
+TEST_F(WriterFiles, SavingThroughALinkReplacesTheFileItNames)
+{
+    const fs::path real = m_dir / "real.bin";
+    const fs::path link = m_dir / "userdb.bin";
+    std::ofstream(real, std::ios::binary) << "old";
+    fs::create_symlink(real, link);
+    ASSERT_EQ(writeDbFile(*m_db, m_es, link.string()), 0);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(readFile(real).size(), dbImageSize(*m_db) - 8);
+    EXPECT_EQ(entries(), (std::vector<std::string>{"real.bin", "userdb.bin"}));
+}
+
 TEST_F(WriterFiles, FailedWriteLeavesTheTargetAndNoTemporaryFile)
 {
     const fs::path p = m_dir / "userdb.bin";
