@@ -58,10 +58,21 @@ CDialogProgEdit::CDialogProgEdit(const UserDb &db, const EditState &es,
     addField(third, QStringLiteral("P&CR PID"), m_pcrPid);
     addField(third, QStringLiteral("P&MT PID"), m_pmtPid);
     addField(third, QStringLiteral("CA System I&D"), m_caSystemId);
+    // A long transponder text must not squeeze the other columns: the list keeps a
+    // moderate width and its popup shows the whole entries.
+    m_tp->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_tp->setMinimumContentsLength(20);
+    // Every number box keeps room for the widest value it takes, however narrow the
+    // screen, instead of collapsing in the last column.
+    const int numberWidth = fontMetrics().horizontalAdvance(QStringLiteral("-2147483648")) +
+                            fontMetrics().averageCharWidth() * 2;
+    for (QLineEdit *e : {m_serviceId, m_tsId, m_origNetId, m_serviceType, m_videoPid,
+                         m_audio1Pid, m_audio2Pid, m_pcrPid, m_pmtPid, m_caSystemId})
+        e->setMinimumWidth(numberWidth);
     auto *columns = new QHBoxLayout;
-    columns->addLayout(first);
-    columns->addLayout(second);
-    columns->addLayout(third);
+    columns->addLayout(first, 1);
+    columns->addLayout(second, 1);
+    columns->addLayout(third, 1);
 
     auto *buttons = makeButtons(this);
     auto *outer = new QVBoxLayout(this);
