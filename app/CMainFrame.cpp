@@ -9,6 +9,8 @@
 #include "views/CQVTFormView.h"
 #include "views/CQVTListView.h"
 #include "views/CQVTTreeView.h"
+#include "views/ProgCommands.h"
+#include "views/TreeCommands.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -103,6 +105,12 @@ void CMainFrame::createPanes()
     m_tree->setListView(m_list);
     m_form->setListView(m_list);
     m_list->setFilterBar(m_form);
+
+    // The context menus' commands; the frame owns them.
+    auto *treeCommands = new TreeCommands(m_app, *m_tree, m_list, this);
+    m_tree->setTreeCommandHandler([treeCommands](int id) { treeCommands->OnTreeCommand(id); });
+    auto *progCommands = new ProgCommands(m_app, *m_list, this);
+    m_list->setProgCommandHandler([progCommands](int id) { progCommands->OnProgCommand(id); });
 
     // Focus follows the layout: tree, filter buttons, list.
     setTabOrder(m_tree, m_form->tvButton());
