@@ -185,50 +185,81 @@ int moveSat(UserDb &db, int from, int to)
 void sortProgramsBySat(ProgRecord *progs, int n)
 {
     // The receiver lists programs in file order, so the exact order that a selection sort
-    // by exchange leaves (equal keys included) is data. Simulate that sort: at step i the
-    // exchange partner is the first position at or after i that holds the smallest key.
-    // With one min-heap of positions per distinct key, each step costs a few heap
-    // operations instead of a scan of the rest of the table.
+    // by exchange leaves (equal keys included) is data. That sort fills the table key by
+    // key, smallest first. While it fills the rows of key g, step i takes the first row at
+    // or after i that holds g and exchanges it with row i; the row it displaces (a larger
+    // key) lands where the g row was. So the rows of g are taken in ascending position,
+    // and if the positions that hold g are known in order when its turn comes, its steps
+    // are a single pass. They are: the positions of g in the input, plus every position a
+    // displaced g row was put at, less those that no longer hold g.
     if (n < 2)
         return;
-    std::vector<uint16_t> distinct(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i)
-        distinct[i] = progs[i].u16SatIndex;
-    std::sort(distinct.begin(), distinct.end());
-    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    const auto count = static_cast<std::size_t>(n);
 
-    std::vector<int> keyAt(static_cast<std::size_t>(n)); // key rank of the row at a position
-    std::vector<std::vector<int>> heaps(distinct.size());
-    for (int i = 0; i < n; ++i) {
-        const auto it = std::lower_bound(distinct.begin(), distinct.end(), progs[i].u16SatIndex);
-        keyAt[i] = static_cast<int>(it - distinct.begin());
-        heaps[keyAt[i]].push_back(i); // ascending pushes form a valid min-heap
+    // Input positions grouped by key, ascending within each group: a stable radix sort on
+    // the two bytes of the key.
+    std::vector<int> byKey(count);
+    {
+        std::vector<int> tmp(count);
+        std::array<int, 257> start{};
+        for (int i = 0; i < n; ++i)
+            ++start[(progs[i].u16SatIndex & 0xFF) + 1];
+        for (int b = 0; b < 256; ++b)
+            start[b + 1] += start[b];
+        for (int i = 0; i < n; ++i)
+            tmp[start[progs[i].u16SatIndex & 0xFF]++] = i;
+        start.fill(0);
+        for (int i = 0; i < n; ++i)
+            ++start[(progs[i].u16SatIndex >> 8) + 1];
+        for (int b = 0; b < 256; ++b)
+            start[b + 1] += start[b];
+        for (const int i : tmp)
+            byKey[start[progs[i].u16SatIndex >> 8]++] = i;
     }
+    std::vector<int> keyAt(count); // rank of the key of the row now at each position
+    std::vector<int> groupBegin;
+    for (std::size_t j = 0; j < count; ++j) {
+        const int pos = byKey[j];
+        if (j == 0 || progs[pos].u16SatIndex != progs[byKey[j - 1]].u16SatIndex)
+            groupBegin.push_back(static_cast<int>(j));
+        keyAt[pos] = static_cast<int>(groupBegin.size()) - 1;
+    }
+    const int groups = static_cast<int>(groupBegin.size());
+    groupBegin.push_back(n);
 
-    const auto later = std::greater<int>();
-    std::vector<int> order(static_cast<std::size_t>(n));
+    std::vector<std::vector<int>> movedTo(static_cast<std::size_t>(groups));
+    std::vector<int> order(count);
     for (int i = 0; i < n; ++i)
         order[i] = i;
-    std::size_t minKey = 0;
-    for (int i = 0; i + 1 < n; ++i) {
-        while (heaps[minKey].empty())
-            ++minKey;
-        // Every position left is >= i, so i is the top of its own key's heap.
-        std::vector<int> &own = heaps[keyAt[i]];
-        std::pop_heap(own.begin(), own.end(), later);
-        own.pop_back();
-        if (static_cast<std::size_t>(keyAt[i]) == minKey)
-            continue; // the row at i already holds the smallest key: no exchange
-        std::vector<int> &smallest = heaps[minKey];
-        const int m = smallest.front();
-        std::pop_heap(smallest.begin(), smallest.end(), later);
-        smallest.pop_back();
-        // The row from i goes to m and keeps its key; later steps find it there.
-        own.push_back(m);
-        std::push_heap(own.begin(), own.end(), later);
-        std::swap(order[i], order[m]);
-        keyAt[m] = keyAt[i];
-        keyAt[i] = static_cast<int>(minKey);
+    std::vector<int> positions;
+    int i = 0;
+    for (int g = 0; g < groups; ++g) {
+        // The positions at or after i that hold g now, ascending.
+        const auto holdsG = [&](int p) { return p >= i && keyAt[p] == g; };
+        std::vector<int> &moved = movedTo[g];
+        // Each earlier key's pass added its positions here in ascending order, so the
+        // list is a few ascending runs; often just one.
+        if (!std::is_sorted(moved.begin(), moved.end()))
+            std::sort(moved.begin(), moved.end());
+        positions.clear();
+        auto a = byKey.begin() + groupBegin[g];
+        const auto aEnd = byKey.begin() + groupBegin[g + 1];
+        auto b = moved.begin();
+        while (a != aEnd || b != moved.end()) {
+            const int p = (b == moved.end() || (a != aEnd && *a < *b)) ? *a++ : *b++;
+            if (holdsG(p))
+                positions.push_back(p);
+        }
+
+        for (const int m : positions) {
+            if (m != i) {
+                const int displaced = keyAt[i];
+                movedTo[displaced].push_back(m);
+                keyAt[m] = displaced;
+                std::swap(order[i], order[m]);
+            }
+            ++i;
+        }
     }
     applyOrder(progs, order);
 }

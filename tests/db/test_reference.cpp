@@ -126,6 +126,20 @@ TEST(Reference, SortMatchesOnRandomKeys)
     }
 }
 
+TEST(Reference, SortMatchesOnAFullShuffledTable)
+{
+    Rng rng(3);
+    auto fast = tb::newDb();
+    for (int i = 0; i < kMaxProg; ++i) {
+        fast->progs[i] = tb::prog(kProgTypeTv, 0, "p", static_cast<uint16_t>(pick(rng, 0, 99)));
+        fast->progs[i].u16ServiceId = static_cast<uint16_t>(i);
+    }
+    auto slow = std::make_unique<UserDb>(*fast);
+    sortProgramsBySat(fast->progs.data(), kMaxProg);
+    literal::sortProgramsBySat(slow->progs.data(), kMaxProg);
+    EXPECT_TRUE(same(*fast, *slow));
+}
+
 TEST(Reference, MoveSatMatchesOnRandomTables)
 {
     Rng rng(7);
