@@ -46,8 +46,8 @@ QString loadFailureMeaning(LoadError error)
         return QStringLiteral("The file is not a complete channel list; it may have been cut "
                               "short while it was copied.");
     case LoadError::CountsOutOfRange:
-        return QStringLiteral("It announces more satellites, transponders or programs than a "
-                              "receiver holds, so it is damaged or not a channel list.");
+        return QStringLiteral("Its counts lie outside what a receiver holds, so it is damaged "
+                              "or not a channel list.");
     case LoadError::None:
         break;
     }

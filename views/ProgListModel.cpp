@@ -40,13 +40,18 @@ QVariant ProgListModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
+    const auto column = static_cast<ProgColumn>(index.column());
+    // Names are GBK bytes from the file; every other cell is ASCII made by the core.
+    const bool isName = column == ProgColumn::ServiceName || column == ProgColumn::TpIndex;
     switch (role) {
-    case Qt::DisplayRole: {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole: {
+        // The name columns are narrow: their tooltip shows the whole text.
+        if (role == Qt::ToolTipRole && !isName)
+            return {};
         const ProgRecord &p = m_db.progs[static_cast<std::size_t>(tableRow(index.row()))];
         const std::string text = progCellText(m_db, p, index.column(), index.row());
-        const auto column = static_cast<ProgColumn>(index.column());
-        // Names are GBK bytes from the file; every other cell is ASCII made by the core.
-        if (column == ProgColumn::ServiceName || column == ProgColumn::TpIndex)
+        if (isName)
             return gbk::decode(text);
         return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     }

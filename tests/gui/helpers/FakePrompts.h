@@ -30,19 +30,23 @@ public:
     // What was asked.
     QList<Message> messages;
     QStringList saveInitialNames;
+    QStringList fileFilters; // the filter of every file dialog, in order
     int openAsked = 0;
     int saveAsked = 0;
     int saveChangesAsked = 0;
     int dialogsShown = 0;
 
-    QString getOpenFileName(QWidget *, const QString &) override
+    QString getOpenFileName(QWidget *, const QString &filter) override
     {
         ++openAsked;
+        fileFilters << filter;
         return openFiles.isEmpty() ? QString() : openFiles.dequeue();
     }
-    QString getSaveFileName(QWidget *, const QString &initialName, const QString &) override
+    QString getSaveFileName(QWidget *, const QString &initialName,
+                            const QString &filter) override
     {
         ++saveAsked;
+        fileFilters << filter;
         saveInitialNames << initialName;
         return saveFiles.isEmpty() ? QString() : saveFiles.dequeue();
     }

@@ -1,0 +1,263 @@
+#pragma once
+// Builders and a running main window for the editor's main-road tests.
+//
+// DbBuilder makes small channel lists in code; MainRoad starts CQVTApp and CMainFrame with
+// FakePrompts, settings in a temporary folder and menus that never block; its helpers click
+// and read the real widgets the way a user would.
+
+#include "FakePrompts.h"
+
+#include "app/CMainFrame.h"
+#include "app/CQVTApp.h"
+#include "db/qvtdb.h"
+#include "text/gbk.h"
+#include "views/CQVTFormView.h"
+#include "views/CQVTListView.h"
+#include "views/CQVTTreeView.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <initializer_list>
+#include <memory>
+#include <optional>
+
+// A QStringList from UTF-8 literals (the editor is built without implicit casts).
+inline QStringList qsl(std::initializer_list<const char *> items)
+{
+    QStringList list;
+    for (const char *s : items)
+        list << QString::fromUtf8(s);
+    return list;
+}
+
+// Small channel lists: every index equals its row, as after loading.
+class DbBuilder
+{
+public:
+    DbBuilder() : m_db(std::make_unique<UserDb>()) {}
+
+    // Returns the satellite's row.
+    int sat(const QString &name)
+    {
+        const int row = m_db->counts.iNumNet++;
+        SatRecord &s = m_db->sats[static_cast<std::size_t>(row)];
+        s = SatRecord{};
+        gbk::storeField(s.acName, name);
+        s.setValid(1);
+        s.u16SatIndex = static_cast<uint16_t>(row);
+        return row;
+    }
+    // Returns the transponder's row.
+    int tp(int satRow, const QString &name, uint16_t freq, uint16_t symbolRate = 27500,
+           uint8_t pol = 0)
+    {
+        const int row = m_db->counts.iNumTp++;
+        TpRecord &t = m_db->tps[static_cast<std::size_t>(row)];
+        t = TpRecord{};
+        gbk::storeField(t.acName, name);
+        t.u16Freq = freq;
+        t.u16SymbolRate = symbolRate;
+        t.u8Pol = pol;
+        t.u8Valid = 1;
+        t.u16SatIndex = static_cast<uint16_t>(satRow);
+        t.u16TpIndex = static_cast<uint16_t>(row);
+        return row;
+    }
+    // type 1 TV, 2 radio. Returns the program's row.
+    int prog(int tpRow, const QString &name, uint8_t type = 1, uint16_t serviceId = 0)
+    {
+        const int row = m_db->numProgs();
+        ProgRecord &p = m_db->progs[static_cast<std::size_t>(row)];
+        p = ProgRecord{};
+        p.u8Valid = 1;
+        p.u8ProgType = type;
+        gbk::storeField(p.acName, name);
+        p.u16ProgIndex = static_cast<uint16_t>(row);
+        p.u16TpIndex = static_cast<uint16_t>(tpRow);
+        p.u16SatIndex = m_db->tps[static_cast<std::size_t>(tpRow)].u16SatIndex;
+        p.u16ServiceId = serviceId;
+        (type == 2 ? m_db->counts.iNumRadioProg : m_db->counts.iNumTvProg)++;
+        return row;
+    }
+
+    UserDb &db() { return *m_db; }
+
+    // Writes the list with the core writer; fails the test when it cannot.
+    void write(const QString &path)
+    {
+        EditState es;
+        UserDb copy = *m_db;
+        std::string error;
+        QVERIFY2(writeDbFile(copy, es, QFile::encodeName(path).toStdString(), &error) == 0,
+                 error.c_str());
+    }
+
+private:
+    std::unique_ptr<UserDb> m_db;
+};
+
+// Two satellites, three transponders, mixed TV and radio, one Chinese name:
+//   Astra  : tp 0 "Tp A" (TV "ZDF", radio "DLF"), tp 1 "Tp B" (TV "Arte")
+//   中星6B : tp 2 "中央台" (TV "中央电视台", radio "中国之声", TV "CCTV-4")
+inline DbBuilder smallList()
+{
+    DbBuilder b;
+    const int astra = b.sat(QStringLiteral("Astra"));
+    const int chinaSat = b.sat(QStringLiteral("中星6B"));
+    const int tpA = b.tp(astra, QStringLiteral("Tp A"), 11747, 27500, 1);
+    const int tpB = b.tp(astra, QStringLiteral("Tp B"), 12188, 27500, 0);
+    const int tpC = b.tp(chinaSat, QStringLiteral("中央台"), 3840, 27500, 1);
+    b.prog(tpA, QStringLiteral("ZDF"), 1, 101);
+    b.prog(tpA, QStringLiteral("DLF"), 2, 102);
+    b.prog(tpB, QStringLiteral("Arte"), 1, 103);
+    b.prog(tpC, QStringLiteral("中央电视台"), 1, 201);
+    b.prog(tpC, QStringLiteral("中国之声"), 2, 202);
+    b.prog(tpC, QStringLiteral("CCTV-4"), 1, 203);
+    return b;
+}
+
+// The entries of a context menu as the runner saw them.
+struct MenuSeen
+{
+    QStringList texts;
+    QStringList objectNames;
+    QList<int> ids;
+    QPoint pos;
+};
+
+class MainRoad
+{
+public:
+    MainRoad()
+    {
+        // Settings go to a temporary folder before anything makes a QSettings.
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
+        app = std::make_unique<CQVTApp>();
+        QSettings().clear();
+        app->setPrompts(&prompts);
+        frame = std::make_unique<CMainFrame>(*app);
+        const auto runner = [this](QMenu &menu, const QPoint &pos) { runMenu(menu, pos); };
+        tree()->setMenuRunner(runner);
+        list()->setMenuRunner(runner);
+        frame->show();
+        if (!QTest::qWaitForWindowExposed(frame.get()))
+            qWarning("main window not exposed");
+    }
+
+    QString path(const QString &name) const { return m_files.filePath(name); }
+
+    // Writes the builder's list to a file in the test's folder and opens it through "Open".
+    bool openBuilt(DbBuilder &b, const QString &name = QStringLiteral("userdb.bin"))
+    {
+        b.write(path(name));
+        return openThroughMenu(path(name));
+    }
+    // True when the file was loaded: no message, and it became the document's file.
+    bool openThroughMenu(const QString &file)
+    {
+        prompts.openFiles.enqueue(file);
+        const auto messagesBefore = prompts.messages.size();
+        frame->action(QStringLiteral("actionOpen"))->trigger();
+        return prompts.messages.size() == messagesBefore && app->doc().filePath() == file;
+    }
+
+    CQVTTreeView *tree() const { return frame->treeView(); }
+    CQVTListView *list() const { return frame->listView(); }
+    CQVTFormView *form() const { return frame->formView(); }
+    EditState &es() const { return app->editState(); }
+    UserDb &db() const { return app->db(); }
+
+    // The texts of one column, top to bottom.
+    QStringList column(int c) const
+    {
+        QStringList texts;
+        const ProgListModel &m = list()->model();
+        for (int r = 0; r < m.rowCount(); ++r)
+            texts << m.index(r, c).data().toString();
+        return texts;
+    }
+    QStringList names() const { return column(static_cast<int>(ProgColumn::ServiceName)); }
+    // The five counters as shown: SAT, TV, Radio, TV/Radio, TP.
+    QStringList counters() const
+    {
+        return {form()->satCounter()->text(), form()->tvCounter()->text(),
+                form()->radioCounter()->text(), form()->tvRadioCounter()->text(),
+                form()->tpCounter()->text()};
+    }
+    QList<uint32_t> selectedKeys() const
+    {
+        QList<uint32_t> keys;
+        for (uint32_t i = 0; i < es().u32SelProgCount; ++i)
+            keys << es().u32SelProgKeys[i];
+        return keys;
+    }
+
+    // Tree items by what they show.
+    QTreeWidgetItem *satItem(int row) const { return tree()->satTreeNodes[row].sat.hItem; }
+    QTreeWidgetItem *tpItem(int satRow, int k) const
+    {
+        return tree()->satTreeNodes[satRow].tps[k].hItem;
+    }
+
+    // A mouse click on the middle of the item's row (the item must be visible).
+    void clickTree(QTreeWidgetItem *item, Qt::MouseButton button = Qt::LeftButton)
+    {
+        tree()->scrollToItem(item);
+        QTest::mouseClick(tree()->viewport(), button, {}, tree()->visualItemRect(item).center());
+    }
+    void clickTreeAt(const QPoint &viewportPos, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(tree()->viewport(), button, {}, viewportPos);
+    }
+    // A click on list row r (left: select; Ctrl for adding to the selection).
+    void clickList(int r, Qt::MouseButton button = Qt::LeftButton,
+                   Qt::KeyboardModifiers mods = {})
+    {
+        const QModelIndex index = list()->model().index(r, 1);
+        list()->scrollTo(index);
+        QTest::mouseClick(list()->viewport(), button, mods, list()->visualRect(index).center());
+    }
+
+    // The next context menu triggers the entry with this objectName (none: closes unchosen).
+    void pickFromNextMenu(const QString &objectName) { m_pick = objectName; }
+    std::optional<MenuSeen> lastMenu;
+    int menusShown = 0;
+
+    FakePrompts prompts;
+    std::unique_ptr<CQVTApp> app;
+    std::unique_ptr<CMainFrame> frame;
+
+private:
+    void runMenu(QMenu &menu, const QPoint &pos)
+    {
+        ++menusShown;
+        MenuSeen seen;
+        seen.pos = pos;
+        for (QAction *a : menu.actions()) {
+            seen.texts << a->text();
+            seen.objectNames << a->objectName();
+            seen.ids << a->data().toInt();
+        }
+        lastMenu = seen;
+        const QString pick = std::exchange(m_pick, QString());
+        if (pick.isEmpty())
+            return;
+        for (QAction *a : menu.actions()) {
+            if (a->objectName() == pick)
+                a->trigger();
+        }
+    }
+
+    QTemporaryDir m_settingsDir;
+    QTemporaryDir m_files;
+    QString m_pick;
+};

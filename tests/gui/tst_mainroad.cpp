@@ -1,0 +1,422 @@
+// The main road: open a channel list, browse it, save it; and what the user sees when a
+// file is refused or cannot be written.
+
+#include "helpers/MainRoadFixture.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// What the views show, to compare before and after a refused open.
+struct Shown
+{
+    QStringList treeTexts;
+    QStringList names;
+    QStringList counters;
+    uint32_t filterSat = 0;
+    uint32_t filterTp = 0;
+    DbCounts counts{};
+    QString docPath;
+
+    static Shown of(const MainRoad &r)
+    {
+        Shown s;
+        for (QTreeWidgetItemIterator it(r.tree()); *it; ++it)
+            s.treeTexts << (*it)->text(0);
+        s.names = r.names();
+        s.counters = r.counters();
+        s.filterSat = r.es().u32FilterSatId;
+        s.filterTp = r.es().u32FilterTpId;
+        s.counts = r.db().counts;
+        s.docPath = r.app->doc().filePath();
+        return s;
+    }
+    void compare(const Shown &o) const
+    {
+        QCOMPARE(treeTexts, o.treeTexts);
+        QCOMPARE(names, o.names);
+        QCOMPARE(counters, o.counters);
+        QCOMPARE(filterSat, o.filterSat);
+        QCOMPARE(filterTp, o.filterTp);
+        QCOMPARE(counts.iNumNet, o.counts.iNumNet);
+        QCOMPARE(counts.iNumTp, o.counts.iNumTp);
+        QCOMPARE(counts.iNumTvProg, o.counts.iNumTvProg);
+        QCOMPARE(counts.iNumRadioProg, o.counts.iNumRadioProg);
+        QCOMPARE(docPath, o.docPath);
+    }
+};
+
+} // namespace
+
+class TestMainRoad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void openShowsTheList();
+    void openKeepsTheTypeFilter();
+    void openRefused_data();
+    void openRefused();
+    void cancelledDialogsChangeNothing();
+    void saveWritesAndReports();
+    void saveFails_data();
+    void saveFails();
+    void saveKeepsTheViewAfterRenumbering_data();
+    void saveKeepsTheViewAfterRenumbering();
+    void recentFiles();
+    void commandLineWithoutDisplay_data();
+    void commandLineWithoutDisplay();
+};
+
+void TestMainRoad::openShowsTheList()
+{
+    MainRoad r;
+    DbBuilder b = smallList();
+    QVERIFY(r.openBuilt(b));
+
+    QCOMPARE(r.prompts.fileFilters, QStringList{QStringLiteral("bin Files (*.bin)")});
+    QTreeWidgetItem *root = r.tree()->topLevelItem(0);
+    QCOMPARE(r.tree()->topLevelItemCount(), 1);
+    QCOMPARE(root->text(0), QStringLiteral("All Service"));
+    QVERIFY(root->isExpanded());
+    QCOMPARE(root->childCount(), 2);
+    QCOMPARE(root->child(1)->text(0), QStringLiteral("中星6B"));
+    QVERIFY(!root->child(0)->isExpanded());
+    QVERIFY(r.tree()->selectedItems().isEmpty());
+
+    QCOMPARE(r.names(), qsl({"ZDF", "DLF", "Arte", "中央电视台", "中国之声", "CCTV-4"}));
+    QCOMPARE(r.counters(), qsl({"2", "4", "2", "6", "3"}));
+    QCOMPARE(r.es().u32FilterSatId, kFilterAll);
+    QCOMPARE(r.es().u32FilterTpId, kFilterAll);
+    QCOMPARE(r.frame->windowTitle(), QStringLiteral("Velorin"));
+    QVERIFY(!r.app->doc().isModified());
+}
+
+void TestMainRoad::openKeepsTheTypeFilter()
+{
+    MainRoad r;
+    DbBuilder b = smallList();
+    QVERIFY(r.openBuilt(b, QStringLiteral("a.bin")));
+    r.clickTree(r.satItem(1));
+    QTest::mouseClick(r.form()->tvButton(), Qt::LeftButton, {});
+    QCOMPARE(r.names(), qsl({"中央电视台", "CCTV-4"}));
+
+    QVERIFY(r.openBuilt(b, QStringLiteral("b.bin")));
+    // All programs of the chosen type: the satellite filter went with the old tree.
+    QCOMPARE(r.names(), qsl({"ZDF", "Arte", "中央电视台", "CCTV-4"}));
+    QVERIFY(r.form()->tvButton()->isChecked());
+    QCOMPARE(r.es().u8ProgTypeMask, uint8_t(1));
+    QCOMPARE(r.es().u32FilterSatId, kFilterAll);
+}
+
+void TestMainRoad::openRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason"); // a word the message must contain
+
+    QTest::newRow("empty file") << QStringLiteral("empty") << QStringLiteral("empty");
+    QTest::newRow("shorter than its header")
+        << QStringLiteral("tiny") << QStringLiteral("short");
+    QTest::newRow("truncated tables") << QStringLiteral("truncated") << QStringLiteral("short");
+    QTest::newRow("satellite count 101")
+        << QStringLiteral("satcount") << QStringLiteral("101 satellites");
+    QTest::newRow("negative program count")
+        << QStringLiteral("negcount") << QStringLiteral("-1 TV programs");
+    QTest::newRow("missing file") << QStringLiteral("missing") << QStringLiteral("read");
+    QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("read");
+}
+
+void TestMainRoad::openRefused()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+
+    MainRoad r;
+    DbBuilder good = smallList();
+    QVERIFY(r.openBuilt(good));
+    r.clickTree(r.satItem(1));
+    const Shown before = Shown::of(r);
+    const QList<uint32_t> keysBefore = r.selectedKeys();
+
+    QString bad = r.path(QStringLiteral("bad.bin"));
+    good.write(bad);
+    QByteArray bytes = readAll(bad);
+    if (kind == QLatin1String("empty")) {
+        writeBytes(bad, {});
+    } else if (kind == QLatin1String("tiny")) {
+        writeBytes(bad, bytes.left(10));
+    } else if (kind == QLatin1String("truncated")) {
+        writeBytes(bad, bytes.left(bytes.size() - 50));
+    } else if (kind == QLatin1String("satcount")) {
+        bytes[20] = char(101);
+        writeBytes(bad, bytes);
+    } else if (kind == QLatin1String("negcount")) {
+        bytes[12] = char(0xff);
+        bytes[13] = char(0xff);
+        bytes[14] = char(0xff);
+        bytes[15] = char(0xff);
+        writeBytes(bad, bytes);
+    } else if (kind == QLatin1String("missing")) {
+        bad = r.path(QStringLiteral("nowhere/userdb.bin"));
+    } else if (kind == QLatin1String("folder")) {
+        bad = r.path(QString());
+    }
+
+    QVERIFY(!r.openThroughMenu(bad));
+    QCOMPARE(r.prompts.messages.size(), 1);
+    const FakePrompts::Message &m = r.prompts.messages.first();
+    QCOMPARE(m.caption, QStringLiteral("Notice"));
+    QVERIFY2(m.text.contains(QDir::toNativeSeparators(bad)), qPrintable(m.text));
+    QVERIFY2(m.text.contains(reason, Qt::CaseInsensitive), qPrintable(m.text));
+    QVERIFY2(m.text.contains(QStringLiteral("was not changed")), qPrintable(m.text));
+    before.compare(Shown::of(r));
+    QCOMPARE(r.selectedKeys(), keysBefore);
+    QCOMPARE(r.tree()->currentItem(), r.satItem(1));
+}
+
+void TestMainRoad::cancelledDialogsChangeNothing()
+{
+    MainRoad r;
+    DbBuilder b = smallList();
+    QVERIFY(r.openBuilt(b));
+    const Shown before = Shown::of(r);
+
+    r.frame->action(QStringLiteral("actionOpen"))->trigger();
+    QVERIFY(!r.frame->saveDocument());
+    QCOMPARE(r.prompts.openAsked, 2);
+    QCOMPARE(r.prompts.saveAsked, 1);
+    QVERIFY(r.prompts.messages.isEmpty());
+    before.compare(Shown::of(r));
+}
+
+void TestMainRoad::saveWritesAndReports()
+{
+    MainRoad r;
+    DbBuilder b = smallList();
+    QVERIFY(r.openBuilt(b, QStringLiteral("in.bin")));
+    const QString out = r.path(QStringLiteral("out.bin"));
+    r.prompts.saveFiles.enqueue(out);
+    r.app->doc().setModified(true);
+
+    QTest::keyClick(r.frame.get(), Qt::Key_S, Qt::ControlModifier);
+
+    QCOMPARE(r.prompts.saveInitialNames, QStringList{QStringLiteral("userdb.bin")});
+    QCOMPARE(r.prompts.fileFilters.last(), QStringLiteral("bin Files (*.bin)"));
+    QCOMPARE(r.prompts.messages.size(), 1);
+    QCOMPARE(r.prompts.messages.first().caption, QStringLiteral("Notice"));
+    QCOMPARE(r.prompts.messages.first().text,
+             QStringLiteral("Successfully to generate userdb\uFF01"));
+    // The writer's own file came back unchanged through open and save.
+    QCOMPARE(readAll(out), readAll(r.path(QStringLiteral("in.bin"))));
+    QCOMPARE(r.app->doc().filePath(), out);
+    QVERIFY(!r.app->doc().isModified());
+    QCOMPARE(r.frame->windowTitle(), QStringLiteral("Velorin"));
+}
+
+void TestMainRoad::saveFails_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder is a regular file") << QStringLiteral("parentfile");
+    QTest::newRow("folder does not exist") << QStringLiteral("nofolder");
+    QTest::newRow("target is a folder") << QStringLiteral("targetfolder");
+    QTest::newRow("read-only folder with an existing file") << QStringLiteral("readonly");
+}
+
+void TestMainRoad::saveFails()
+{
+    QFETCH(QString, kind);
+    MainRoad r;
+    DbBuilder b = smallList();
+    QVERIFY(r.openBuilt(b));
+    r.clickTree(r.satItem(0));
+
+    QString target;
+    QString existing; // a file that must stay as it was
+    if (kind == QLatin1String("parentfile")) {
+        existing = r.path(QStringLiteral("plain"));
+        writeBytes(existing, "keep me");
+        target = existing + QStringLiteral("/userdb.bin");
+    } else if (kind == QLatin1String("nofolder")) {
+        target = r.path(QStringLiteral("missing/userdb.bin"));
+    } else if (kind == QLatin1String("targetfolder")) {
+        target = r.path(QStringLiteral("dir.bin"));
+        QVERIFY(QDir().mkpath(target));
+    } else {
+        if (geteuid() == 0)
+            QSKIP("root writes into read-only folders");
+        const QString folder = r.path(QStringLiteral("ro"));
+        QVERIFY(QDir().mkpath(folder));
+        existing = folder + QStringLiteral("/userdb.bin");
+        writeBytes(existing, "keep me");
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        target = existing;
+    }
+    const QStringList namesBefore = r.names();
+
+    r.prompts.saveFiles.enqueue(target);
+    QVERIFY(!r.frame->saveDocument());
+
+    QCOMPARE(r.prompts.messages.size(), 1);
+    QCOMPARE(r.prompts.messages.first().caption, QStringLiteral("Notice"));
+    QCOMPARE(r.prompts.messages.first().text.section(QLatin1Char('\n'), 0, 0),
+             QStringLiteral("Failed to generate userdb\uFF01"));
+    if (!existing.isEmpty())
+        QCOMPARE(readAll(existing), QByteArray("keep me"));
+    if (kind == QLatin1String("targetfolder"))
+        QVERIFY(QFileInfo(target).isDir());
+    QCOMPARE(r.names(), namesBefore);
+    QCOMPARE(r.tree()->currentItem(), r.satItem(0));
+    QVERIFY(r.app->doc().filePath() != target);
+    if (kind == QLatin1String("readonly"))
+        QFile::setPermissions(r.path(QStringLiteral("ro")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void TestMainRoad::saveKeepsTheViewAfterRenumbering_data()
+{
+    // After the first transponder is deleted in the tables, the later ones keep their old
+    // indexes until the writer renumbers them.
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("transponder Tp B") << QStringLiteral("tpB") << qsl({"Arte"});
+    QTest::newRow("transponder 中央台")
+        << QStringLiteral("tpC") << qsl({"中央电视台", "中国之声", "CCTV-4"});
+    QTest::newRow("satellite 中星6B")
+        << QStringLiteral("satC") << qsl({"中央电视台", "中国之声", "CCTV-4"});
+    QTest::newRow("all") << QStringLiteral("root") << qsl({"Arte", "中央电视台", "中国之声", "CCTV-4"});
+}
+
+void TestMainRoad::saveKeepsTheViewAfterRenumbering()
+{
+    QFETCH(QString, view);
+    QFETCH(QStringList, names);
+
+    MainRoad r;
+    DbBuilder b = smallList();
+    QVERIFY(r.openBuilt(b));
+    r.clickTree(r.satItem(0));
+    r.clickTree(r.satItem(1)); // expanded below, to see that it stays so
+    r.satItem(1)->setExpanded(true);
+    r.satItem(0)->setExpanded(true);
+    QTreeWidgetItem *chosen = view == QLatin1String("tpB")   ? r.tpItem(0, 1)
+                              : view == QLatin1String("tpC") ? r.tpItem(1, 0)
+                              : view == QLatin1String("satC") ? r.satItem(1)
+                                                              : r.tree()->rootItem();
+    const QString chosenText = chosen->text(0).section(QStringLiteral("-["), 2);
+    r.clickTree(chosen);
+
+    // What a tree command does to the tables: the first transponder and its programs go.
+    QCOMPARE(deleteTp(r.db(), 0), 1);
+    r.list()->refillList();
+    QCOMPARE(r.names(), names);
+
+    r.prompts.saveFiles.enqueue(r.path(QStringLiteral("out.bin")));
+    QVERIFY(r.frame->saveDocument());
+
+    // The view is the same, and the tree's ids are the renumbered ones.
+    QCOMPARE(r.names(), names);
+    QTreeWidgetItem *current = r.tree()->currentItem();
+    QVERIFY(current);
+    QCOMPARE(current->text(0).section(QStringLiteral("-["), 2), chosenText);
+    QVERIFY(r.satItem(0)->isExpanded());
+    QVERIFY(r.satItem(1)->isExpanded());
+    for (int i = 0; i < 2; ++i) {
+        for (const TreeItemRef &ref : r.tree()->satTreeNodes[i].tps) {
+            const int row = findTpRow(r.db(), static_cast<int>(ref.u32Id));
+            QVERIFY(row >= 0);
+            QCOMPARE(ref.hItem->text(0), gbk::decode(formatTpLabel(ref.u32Pos, r.db().tps[row])));
+        }
+    }
+    // A click on the other transponder lists its own programs.
+    r.clickTree(r.tpItem(1, 0));
+    QCOMPARE(r.names(), qsl({"中央电视台", "中国之声", "CCTV-4"}));
+    r.clickTree(r.tpItem(0, 0));
+    QCOMPARE(r.names(), qsl({"Arte"}));
+}
+
+void TestMainRoad::recentFiles()
+{
+    MainRoad r;
+    DbBuilder b = smallList();
+    QVERIFY(r.frame->action(QStringLiteral("actionRecentNone"))->isVisible());
+    QVERIFY(r.openBuilt(b, QStringLiteral("one.bin")));
+    DbBuilder other;
+    other.sat(QStringLiteral("Solo"));
+    QVERIFY(r.openBuilt(other, QStringLiteral("two.bin")));
+
+    QAction *first = r.frame->action(QStringLiteral("actionRecentFile1"));
+    QAction *second = r.frame->action(QStringLiteral("actionRecentFile2"));
+    QVERIFY(first->isVisible() && second->isVisible());
+    QVERIFY(!r.frame->action(QStringLiteral("actionRecentFile3"))->isVisible());
+    QVERIFY(!r.frame->action(QStringLiteral("actionRecentNone"))->isVisible());
+    QVERIFY(first->text().endsWith(QStringLiteral("two.bin")));
+    QVERIFY(second->text().endsWith(QStringLiteral("one.bin")));
+    QCOMPARE(second->statusTip(), QStringLiteral("打开此文档"));
+    QCOMPARE(QSettings().value(QStringLiteral("RecentFiles")).toStringList(),
+             (QStringList{QFileInfo(r.path(QStringLiteral("two.bin"))).absoluteFilePath(),
+                          QFileInfo(r.path(QStringLiteral("one.bin"))).absoluteFilePath()}));
+
+    // Choosing an entry opens that file, as Open does.
+    second->trigger();
+    QCOMPARE(r.db().counts.iNumNet, 2);
+    QCOMPARE(r.names().size(), 6);
+    QVERIFY(r.frame->action(QStringLiteral("actionRecentFile1"))->text().endsWith(
+        QStringLiteral("one.bin")));
+
+    // Saving adds the saved file; the list keeps four.
+    for (const char *name : {"s1.bin", "s2.bin", "s3.bin"}) {
+        r.prompts.saveFiles.enqueue(r.path(QString::fromLatin1(name)));
+        QVERIFY(r.frame->saveDocument());
+    }
+    const QStringList stored = QSettings().value(QStringLiteral("RecentFiles")).toStringList();
+    QCOMPARE(stored.size(), 4);
+    QVERIFY(stored.first().endsWith(QStringLiteral("s3.bin")));
+    QVERIFY(stored.last().endsWith(QStringLiteral("one.bin")));
+}
+
+void TestMainRoad::commandLineWithoutDisplay_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("--help") << QStringLiteral("--help") << QStringLiteral("Usage: qvt");
+    QTest::newRow("--version") << QStringLiteral("--version") << QStringLiteral(QVT_VERSION);
+}
+
+void TestMainRoad::commandLineWithoutDisplay()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, expected);
+    const QString qvt = QCoreApplication::applicationDirPath() + QStringLiteral("/../qvt");
+    if (!QFileInfo(qvt).isExecutable())
+        QSKIP("qvt is not built next to the tests");
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    p.setProcessEnvironment(env);
+    p.start(qvt, {option});
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY(QString::fromLocal8Bit(p.readAllStandardOutput()).contains(expected));
+}
+
+QTEST_MAIN(TestMainRoad)
+#include "tst_mainroad.moc"

@@ -1,0 +1,365 @@
+// The satellite and transponder tree: what it shows, and what clicks, right clicks and
+// keys on it do to the program list filter and the context menu.
+
+#include "helpers/MainRoadFixture.h"
+
+#include <QtTest>
+
+namespace {
+
+QStringList childTexts(const QTreeWidgetItem *item)
+{
+    QStringList texts;
+    for (int i = 0; i < item->childCount(); ++i)
+        texts << item->child(i)->text(0);
+    return texts;
+}
+
+QStringList allTexts(const QTreeWidget *tree)
+{
+    QStringList texts;
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget *>(tree)); *it; ++it)
+        texts << (*it)->text(0);
+    return texts;
+}
+
+} // namespace
+
+class TestTree : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void labelsAndNodeArray();
+    void clicks_data();
+    void clicks();
+    void clickOnEmptySpace();
+    void rightClicks_data();
+    void rightClicks();
+    void keyboard();
+    void moreThan500Transponders();
+    void rebuildRefusesTooMany();
+    void emptyDatabase();
+    void findSelectedTpAndRelabel();
+};
+
+void TestTree::labelsAndNodeArray()
+{
+    MainRoad r;
+    DbBuilder b;
+    const int full = b.sat(QStringLiteral("ABCDEFGHIJKLMNOPQ")); // 17 bytes, no terminator
+    const int other = b.sat(QStringLiteral("Other"));
+    b.tp(full, QStringLiteral("SIXTEEN-CHARS-XY"), 12000, 27500, 4);
+    b.tp(other, QStringLiteral("Elsewhere"), 10000, 22000, 0);
+    b.tp(full, QStringLiteral("Tp two"), 11000, 27500, 1);
+    QVERIFY(r.openBuilt(b));
+
+    QCOMPARE(r.satItem(0)->text(0), QStringLiteral("ABCDEFGHIJKLMNOPQ"));
+    // Table order, not frequency order; positions count from 0 per satellite.
+    QCOMPARE(childTexts(r.satItem(0)),
+             qsl({"[position:0   ]-[index:0   ]-[SIXTEEN-CHARS-XY]-[12000]-[27500]-[Unknow    ]",
+                  "[position:1   ]-[index:2   ]-[Tp two          ]-[11000]-[27500]-[Horizontal]"}));
+    QCOMPARE(childTexts(r.satItem(1)),
+             qsl({"[position:0   ]-[index:1   ]-[Elsewhere       ]-[10000]-[22000]-[Vertical  ]"}));
+
+    for (uint32_t i = 0; i < 2; ++i) {
+        const SatTreeNode &node = r.tree()->satTreeNodes[i];
+        QCOMPARE(node.sat.u32Pos, i);
+        QCOMPARE(node.sat.u32Id, i);
+        QCOMPARE(node.sat.u32NumTp, uint32_t(node.tps.size()));
+        QCOMPARE(node.sat.hItem->parent(), r.tree()->rootItem());
+        for (uint32_t k = 0; k < node.sat.u32NumTp; ++k) {
+            QCOMPARE(node.tps[k].u32Pos, k);
+            QCOMPARE(node.tps[k].hItem, node.sat.hItem->child(static_cast<int>(k)));
+        }
+    }
+    QCOMPARE(r.tree()->satTreeNodes[0].tps[1].u32Id, 2u);
+}
+
+void TestTree::clicks_data()
+{
+    QTest::addColumn<QString>("target"); // root, sat<s>, tp<s><k>
+    QTest::addColumn<QString>("where");  // label, arrow, right, indent
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<uint>("filterSat");
+    QTest::addColumn<uint>("filterTp");
+
+    const QStringList all = qsl({"ZDF", "DLF", "Arte", "中央电视台", "中国之声", "CCTV-4"});
+    const QStringList china = qsl({"中央电视台", "中国之声", "CCTV-4"});
+    QTest::newRow("root") << QStringLiteral("root") << QStringLiteral("label") << all
+                          << 0xffffu << 0xffffu;
+    QTest::newRow("satellite label") << QStringLiteral("sat0") << QStringLiteral("label")
+                                     << qsl({"ZDF", "DLF", "Arte"}) << 0u << 0xffffu;
+    QTest::newRow("satellite expand arrow") << QStringLiteral("sat1") << QStringLiteral("arrow")
+                                            << china << 1u << 0xffffu;
+    QTest::newRow("right of a satellite") << QStringLiteral("sat0") << QStringLiteral("right")
+                                          << qsl({"ZDF", "DLF", "Arte"}) << 0u << 0xffffu;
+    QTest::newRow("transponder label") << QStringLiteral("tp01") << QStringLiteral("label")
+                                       << qsl({"Arte"}) << 0xffffu << 1u;
+    QTest::newRow("transponder indent") << QStringLiteral("tp10") << QStringLiteral("indent")
+                                        << china << 0xffffu << 2u;
+}
+
+void TestTree::clicks()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, where);
+    QFETCH(QStringList, names);
+    QFETCH(uint, filterSat);
+    QFETCH(uint, filterTp);
+
+    MainRoad r;
+    DbBuilder b = smallList();
+    QVERIFY(r.openBuilt(b));
+    QTreeWidgetItem *item = r.tree()->rootItem();
+    if (target.startsWith(QLatin1String("sat"))) {
+        item = r.satItem(target.mid(3).toInt());
+    } else if (target.startsWith(QLatin1String("tp"))) {
+        const int s = target.mid(2, 1).toInt();
+        r.satItem(s)->setExpanded(true);
+        item = r.tpItem(s, target.mid(3, 1).toInt());
+    }
+    const bool wasExpanded = item->isExpanded();
+    const QRect rect = r.tree()->visualItemRect(item);
+    const int indent = r.tree()->indentation();
+    QPoint pos = rect.center();
+    if (where == QLatin1String("arrow"))
+        pos.setX(rect.left() - indent / 2);
+    else if (where == QLatin1String("right"))
+        pos.setX(r.tree()->viewport()->width() - 3);
+    else if (where == QLatin1String("indent"))
+        pos.setX(2);
+    r.clickTreeAt(pos);
+
+    QCOMPARE(r.tree()->currentItem(), item);
+    QVERIFY(item->isSelected());
+    QCOMPARE(r.names(), names);
+    QCOMPARE(r.es().u32FilterSatId, uint32_t(filterSat));
+    QCOMPARE(r.es().u32FilterTpId, uint32_t(filterTp));
+    // The arrow also expands or collapses, as the tree always does.
+    QCOMPARE(item->isExpanded(), where == QLatin1String("arrow") ? !wasExpanded : wasExpanded);
+}
+
+void TestTree::clickOnEmptySpace()
+{
+    MainRoad r;
+    DbBuilder b = smallList();
+    QVERIFY(r.openBuilt(b));
+    r.clickTree(r.satItem(1));
+    const QStringList names = r.names();
+
+    const QRect last = r.tree()->visualItemRect(r.satItem(1));
+    QVERIFY(last.bottom() + 20 < r.tree()->viewport()->height());
+    r.clickTreeAt(QPoint(last.center().x(), last.bottom() + 15));
+
+    QVERIFY(r.tree()->selectedItems().isEmpty());
+    QCOMPARE(r.names(), names);
+    QCOMPARE(r.es().u32FilterSatId, 1u);
+    QCOMPARE(r.es().u32FilterTpId, kFilterAll);
+}
+
+void TestTree::rightClicks_data()
+{
+    QTest::addColumn<QString>("target"); // root, sat, tp, empty
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QList<int>>("ids");
+    QTest::addColumn<QStringList>("names");
+
+    const QStringList china = qsl({"中央电视台", "中国之声", "CCTV-4"});
+    QTest::newRow("root: list all, no menu")
+        << QStringLiteral("root") << QStringList() << QList<int>()
+        << qsl({"ZDF", "DLF", "Arte", "中央电视台", "中国之声", "CCTV-4"});
+    QTest::newRow("satellite")
+        << QStringLiteral("sat")
+        << qsl({"Add New Satallite", "Delete Satallite", "Edit Satellite", "Move Satellite",
+                "Add New Tp to the satellite"})
+        << QList<int>{256, 257, 258, 259, 272} << china;
+    QTest::newRow("transponder")
+        << QStringLiteral("tp") << qsl({"Add New Tp", "Delete Tp", "Edit Tp", "Move Tp"})
+        << QList<int>{272, 273, 274, 275} << qsl({"ZDF", "DLF"});
+    QTest::newRow("empty space: nothing changes, no menu")
+        << QStringLiteral("empty") << QStringList() << QList<int>() << qsl({"Arte"});
+}
+
+void TestTree::rightClicks()
+{
+    QFETCH(QString, target);
+    QFETCH(QStringList, entries);
+    QFETCH(QList<int>, ids);
+    QFETCH(QStringList, names);
+
+    MainRoad r;
+    DbBuilder b = smallList();
+    QVERIFY(r.openBuilt(b));
+    QList<int> commands;
+    r.tree()->setTreeCommandHandler([&commands](int id) { commands << id; });
+    r.satItem(0)->setExpanded(true);
+    r.clickTree(r.tpItem(0, 1)); // something else is shown first
+
+    QPoint pos;
+    QTreeWidgetItem *item = nullptr;
+    if (target == QLatin1String("root"))
+        item = r.tree()->rootItem();
+    else if (target == QLatin1String("sat"))
+        item = r.satItem(1);
+    else if (target == QLatin1String("tp"))
+        item = r.tpItem(0, 0);
+    if (item) {
+        pos = r.tree()->visualItemRect(item).center();
+    } else {
+        const QRect last = r.tree()->visualItemRect(r.satItem(1));
+        pos = QPoint(last.center().x(), last.bottom() + 15);
+    }
+    if (!ids.isEmpty())
+        r.pickFromNextMenu(r.tree()->buildContextMenu(r.tree()->itemKind(item))
+                               ->actions().at(2)->objectName());
+    r.clickTreeAt(pos, Qt::RightButton);
+
+    QCOMPARE(r.names(), names);
+    if (item) {
+        QCOMPARE(r.tree()->currentItem(), item);
+        QVERIFY(item->isSelected());
+    } else {
+        QVERIFY(r.tree()->selectedItems().isEmpty());
+    }
+    QCOMPARE(r.menusShown, entries.isEmpty() ? 0 : 1);
+    if (entries.isEmpty())
+        return;
+    QCOMPARE(r.lastMenu->texts, entries);
+    QCOMPARE(r.lastMenu->ids, ids);
+    QVERIFY(!r.lastMenu->objectNames.contains(QString()));
+    QCOMPARE(r.lastMenu->pos, r.tree()->viewport()->mapToGlobal(pos) + QPoint(40, 0));
+    // The chosen entry reaches the command slot with its id.
+    QCOMPARE(commands, QList<int>{ids.at(2)});
+}
+
+void TestTree::keyboard()
+{
+    MainRoad r;
+    DbBuilder b = smallList();
+    QVERIFY(r.openBuilt(b));
+    r.tree()->setFocus();
+    r.tree()->setCurrentItem(r.satItem(1));
+
+    // Moving with the keys selects without refilling.
+    QCOMPARE(r.names().size(), 6);
+    QTest::keyClick(r.tree(), Qt::Key_Return);
+    QCOMPARE(r.es().u32FilterSatId, 1u);
+    QCOMPARE(r.names(), qsl({"中央电视台", "中国之声", "CCTV-4"}));
+    QTest::keyClick(r.tree(), Qt::Key_Up);
+    QCOMPARE(r.tree()->currentItem(), r.satItem(0));
+    QCOMPARE(r.names().size(), 3);
+    QCOMPARE(r.es().u32FilterSatId, 1u);
+    QTest::keyClick(r.tree(), Qt::Key_Enter);
+    QCOMPARE(r.names(), qsl({"ZDF", "DLF", "Arte"}));
+
+    QTest::keyClick(r.tree(), Qt::Key_F10, Qt::ShiftModifier);
+    QCOMPARE(r.menusShown, 1);
+    QCOMPARE(r.lastMenu->ids.first(), 256);
+
+    // The platform turns the Menu key into a keyboard context-menu event.
+    r.satItem(0)->setExpanded(true);
+    r.tree()->setCurrentItem(r.tpItem(0, 1));
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(0, 0));
+    QApplication::sendEvent(r.tree(), &menuKey);
+    QCOMPARE(r.menusShown, 2);
+    QCOMPARE(r.lastMenu->ids.first(), 272);
+    QCOMPARE(r.lastMenu->texts.first(), QStringLiteral("Add New Tp"));
+    QCOMPARE(r.names(), qsl({"Arte"}));
+}
+
+void TestTree::moreThan500Transponders()
+{
+    MainRoad r;
+    DbBuilder b;
+    const int s = b.sat(QStringLiteral("Crowded"));
+    for (int i = 0; i < 600; ++i)
+        b.tp(s, QStringLiteral("T%1").arg(i), static_cast<uint16_t>(10000 + i));
+    b.prog(599, QStringLiteral("Last"));
+    QVERIFY(r.openBuilt(b));
+
+    QCOMPARE(r.satItem(0)->childCount(), 600);
+    QCOMPARE(r.tree()->satTreeNodes[0].sat.u32NumTp, 600u);
+    QTreeWidgetItem *last = r.tpItem(0, 599);
+    QVERIFY(last->text(0).startsWith(QStringLiteral("[position:599 ]-[index:599 ]-[T599")));
+    r.satItem(0)->setExpanded(true);
+    r.clickTree(last);
+    QCOMPARE(r.es().u32FilterTpId, 599u);
+    QCOMPARE(r.names(), qsl({"Last"}));
+}
+
+void TestTree::rebuildRefusesTooMany()
+{
+    MainRoad r;
+    DbBuilder b = smallList();
+    QVERIFY(r.openBuilt(b));
+    r.clickTree(r.satItem(1));
+    const QStringList before = allTexts(r.tree());
+    QTreeWidgetItem *root = r.tree()->rootItem();
+
+    QCOMPARE(r.tree()->rebuildTree(101, 3), 0);
+    QCOMPARE(r.tree()->rebuildTree(2, 2501), 0);
+    QCOMPARE(allTexts(r.tree()), before);
+    QCOMPARE(r.tree()->rootItem(), root);
+    QCOMPARE(r.es().u32FilterSatId, 1u);
+
+    QCOMPARE(r.tree()->rebuildTree(2, 3), 1);
+    QCOMPARE(allTexts(r.tree()), before);
+    QVERIFY(r.tree()->selectedItems().isEmpty());
+    QCOMPARE(r.es().u32FilterSatId, kFilterAll);
+}
+
+void TestTree::emptyDatabase()
+{
+    MainRoad r;
+    DbBuilder empty;
+    QVERIFY(r.openBuilt(empty));
+    QCOMPARE(r.tree()->topLevelItemCount(), 1);
+    QTreeWidgetItem *root = r.tree()->rootItem();
+    QCOMPARE(root->text(0), QStringLiteral("All Service"));
+    QCOMPARE(root->childCount(), 0);
+    QVERIFY(root->isExpanded());
+    QCOMPARE(r.counters(), qsl({"0", "0", "0", "0", "0"}));
+
+    r.clickTree(root, Qt::RightButton);
+    QCOMPARE(r.menusShown, 0);
+    QCOMPARE(r.tree()->currentItem(), root);
+    QVERIFY(r.names().isEmpty());
+}
+
+void TestTree::findSelectedTpAndRelabel()
+{
+    MainRoad r;
+    DbBuilder b = smallList();
+    QVERIFY(r.openBuilt(b));
+    CQVTTreeView *tree = r.tree();
+    r.satItem(0)->setExpanded(true);
+
+    r.clickTree(r.satItem(0));
+    QVERIFY(!tree->findSelectedTp());
+    r.clickTree(r.tpItem(0, 1));
+    TreeItemRef ref;
+    SatTreeNode node;
+    QVERIFY(tree->findSelectedTp(&ref, &node));
+    QCOMPARE(ref.hItem, r.tpItem(0, 1));
+    QCOMPARE(ref.u32Id, 1u);
+    QCOMPARE(node.sat.hItem, r.satItem(0));
+    QCOMPARE(r.es().u32CurIndex, 1u);
+    QCOMPARE(r.es().u32CurTpCount, 2u);
+
+    // What a transponder move leaves: the node's order changed and a record renamed.
+    SatTreeNode &live = tree->satTreeNodes[0];
+    std::swap(live.tps[0], live.tps[1]);
+    gbk::storeField(r.db().tps[0].acName, QStringLiteral("Renamed"));
+    QCOMPARE(tree->relabelSatTps(&live), 1);
+    QCOMPARE(live.tps[0].u32Pos, 0u);
+    QCOMPARE(live.tps[1].u32Pos, 1u);
+    QVERIFY(live.tps[0].hItem->text(0).startsWith(
+        QStringLiteral("[position:0   ]-[index:1   ]-[Tp B ")));
+    QVERIFY(live.tps[1].hItem->text(0).startsWith(
+        QStringLiteral("[position:1   ]-[index:0   ]-[Renamed ")));
+    QCOMPARE(tree->relabelSatTps(nullptr), 0);
+}
+
+QTEST_MAIN(TestTree)
+#include "tst_tree.moc"
