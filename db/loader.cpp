@@ -3,6 +3,7 @@
 #include "diag.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -33,9 +34,27 @@ bool countsInRange(const DbCounts &c)
         && c.iNumRadioProg <= kMaxRadioProg;
 }
 
+template<typename T>
+T readAt(const uint8_t *p)
+{
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// Clears the rows from row on: a new file replaces the old one completely, so nothing of
+// an earlier load may remain past the rows this file fills.
+template<typename T, std::size_t N>
+void clearFrom(std::array<T, N> &rows, int row)
+{
+    std::memset(static_cast<void *>(rows.data() + row), 0,
+                sizeof(T) * (N - static_cast<std::size_t>(row)));
+}
+
 // Fills the tables from an image whose size was checked against its counts. The file
 // refers to satellites and transponders by their slot in the file; the tables are packed,
 // so each kept record gets its row and every reference is rewritten from slot to row.
+// Records are checked in the image and copied once, straight into their rows.
 void loadTables(UserDb &db, const DbCounts &stored, const uint8_t *image, std::size_t c,
                 LoadResult &res)
 {
@@ -46,10 +65,6 @@ void loadTables(UserDb &db, const DbCounts &stored, const uint8_t *image, std::s
     const uint8_t *tpBase = satBase + sizeof(SatRecord) * static_cast<std::size_t>(nSat);
     const uint8_t *progBase = tpBase + sizeof(TpRecord) * static_cast<std::size_t>(nTp);
 
-    // A new file replaces the old one completely: nothing of an earlier load may remain
-    // in the rows past the ones this file fills.
-    db.clear();
-
     diag(nullptr, 0, "name len = %d\n", kSatNameSize);
 
     // Row of the kept record for each file slot, -1 when the slot was dropped. Slots are
@@ -58,51 +73,53 @@ void loadTables(UserDb &db, const DbCounts &stored, const uint8_t *image, std::s
     satRowOfSlot.fill(-1);
     int numSat = 0;
     for (int j = 0; j < nSat; ++j) {
-        SatRecord rec;
-        std::memcpy(&rec, satBase + sizeof(SatRecord) * static_cast<std::size_t>(j), sizeof rec);
-        if (!rec.u8Valid()) {
+        const uint8_t *src = satBase + sizeof(SatRecord) * static_cast<std::size_t>(j);
+        if (!(src[offsetof(SatRecord, u8Byte32)] & 1u)) {
             ++res.droppedInvalidSats;
             continue;
         }
+        SatRecord &rec = db.sats[static_cast<std::size_t>(numSat)];
+        std::memcpy(&rec, src, sizeof rec);
         rec.u16SatIndex = static_cast<uint16_t>(numSat);
-        db.sats[static_cast<std::size_t>(numSat)] = rec;
         satRowOfSlot[static_cast<std::size_t>(j)] = static_cast<int16_t>(numSat);
         ++numSat;
     }
+    clearFrom(db.sats, numSat);
 
     std::array<int16_t, kMaxTp> tpRowOfSlot;
     tpRowOfSlot.fill(-1);
     int numTp = 0;
     for (int j = 0; j < nTp; ++j) {
-        TpRecord rec;
-        std::memcpy(&rec, tpBase + sizeof(TpRecord) * static_cast<std::size_t>(j), sizeof rec);
-        if (!(rec.u8Valid & 1u)) {
+        const uint8_t *src = tpBase + sizeof(TpRecord) * static_cast<std::size_t>(j);
+        if (!(src[offsetof(TpRecord, u8Valid)] & 1u)) {
             ++res.droppedInvalidTps;
             continue;
         }
-        const int satRow = rec.u16SatIndex < nSat ? satRowOfSlot[rec.u16SatIndex] : -1;
+        const uint16_t satSlot = readAt<uint16_t>(src + offsetof(TpRecord, u16SatIndex));
+        const int satRow = satSlot < nSat ? satRowOfSlot[satSlot] : -1;
         if (satRow < 0) {
             ++res.droppedMissingSat;
             continue;
         }
+        TpRecord &rec = db.tps[static_cast<std::size_t>(numTp)];
+        std::memcpy(&rec, src, sizeof rec);
         rec.u16SatIndex = static_cast<uint16_t>(satRow);
         rec.u16TpIndex = static_cast<uint16_t>(numTp);
-        db.tps[static_cast<std::size_t>(numTp)] = rec;
         tpRowOfSlot[static_cast<std::size_t>(j)] = static_cast<int16_t>(numTp);
         ++numTp;
     }
+    clearFrom(db.tps, numTp);
 
     int numTv = 0;
     int numRadio = 0;
     for (int j = 0; j < nProg; ++j) {
-        ProgRecord rec;
-        std::memcpy(&rec, progBase + sizeof(ProgRecord) * static_cast<std::size_t>(j),
-                    sizeof rec);
-        if (!(rec.u8Valid & 1u)) {
+        const uint8_t *src = progBase + sizeof(ProgRecord) * static_cast<std::size_t>(j);
+        if (!(src[offsetof(ProgRecord, u8Valid)] & 1u)) {
             ++res.droppedInvalidProgs;
             continue;
         }
-        const int tpRow = rec.u16TpIndex < nTp ? tpRowOfSlot[rec.u16TpIndex] : -1;
+        const uint16_t tpSlot = readAt<uint16_t>(src + offsetof(ProgRecord, u16TpIndex));
+        const int tpRow = tpSlot < nTp ? tpRowOfSlot[tpSlot] : -1;
         if (tpRow < 0) {
             ++res.droppedMissingTp;
             continue;
@@ -110,20 +127,23 @@ void loadTables(UserDb &db, const DbCounts &stored, const uint8_t *image, std::s
         // Only TV and radio programs are counted, and the counts are what makes a row
         // "in use": a program of another type would sit past the counted rows and be
         // lost silently on the next save, so it is dropped here, visibly.
-        if (rec.u8ProgType != kProgTypeTv && rec.u8ProgType != kProgTypeRadio) {
+        const uint8_t type = src[offsetof(ProgRecord, u8ProgType)];
+        if (type != kProgTypeTv && type != kProgTypeRadio) {
             ++res.droppedOddType;
             continue;
         }
         const int row = numTv + numRadio;
+        ProgRecord &rec = db.progs[static_cast<std::size_t>(row)];
+        std::memcpy(&rec, src, sizeof rec);
         rec.u16ProgIndex = static_cast<uint16_t>(row);
         rec.u16TpIndex = static_cast<uint16_t>(tpRow);
         rec.u16SatIndex = db.tps[static_cast<std::size_t>(tpRow)].u16SatIndex;
-        db.progs[static_cast<std::size_t>(row)] = rec;
-        if (rec.u8ProgType == kProgTypeTv)
+        if (type == kProgTypeTv)
             ++numTv;
         else
             ++numRadio;
     }
+    clearFrom(db.progs, numTv + numRadio);
 
     db.counts.iNumNet = numSat;
     db.counts.iNumTp = numTp;

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <bitset>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -32,6 +34,35 @@ void removeRow(std::array<T, N> &rows, int count, int p)
 {
     std::copy(rows.begin() + p + 1, rows.begin() + count, rows.begin() + p);
     rows[static_cast<std::size_t>(count - 1)] = T{};
+}
+
+// Keeps, in order, the first n rows for which drop(row) is false and clears the rows that
+// fall out of use; returns how many were kept. drop is asked once per row, in row order,
+// before that row is moved, so it may also adjust a row it keeps. Runs of kept rows move
+// in one block each: removing the programs of one satellite moves most of the table once.
+template<typename T, typename Drop>
+int compactRows(T *rows, int n, Drop drop)
+{
+    static_assert(std::is_trivially_copyable_v<T>);
+    int kept = 0;
+    int runStart = -1;
+    for (int r = 0; r <= n; ++r) {
+        if (r < n && !drop(r)) {
+            if (runStart < 0)
+                runStart = r;
+            continue;
+        }
+        if (runStart >= 0) {
+            const int len = r - runStart;
+            if (kept != runStart)
+                std::memmove(static_cast<void *>(rows + kept), rows + runStart,
+                             sizeof(T) * static_cast<std::size_t>(len));
+            kept += len;
+            runStart = -1;
+        }
+    }
+    std::fill(rows + kept, rows + std::max(n, kept), T{});
+    return kept;
 }
 
 // Reorders the first order.size() records so that record i becomes the old record
@@ -86,29 +117,24 @@ void settleOddRemovals(UserDb &db, int oddRemoved)
 }
 
 // Removes every program row in use for which remove(row, record) holds, keeping the order
-// of the others, clears the rows that fall out of use and lowers the counts. Returns the
-// number of rows removed.
+// of the others, clears the rows that fall out of use and lowers the counts. remove sees
+// each row once, in order, and may adjust a record it keeps. Returns the number removed.
 template<typename Pred>
 int removePrograms(UserDb &db, Pred remove, int *oddRemoved = nullptr)
 {
     const int n = db.numProgs();
-    int kept = 0;
     int tv = 0;
     int radio = 0;
     int odd = 0;
-    for (int r = 0; r < n; ++r) {
-        const ProgRecord &p = db.progs[r];
-        if (remove(r, p)) {
-            tv += p.u8ProgType == kProgTypeTv;
-            radio += p.u8ProgType == kProgTypeRadio;
-            odd += p.u8ProgType != kProgTypeTv && p.u8ProgType != kProgTypeRadio;
-            continue;
-        }
-        if (kept != r)
-            db.progs[kept] = p;
-        ++kept;
-    }
-    std::fill(db.progs.begin() + kept, db.progs.begin() + n, ProgRecord{});
+    const int kept = compactRows(db.progs.data(), n, [&](int r) {
+        ProgRecord &p = db.progs[r];
+        if (!remove(r, p))
+            return false;
+        tv += p.u8ProgType == kProgTypeTv;
+        radio += p.u8ProgType == kProgTypeRadio;
+        odd += p.u8ProgType != kProgTypeTv && p.u8ProgType != kProgTypeRadio;
+        return true;
+    });
     db.counts.iNumTvProg -= tv;
     db.counts.iNumRadioProg -= radio;
     if (odd > 0)
@@ -275,37 +301,28 @@ int deleteSat(UserDb &db, int row)
 
     // The satellite's transponders go, and with them every program that refers to one of
     // them; the programs' transponder references do not change meanwhile, so one pass
-    // over each table removes the same rows as removing transponder by transponder.
+    // over each table removes the same rows as removing transponder by transponder. The
+    // same passes close the gap in the satellite numbering of what stays.
     IndexSet goneTps;
-    const int nTp = db.counts.iNumTp;
-    int kept = 0;
-    for (int r = 0; r < nTp; ++r) {
-        const TpRecord &t = db.tps[r];
+    db.counts.iNumTp = compactRows(db.tps.data(), db.counts.iNumTp, [&](int r) {
+        TpRecord &t = db.tps[r];
         if (t.u16SatIndex == s) {
             goneTps.set(t.u16TpIndex);
-            continue;
+            return true;
         }
-        if (kept != r)
-            db.tps[kept] = t;
-        ++kept;
-    }
-    std::fill(db.tps.begin() + kept, db.tps.begin() + nTp, TpRecord{});
-    db.counts.iNumTp = kept;
-    if (goneTps.any())
-        removePrograms(db, [&](int, const ProgRecord &p) { return goneTps[p.u16TpIndex]; });
-
-    // Close the gap in the satellite numbering and make every reference follow.
+        if (t.u16SatIndex > s)
+            --t.u16SatIndex;
+        return false;
+    });
+    removePrograms(db, [&](int, ProgRecord &p) {
+        if (goneTps[p.u16TpIndex])
+            return true;
+        if (p.u16SatIndex > s)
+            --p.u16SatIndex;
+        return false;
+    });
     for (int r = row; r < db.counts.iNumNet; ++r)
         db.sats[r].u16SatIndex = static_cast<uint16_t>(r);
-    for (int r = 0; r < db.counts.iNumTp; ++r) {
-        if (db.tps[r].u16SatIndex > s)
-            --db.tps[r].u16SatIndex;
-    }
-    const int nProg = db.numProgs();
-    for (int r = 0; r < nProg; ++r) {
-        if (db.progs[r].u16SatIndex > s)
-            --db.progs[r].u16SatIndex;
-    }
     return 1;
 }
 
