@@ -562,6 +562,11 @@ void ToolbarCustomizer::showBarsMenu(QToolBar *bar, const QPoint &pos)
     menu->popup(bar->mapToGlobal(pos));
 }
 
+CustomizeDialog *ToolbarCustomizer::customizeDialog() const
+{
+    return m_dialog;
+}
+
 CustomizeDialog *ToolbarCustomizer::showCustomizeDialog()
 {
     if (!m_dialog)

@@ -127,7 +127,7 @@ public: // menus and dialog
 
     // Shows the modeless customisation dialog, creating it on first use.
     CustomizeDialog *showCustomizeDialog();
-    CustomizeDialog *customizeDialog() const { return m_dialog; }
+    CustomizeDialog *customizeDialog() const;
 
 public: // persistence
     // Writes every bar's buttons, the user toolbars' names, the button images and the
