@@ -1,0 +1,532 @@
+// The program list's context-menu commands, driven through the real menu and dialogs: what
+// the list and the counters show afterwards, what the tables hold, and that a file saved
+// after deletes and moves is the one qvt-cli makes from the same operations.
+
+#include "helpers/CommandAnswers.h"
+#include "helpers/MainRoadFixture.h"
+
+#include "db/queries.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QtTest>
+
+using answers::chooseValue;
+using answers::field;
+using answers::type;
+
+namespace {
+
+// Two satellites, three transponders, ten programs p0 to p9 (TV unless marked R), in
+// table order p0 ... p9:
+//   A (Astra, TP id 0):   p0 p1R p4 p7R p9
+//   B (Astra, TP id 1):   p2 p6
+//   H (Hotbird, TP id 2): p3 p5R p8
+DbBuilder tenPrograms()
+{
+    DbBuilder b;
+    const int astra = b.sat(u"Astra"_qs);
+    const int hotbird = b.sat(u"Hotbird"_qs);
+    const int tps[] = {b.tp(astra, u"A"_qs, 11747), b.tp(astra, u"B"_qs, 12188),
+                       b.tp(hotbird, u"H"_qs, 10971)};
+    struct
+    {
+        int tp;
+        bool radio;
+    } const layout[] = {{0, false}, {0, true},  {1, false}, {2, false}, {0, false},
+                        {2, true},  {1, false}, {0, true},  {2, false}, {0, false}};
+    for (int i = 0; i < 10; ++i)
+        b.prog(tps[layout[i].tp], QStringLiteral("p%1").arg(i), layout[i].radio ? 2 : 1,
+               uint16_t(100 + i));
+    return b;
+}
+
+const QStringList kAll = qsl({"p0", "p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8", "p9"});
+
+// Shows one of the views by clicking as a user does: "all", "TV", "tp A", "sat Hotbird".
+void showView(MainRoad &r, const QString &view)
+{
+    if (view == u"all"_qs)
+        r.clickTree(r.tree()->rootItem());
+    else if (view == u"TV"_qs)
+        QTest::mouseClick(r.form()->tvButton(), Qt::LeftButton);
+    else if (view == u"tp A"_qs)
+        r.clickTree(r.tpItem(0, 0));
+    else if (view == u"sat Hotbird"_qs)
+        r.clickTree(r.satItem(1));
+    else
+        QFAIL("unknown view");
+}
+
+// Selects list rows with the mouse: a click on the first, Ctrl+click on the others.
+void selectRows(MainRoad &r, const QList<int> &rows)
+{
+    for (int i = 0; i < rows.size(); ++i)
+        r.clickList(rows[i], Qt::LeftButton, i == 0 ? Qt::NoModifier : Qt::ControlModifier);
+}
+
+// Right-clicks list row `row` (-1: the empty space below the last row) and picks the menu
+// entry with this objectName.
+void chooseInList(MainRoad &r, int row, const char *action)
+{
+    r.pickFromNextMenu(QString::fromLatin1(action));
+    if (row >= 0) {
+        r.clickList(row, Qt::RightButton);
+        return;
+    }
+    QWidget *viewport = r.list()->viewport();
+    const QPoint below(20, viewport->height() - 4);
+    QVERIFY(r.list()->rowAt(below.y()) < 0);
+    QTest::mouseClick(viewport, Qt::RightButton, {}, below);
+}
+
+// The program keys of list rows, as "Program Num" shows them: "k,k,...".
+QString keysOf(const MainRoad &r, const QList<int> &rows)
+{
+    const QStringList keys = r.column(int(ProgColumn::ProgramNum));
+    QStringList picked;
+    for (int row : rows)
+        picked << keys.at(row);
+    return picked.join(u',');
+}
+
+QString keysMismatch(const UserDb &db)
+{
+    for (int r = 0; r < db.numProgs(); ++r)
+        if (db.progs[static_cast<std::size_t>(r)].u16ProgIndex != r)
+            return QStringLiteral("program row %1 has key %2")
+                .arg(r)
+                .arg(db.progs[static_cast<std::size_t>(r)].u16ProgIndex);
+    return {};
+}
+
+QStringList messageTexts(const FakePrompts &p)
+{
+    QStringList texts;
+    for (const auto &m : p.messages)
+        texts << m.caption + u": "_qs + m.text;
+    return texts;
+}
+
+QByteArray tablesOf(const MainRoad &r)
+{
+    return QByteArray(reinterpret_cast<const char *>(&r.db()), sizeof(UserDb));
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestProgCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void addProgram_data();
+    void addProgram();
+    void addRefusedWhenTableFull();
+    void editProgram_data();
+    void editProgram();
+    void deletePrograms_data();
+    void deletePrograms();
+    void movePrograms_data();
+    void movePrograms();
+    void moveThatDoesNotFitIsExplained();
+    void moveCancelled();
+    void nothingToActOn_data();
+    void nothingToActOn();
+    void savedFileMatchesQvtCli();
+};
+
+void TestProgCommands::addProgram_data()
+{
+    // clicked: the list row right-clicked, -1 below the last row; tp: the transponder
+    // chosen in the dialog, -1 to keep what it shows.
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<int>("clicked");
+    QTest::addColumn<int>("progType");
+    QTest::addColumn<int>("tp");
+    QTest::addColumn<QString>("nameShown");
+    QTest::addColumn<int>("tpShown");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<int>("satIndex");
+    QTest::addColumn<QStringList>("counters");
+
+    QTest::newRow("all, from p3") << u"all"_qs << 3 << 1 << -1 << u"p3"_qs << 2
+                                  << kAll + qsl({"new"}) << 1
+                                  << qsl({"2", "8", "3", "11", "3"});
+    QTest::newRow("transponder view, nothing under the click")
+        << u"tp A"_qs << -1 << 2 << -1 << QString() << 0
+        << qsl({"p0", "p1", "p4", "p7", "p9", "new"}) << 0 << qsl({"2", "7", "4", "11", "3"});
+    QTest::newRow("transponder view, template from the view")
+        << u"tp A"_qs << 1 << 2 << -1 << u"p1"_qs << 0
+        << qsl({"p0", "p1", "p4", "p7", "p9", "new"}) << 0 << qsl({"2", "7", "4", "11", "3"});
+    QTest::newRow("satellite view, another satellite's transponder chosen")
+        << u"sat Hotbird"_qs << 0 << 1 << 0 << u"p3"_qs << 2 << qsl({"p3", "p5", "p8"}) << 0
+        << qsl({"2", "8", "3", "11", "3"});
+}
+
+void TestProgCommands::addProgram()
+{
+    QFETCH(QString, view);
+    QFETCH(int, clicked);
+    QFETCH(int, progType);
+    QFETCH(int, tp);
+    QFETCH(QString, nameShown);
+    QFETCH(int, tpShown);
+    QFETCH(QStringList, listed);
+    QFETCH(int, satIndex);
+    QFETCH(QStringList, counters);
+    MainRoad r;
+    DbBuilder b = tenPrograms();
+    QVERIFY(r.openBuilt(b));
+    showView(r, view);
+    QString name;
+    int tpValue = -1;
+    r.prompts.dialogHandlers.enqueue(answers::ok([&](QDialog &d) {
+        name = field<QLineEdit>(d, "nameEdit")->text();
+        tpValue = field<QComboBox>(d, "tpCombo")->currentData().toInt();
+        type(d, "nameEdit", u"new"_qs);
+        chooseValue(d, "progTypeCombo", progType);
+        if (tp >= 0)
+            chooseValue(d, "tpCombo", tp);
+    }));
+
+    chooseInList(r, clicked, "actionAddProg");
+
+    QCOMPARE(name, nameShown);
+    QCOMPARE(tpValue, tpShown);
+    QCOMPARE(r.names(), listed);
+    QCOMPARE(r.counters(), counters);
+    const ProgRecord &p = r.db().progs[10];
+    QCOMPARE(gbk::decodeField(p.acName), u"new"_qs);
+    QCOMPARE(p.u8ProgType, uint8_t(progType));
+    QCOMPARE(p.u16ProgIndex, uint16_t(10));
+    // The program belongs to the satellite of the transponder it was given.
+    QCOMPARE(p.u16SatIndex, uint16_t(satIndex));
+    QVERIFY(r.selectedKeys().isEmpty());
+    QVERIFY(r.prompts.messages.isEmpty());
+    QVERIFY(r.app->doc().isModified());
+}
+
+void TestProgCommands::addRefusedWhenTableFull()
+{
+    MainRoad r;
+    DbBuilder b;
+    const int tp = b.tp(b.sat(u"Full"_qs), u"T"_qs, 11000);
+    for (int i = 0; i < kMaxProg; ++i)
+        b.prog(tp, QStringLiteral("P%1").arg(i), i < kMaxTvProg ? 1 : 2);
+    QVERIFY(r.openBuilt(b));
+    r.prompts.dialogHandlers.enqueue(answers::ok([](QDialog &d) {
+        chooseValue(d, "progTypeCombo", 1);
+    }));
+    const QByteArray before = tablesOf(r);
+
+    chooseInList(r, 0, "actionAddProg");
+
+    QCOMPARE(r.prompts.dialogsShown, 0);
+    QCOMPARE(r.prompts.messages.size(), 1);
+    QCOMPARE(r.prompts.messages.first().caption, u"Notice"_qs);
+    QVERIFY2(r.prompts.messages.first().text.contains(u"program table is full"_qs),
+             qPrintable(r.prompts.messages.first().text));
+    QVERIFY(tablesOf(r) == before);
+    QCOMPARE(r.counters().at(3), u"7970"_qs);
+    QVERIFY(!r.app->doc().isModified());
+}
+
+void TestProgCommands::editProgram_data()
+{
+    // tp: the transponder chosen, -1 to keep it.
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("progType");
+    QTest::addColumn<int>("tp");
+    QTest::addColumn<QString>("typeShown");
+    QTest::addColumn<QStringList>("counters");
+    QTest::addColumn<int>("satIndex");
+    QTest::newRow("name only") << 0 << 1 << -1 << u"TV"_qs << qsl({"2", "7", "3", "10", "3"})
+                               << 0;
+    QTest::newRow("TV to radio") << 2 << 2 << -1 << u"Radio"_qs
+                                 << qsl({"2", "6", "4", "10", "3"}) << 0;
+    QTest::newRow("radio to TV") << 5 << 1 << -1 << u"TV"_qs << qsl({"2", "8", "2", "10", "3"})
+                                 << 1;
+    QTest::newRow("another satellite's transponder")
+        << 3 << 1 << 0 << u"TV"_qs << qsl({"2", "7", "3", "10", "3"}) << 0;
+}
+
+void TestProgCommands::editProgram()
+{
+    QFETCH(int, row);
+    QFETCH(int, progType);
+    QFETCH(int, tp);
+    QFETCH(QString, typeShown);
+    QFETCH(QStringList, counters);
+    QFETCH(int, satIndex);
+    MainRoad r;
+    DbBuilder b = tenPrograms();
+    b.db().progs[row].u32ServiceType = 1;
+    QVERIFY(r.openBuilt(b));
+    QString nameShown;
+    r.prompts.dialogHandlers.enqueue(answers::ok([&](QDialog &d) {
+        nameShown = field<QLineEdit>(d, "nameEdit")->text();
+        type(d, "nameEdit", u"edited"_qs);
+        chooseValue(d, "progTypeCombo", progType);
+        if (tp >= 0)
+            chooseValue(d, "tpCombo", tp);
+    }));
+
+    chooseInList(r, row, "actionEditProg");
+
+    QCOMPARE(nameShown, kAll.at(row));
+    QStringList names = kAll;
+    names[row] = u"edited"_qs;
+    QCOMPARE(r.names(), names);
+    QCOMPARE(r.column(int(ProgColumn::TvRadioType)).at(row), typeShown);
+    QCOMPARE(r.column(int(ProgColumn::ServiceType)).at(row), u"2097153"_qs);
+    QCOMPARE(r.counters(), counters);
+    QCOMPARE(r.db().progs[row].u16SatIndex, uint16_t(satIndex));
+    const QString keys = keysMismatch(r.db());
+    QVERIFY2(keys.isEmpty(), qPrintable(keys));
+    QVERIFY(r.app->doc().isModified());
+
+    // A second edit without changes keeps the mark and the counts.
+    r.prompts.dialogHandlers.enqueue(answers::ok());
+    chooseInList(r, row, "actionEditProg");
+    QCOMPARE(r.column(int(ProgColumn::ServiceType)).at(row), u"2097153"_qs);
+    QCOMPARE(r.counters(), counters);
+    QVERIFY(r.prompts.messages.isEmpty());
+}
+
+void TestProgCommands::deletePrograms_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QList<int>>("selected"); // left-clicked rows
+    QTest::addColumn<int>("rightClicked");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QStringList>("counters");
+
+    QTest::newRow("three rows") << u"all"_qs << QList<int>{1, 3, 5} << 3
+                                << qsl({"p0", "p2", "p4", "p6", "p7", "p8", "p9"})
+                                << qsl({"2", "6", "1", "7", "3"});
+    QTest::newRow("the right-clicked row alone")
+        << u"all"_qs << QList<int>{} << 4
+        << qsl({"p0", "p1", "p2", "p3", "p5", "p6", "p7", "p8", "p9"})
+        << qsl({"2", "6", "3", "9", "3"});
+    QTest::newRow("the left-clicked row, not the right-clicked one")
+        << u"all"_qs << QList<int>{2} << 5
+        << qsl({"p0", "p1", "p3", "p4", "p5", "p6", "p7", "p8", "p9"})
+        << qsl({"2", "6", "3", "9", "3"});
+    QTest::newRow("in a transponder view") << u"tp A"_qs << QList<int>{0, 2} << 2
+                                           << qsl({"p1", "p7", "p9"})
+                                           << qsl({"2", "5", "3", "8", "3"});
+    QTest::newRow("in the TV view") << u"TV"_qs << QList<int>{0, 6} << 0
+                                    << qsl({"p2", "p3", "p4", "p6", "p8"})
+                                    << qsl({"2", "5", "3", "8", "3"});
+}
+
+void TestProgCommands::deletePrograms()
+{
+    QFETCH(QString, view);
+    QFETCH(QList<int>, selected);
+    QFETCH(int, rightClicked);
+    QFETCH(QStringList, listed);
+    QFETCH(QStringList, counters);
+    MainRoad r;
+    DbBuilder b = tenPrograms();
+    QVERIFY(r.openBuilt(b));
+    showView(r, view);
+    selectRows(r, selected);
+
+    chooseInList(r, rightClicked, "actionDeleteProg");
+
+    QCOMPARE(r.names(), listed);
+    QCOMPARE(r.counters(), counters);
+    QVERIFY(r.selectedKeys().isEmpty());
+    QVERIFY(r.list()->selectionModel()->selectedRows().isEmpty());
+    const QString keys = keysMismatch(r.db());
+    QVERIFY2(keys.isEmpty(), qPrintable(keys));
+    QVERIFY(r.app->doc().isModified());
+    QCOMPARE(r.prompts.dialogsShown, 0);
+    QVERIFY(r.prompts.messages.isEmpty());
+}
+
+void TestProgCommands::movePrograms_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QStringList>("listed");
+
+    QTest::newRow("one down") << u"all"_qs << QList<int>{1} << u"4"_qs << u"1-10"_qs
+                              << qsl({"p0", "p2", "p3", "p1", "p4", "p5", "p6", "p7", "p8",
+                                      "p9"});
+    QTest::newRow("a block up") << u"all"_qs << QList<int>{5, 6, 7} << u"2"_qs << u"1-10"_qs
+                                << qsl({"p0", "p5", "p6", "p7", "p1", "p2", "p3", "p4", "p8",
+                                        "p9"});
+    QTest::newRow("scattered rows down")
+        << u"all"_qs << QList<int>{0, 2, 4} << u"5"_qs << u"1-10"_qs
+        << qsl({"p1", "p3", "p5", "p6", "p0", "p2", "p4", "p7", "p8", "p9"});
+    QTest::newRow("to the last row that fits")
+        << u"all"_qs << QList<int>{0, 1} << u"9"_qs << u"1-10"_qs
+        << qsl({"p2", "p3", "p4", "p5", "p6", "p7", "p8", "p9", "p0", "p1"});
+    QTest::newRow("in the TV view") << u"TV"_qs << QList<int>{5} << u"1"_qs << u"1-7"_qs
+                                    << qsl({"p8", "p0", "p2", "p3", "p4", "p6", "p9"});
+    QTest::newRow("in a transponder view") << u"tp A"_qs << QList<int>{4} << u"2"_qs
+                                           << u"1-5"_qs
+                                           << qsl({"p0", "p9", "p1", "p4", "p7"});
+}
+
+void TestProgCommands::movePrograms()
+{
+    QFETCH(QString, view);
+    QFETCH(QList<int>, selected);
+    QFETCH(QString, typed);
+    QFETCH(QString, hint);
+    QFETCH(QStringList, listed);
+    MainRoad r;
+    DbBuilder b = tenPrograms();
+    QVERIFY(r.openBuilt(b));
+    showView(r, view);
+    selectRows(r, selected);
+    QString hintSeen;
+    r.prompts.dialogHandlers.enqueue(answers::moveTo(typed, &hintSeen));
+
+    chooseInList(r, selected.first(), "actionMoveProg");
+
+    QCOMPARE(hintSeen, hint);
+    QCOMPARE(r.names(), listed);
+    QVERIFY(r.selectedKeys().isEmpty());
+    const QString keys = keysMismatch(r.db());
+    QVERIFY2(keys.isEmpty(), qPrintable(keys));
+    QCOMPARE(r.counters(), qsl({"2", "7", "3", "10", "3"}));
+    QVERIFY(r.app->doc().isModified());
+    QVERIFY(r.prompts.messages.isEmpty());
+}
+
+void TestProgCommands::moveThatDoesNotFitIsExplained()
+{
+    MainRoad r;
+    DbBuilder b = tenPrograms();
+    QVERIFY(r.openBuilt(b));
+    selectRows(r, {0, 1, 2});
+    r.prompts.dialogHandlers.enqueue(answers::moveTo(u"9"_qs));
+    const QByteArray before = tablesOf(r);
+
+    chooseInList(r, 0, "actionMoveProg");
+
+    QCOMPARE(messageTexts(r.prompts),
+             QStringList{u"Notice: The 3 selected programs fit from row 1 to row 8 of this "
+                         "list.\nNothing was moved."_qs});
+    QCOMPARE(r.names(), kAll);
+    QVERIFY(tablesOf(r) == before);
+    QVERIFY(!r.app->doc().isModified());
+}
+
+void TestProgCommands::moveCancelled()
+{
+    MainRoad r;
+    DbBuilder b = tenPrograms();
+    QVERIFY(r.openBuilt(b));
+    selectRows(r, {3});
+    r.prompts.dialogHandlers.enqueue(
+        answers::cancel([](QDialog &d) { type(d, "moveToEdit", u"1"_qs); }));
+    const QByteArray before = tablesOf(r);
+    QSignalSpy refills(&r.list()->model(), &QAbstractItemModel::modelReset);
+
+    chooseInList(r, 3, "actionMoveProg");
+
+    QCOMPARE(r.prompts.dialogsShown, 1);
+    QCOMPARE(refills.size(), 0);
+    QCOMPARE(r.names(), kAll);
+    QVERIFY(tablesOf(r) == before);
+    QVERIFY(!r.app->doc().isModified());
+}
+
+void TestProgCommands::nothingToActOn_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("edit") << u"actionEditProg"_qs;
+    QTest::newRow("delete") << u"actionDeleteProg"_qs;
+    QTest::newRow("move") << u"actionMoveProg"_qs;
+}
+
+void TestProgCommands::nothingToActOn()
+{
+    QFETCH(QString, action);
+    MainRoad r;
+    DbBuilder b = tenPrograms();
+    QVERIFY(r.openBuilt(b));
+    r.prompts.dialogHandlers.enqueue(answers::ok());
+    const QByteArray before = tablesOf(r);
+
+    // Nothing selected, and the right click below the last row names no program.
+    chooseInList(r, -1, qPrintable(action));
+
+    QCOMPARE(r.prompts.dialogsShown, 0);
+    QVERIFY(r.prompts.messages.isEmpty());
+    QCOMPARE(r.names(), kAll);
+    QVERIFY(tablesOf(r) == before);
+    QVERIFY(!r.app->doc().isModified());
+}
+
+void TestProgCommands::savedFileMatchesQvtCli()
+{
+    MainRoad r;
+    DbBuilder b = tenPrograms();
+    QVERIFY(r.openBuilt(b, u"in.bin"_qs));
+    QStringList ops;
+
+    // All programs: delete three rows, then move two to row 4.
+    selectRows(r, {1, 4, 6});
+    ops << u"prog-delete:"_qs + keysOf(r, {1, 4, 6});
+    chooseInList(r, 1, "actionDeleteProg");
+    selectRows(r, {0, 2});
+    ops << u"prog-move:"_qs + keysOf(r, {0, 2}) + u":4"_qs;
+    r.prompts.dialogHandlers.enqueue(answers::moveTo(u"4"_qs));
+    chooseInList(r, 0, "actionMoveProg");
+
+    // Astra's programs: move its second and third to the top of that view.
+    r.clickTree(r.satItem(0));
+    selectRows(r, {1, 2});
+    ops << u"view:3:0:65535"_qs << u"prog-move:"_qs + keysOf(r, {1, 2}) + u":1"_qs;
+    r.prompts.dialogHandlers.enqueue(answers::moveTo(u"1"_qs));
+    chooseInList(r, 1, "actionMoveProg");
+
+    // Astra's TV programs: delete the first.
+    QTest::mouseClick(r.form()->tvButton(), Qt::LeftButton);
+    ops << u"view:1:0:65535"_qs << u"prog-delete:"_qs + keysOf(r, {0});
+    chooseInList(r, 0, "actionDeleteProg");
+
+    // Hotbird's transponder, TV only: move its last program to the top.
+    r.clickTree(r.tpItem(1, 0));
+    const int last = r.list()->model().rowCount() - 1;
+    QVERIFY(last > 0);
+    selectRows(r, {last});
+    ops << u"view:1:65535:2"_qs << u"prog-move:"_qs + keysOf(r, {last}) + u":1"_qs;
+    r.prompts.dialogHandlers.enqueue(answers::moveTo(u"1"_qs));
+    chooseInList(r, last, "actionMoveProg");
+    QVERIFY(r.prompts.messages.isEmpty());
+
+    const QString guiOut = r.path(u"gui.bin"_qs);
+    r.prompts.saveFiles.enqueue(guiOut);
+    QVERIFY(r.frame->saveDocument());
+
+    const QString cliOut = r.path(u"cli.bin"_qs);
+    QProcess cli;
+    cli.start(QString::fromUtf8(QVT_CLI_PATH),
+              QStringList{u"edit"_qs, r.path(u"in.bin"_qs), cliOut} + ops);
+    QVERIFY(cli.waitForFinished(30000));
+    QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
+    const QByteArray gui = readAll(guiOut);
+    QVERIFY(!gui.isEmpty());
+    QVERIFY2(gui == readAll(cliOut), qPrintable(ops.join(u' ')));
+    // The edits are real: the file differs from the one opened.
+    QVERIFY(gui != readAll(r.path(u"in.bin"_qs)));
+}
+
+QTEST_MAIN(TestProgCommands)
+#include "tst_progcommands.moc"
