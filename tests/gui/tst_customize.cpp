@@ -538,6 +538,7 @@ void TestCustomize::customisationsSurviveRestart()
     window->standard()->hide();
     window->addToolBar(Qt::LeftToolBarArea, tools);
     window->statusBar()->hide();
+    window->resize(700, 450);
     const QString standardBefore = layout(*c, window->standard());
     QCOMPARE(standardBefore, QStringLiteral("exit about open save"));
     closeWindow(window);
@@ -559,6 +560,7 @@ void TestCustomize::customisationsSurviveRestart()
     QVERIFY(!restored->isHidden());
     QCOMPARE(window->toolBarArea(restored), Qt::LeftToolBarArea);
     QVERIFY(window->statusBar()->isHidden());
+    QCOMPARE(window->size(), QSize(700, 450));
 
     // An emptied standard bar stays empty.
     c->resetToolBar(c->standardToolBar());

@@ -1,11 +1,14 @@
 // The application looks: what is stored and when, what each look draws with, and that every
-// look keeps the texts of bars, menus and the olive program list readable.
+// look keeps the texts of bars, menus and the olive program list readable. Also the other
+// small setting kept beside the look, the recent files.
 
 #include "app/AppLooks.h"
 #include "app/Settings.h"
 #include "helpers/TestSettings.h"
 
 #include <QAction>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QApplication>
 #include <QHeaderView>
 #include <QMainWindow>
@@ -116,6 +119,7 @@ private slots:
     void looksAreDistinct();
     void everyTextReadable_data();
     void everyTextReadable();
+    void recentFilesKeepFourNewestFirst();
 
 private:
     TestSettings m_settings;
@@ -323,6 +327,26 @@ void TestLooks::everyTextReadable()
     const QPoint selectedPixel(selectedCell.right() - 4, selectedCell.center().y());
     QCOMPARE(QColor(image.pixel(plainPixel)), olive);
     QCOMPARE(QColor(image.pixel(selectedPixel)), p.color(QPalette::Highlight));
+}
+
+void TestLooks::recentFilesKeepFourNewestFirst()
+{
+    QTemporaryDir folder;
+    const auto path = [&](const char *name) {
+        return folder.filePath(QLatin1StringView(name));
+    };
+    for (const char *name : {"a.bin", "b.bin", "c.bin", "d.bin", "e.bin"})
+        Settings::addRecentFile(path(name));
+    QCOMPARE(Settings::recentFiles(),
+             (QStringList{path("e.bin"), path("d.bin"), path("c.bin"), path("b.bin")}));
+
+    // The same file reached another way moves to the front instead of appearing twice.
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    const QStringList files = Settings::addRecentFile(QStringLiteral("./c.bin"));
+    QDir::setCurrent(previous);
+    QCOMPARE(files, (QStringList{path("c.bin"), path("e.bin"), path("d.bin"), path("b.bin")}));
+    QCOMPARE(Settings::recentFiles(), files);
 }
 
 QTEST_MAIN(TestLooks)
