@@ -78,13 +78,15 @@ QWidget *CustomizeDialog::buildCommandsPage()
     m_imageList->setMaximumHeight(90);
 
     m_add = makeButton(QStringLiteral("Add >"), QStringLiteral("addButton"));
-    m_addSeparator = makeButton(QStringLiteral("Add Separator"), QStringLiteral("addSeparatorButton"));
+    m_addSeparator =
+        makeButton(QStringLiteral("Add Separator"), QStringLiteral("addSeparatorButton"));
     m_remove = makeButton(QStringLiteral("Remove"), QStringLiteral("removeButton"));
     m_moveUp = makeButton(QStringLiteral("Move Up"), QStringLiteral("moveUpButton"));
     m_moveDown = makeButton(QStringLiteral("Move Down"), QStringLiteral("moveDownButton"));
     m_resetBar = makeButton(QStringLiteral("Reset Toolbar"), QStringLiteral("resetBarButton"));
     m_setImage = makeButton(QStringLiteral("Set Image"), QStringLiteral("setImageButton"));
-    m_defaultImage = makeButton(QStringLiteral("Default Image"), QStringLiteral("defaultImageButton"));
+    m_defaultImage =
+        makeButton(QStringLiteral("Default Image"), QStringLiteral("defaultImageButton"));
 
     auto *addColumn = new QVBoxLayout;
     addColumn->addStretch();

@@ -47,14 +47,16 @@ class TestWindow : public QMainWindow
 public:
     TestWindow()
     {
-        open = command(QStringLiteral("actionOpen"), QStringLiteral("Open(&O)...\tCtrl+O"), Qt::red);
+        open = command(QStringLiteral("actionOpen"), QStringLiteral("Open(&O)...\tCtrl+O"),
+                       Qt::red);
         save = command(QStringLiteral("actionSaveAs"), QStringLiteral("Save As(&A)..."), Qt::green);
         exit = command(QStringLiteral("actionExit"), QStringLiteral("Exit(&X)"), QColor());
         status = command(QStringLiteral("actionStatusBar"), QStringLiteral("Status Bar(&S)"),
                          QColor());
         look = command(QStringLiteral("actionLook215"), QStringLiteral("Blue Style(&B)"),
                        QColor());
-        about = command(QStringLiteral("actionAbout"), QStringLiteral("About QVT(&A)..."), Qt::blue);
+        about = command(QStringLiteral("actionAbout"), QStringLiteral("About QVT(&A)..."),
+                        Qt::blue);
 
         QMenu *file = menuBar()->addMenu(QStringLiteral("File(&F)"));
         file->addAction(open);
@@ -411,6 +413,9 @@ void TestCustomize::dialogEditsButtons()
     auto *commands = child<QListWidget>(dialog, "commandList");
     auto *buttons = child<QListWidget>(dialog, "buttonList");
     auto *images = child<QListWidget>(dialog, "imageList");
+    const auto standardLayout = [&window] {
+        return layout(*window.customizer, window.standard());
+    };
     const auto click = [dialog](const char *name) {
         QPushButton *button = child<QPushButton>(dialog, name);
         QVERIFY2(button->isEnabled(), name);
@@ -425,15 +430,15 @@ void TestCustomize::dialogEditsButtons()
     commands->setCurrentRow(2);
     buttons->setCurrentRow(1);
     click("addButton");
-    QCOMPARE(layout(*window.customizer, window.standard()), QStringLiteral("open save exit - about"));
+    QCOMPARE(standardLayout(), QStringLiteral("open save exit - about"));
     QCOMPARE(buttons->count(), 5);
     QCOMPARE(buttons->currentRow(), 2);
 
     click("moveUpButton");
-    QCOMPARE(layout(*window.customizer, window.standard()), QStringLiteral("open exit save - about"));
+    QCOMPARE(standardLayout(), QStringLiteral("open exit save - about"));
     click("moveDownButton");
     click("moveDownButton");
-    QCOMPARE(layout(*window.customizer, window.standard()), QStringLiteral("open save - exit about"));
+    QCOMPARE(standardLayout(), QStringLiteral("open save - exit about"));
     QCOMPARE(buttons->currentRow(), 3);
 
     // The image of "Help" > "About" on the "Exit" button.
@@ -450,12 +455,12 @@ void TestCustomize::dialogEditsButtons()
     QVERIFY(window.exit->icon().isNull());
 
     click("removeButton");
-    QCOMPARE(layout(*window.customizer, window.standard()), QStringLiteral("open save - about"));
+    QCOMPARE(standardLayout(), QStringLiteral("open save - about"));
     buttons->setCurrentRow(0);
     click("addSeparatorButton");
-    QCOMPARE(layout(*window.customizer, window.standard()), QStringLiteral("open - save - about"));
+    QCOMPARE(standardLayout(), QStringLiteral("open - save - about"));
     click("resetBarButton");
-    QCOMPARE(layout(*window.customizer, window.standard()), QStringLiteral("open save - about"));
+    QCOMPARE(standardLayout(), QStringLiteral("open save - about"));
 
     // Changes made elsewhere show at once.
     window.customizer->removeButton(window.standard(), 0);
