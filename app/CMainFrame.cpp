@@ -96,10 +96,6 @@ void CMainFrame::createPanes()
     m_wndRightSplitter->setStretchFactor(1, 1);
     m_form->setMinimumHeight(kFilterBarHeight / 2);
 
-    const int w = width();
-    const int h = height();
-    m_wndSplitter->setSizes({w / 5, w - w / 5});
-    m_wndRightSplitter->setSizes({kFilterBarHeight, std::max(0, h - kFilterBarHeight)});
     setCentralWidget(m_wndSplitter);
 
     m_tree->setListView(m_list);
@@ -118,6 +114,20 @@ void CMainFrame::createPanes()
     setTabOrder(m_form->radioButton(), m_form->tvRadioButton());
     setTabOrder(m_form->tvRadioButton(), m_list);
     m_tree->setFocus(Qt::OtherFocusReason);
+}
+
+void CMainFrame::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_panesSized)
+        return;
+    // The panes divide the client area the window has when it first appears: a splitter
+    // only knows its real size once the window is laid out for showing.
+    m_panesSized = true;
+    const int w = m_wndSplitter->width();
+    const int h = m_wndSplitter->height();
+    m_wndSplitter->setSizes({w / 5, w - w / 5});
+    m_wndRightSplitter->setSizes({kFilterBarHeight, std::max(0, h - kFilterBarHeight)});
 }
 
 void CMainFrame::createActions()
@@ -296,12 +306,7 @@ void CMainFrame::OnAppLook(int id)
 
 void CMainFrame::cyclePane(int step)
 {
-    QRadioButton *checked = m_form->tvButton();
-    for (QRadioButton *b : {m_form->tvButton(), m_form->radioButton(), m_form->tvRadioButton()}) {
-        if (b->isChecked())
-            checked = b;
-    }
-    QWidget *panes[] = {m_tree, checked, m_list};
+    QWidget *panes[] = {m_tree, m_form->checkedButton(), m_list};
     int at = 0;
     for (int i = 0; i < 3; ++i) {
         QWidget *focus = QApplication::focusWidget();

@@ -57,6 +57,9 @@ public slots:
     // Selects the application look with this id; for now it only moves the radio mark.
     void OnAppLook(int id);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void createPanes();
     void createActions();
@@ -76,4 +79,5 @@ private:
     QAction *m_statusBarAction = nullptr;
     QAction *m_aboutAction = nullptr;
     QList<QAction *> m_editActions;
+    bool m_panesSized = false;
 };

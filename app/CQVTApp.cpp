@@ -1,6 +1,6 @@
 #include "CQVTApp.h"
 
-#include "AppSettings.h"
+#include "Settings.h"
 #include "UserPrompts.h"
 
 #include <QCoreApplication>
@@ -18,8 +18,7 @@ CQVTApp::~CQVTApp() = default;
 
 void CQVTApp::setApplicationInfo()
 {
-    QCoreApplication::setOrganizationName(AppSettings::organizationName());
-    QCoreApplication::setApplicationName(AppSettings::applicationName());
+    Settings::setApplicationIdentity();
     QCoreApplication::setApplicationVersion(QStringLiteral(QVT_VERSION));
 }
 

@@ -1,8 +1,8 @@
 #include "FileCommands.h"
 
-#include "AppSettings.h"
 #include "CQVTApp.h"
 #include "Icons.h"
+#include "Settings.h"
 #include "UserPrompts.h"
 
 #include "db/diag.h"
@@ -17,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSettings>
 #include <QWidget>
 
 #include <vector>
@@ -310,22 +309,14 @@ bool FileCommands::saveTo(const QString &path)
 
 QStringList FileCommands::recentFiles() const
 {
-    QStringList files = QSettings().value(AppSettings::recentFilesKey()).toStringList();
+    QStringList files = Settings::recentFiles();
     files.removeAll(QString());
-    while (files.size() > AppSettings::kMaxRecentFiles)
-        files.removeLast();
-    return files;
+    return files.mid(0, Settings::recentFileCount);
 }
 
 void FileCommands::addRecentFile(const QString &path)
 {
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    QStringList files = recentFiles();
-    files.removeAll(absolute);
-    files.prepend(absolute);
-    while (files.size() > AppSettings::kMaxRecentFiles)
-        files.removeLast();
-    QSettings().setValue(AppSettings::recentFilesKey(), files);
+    Settings::addRecentFile(path);
     updateRecentActions();
 }
 
@@ -357,7 +348,7 @@ void FileCommands::openRecent(int index)
         // A file that is gone leaves the list, as it would never open again.
         QStringList files = recentFiles();
         files.removeAll(path);
-        QSettings().setValue(AppSettings::recentFilesKey(), files);
+        Settings::setRecentFiles(files);
         updateRecentActions();
     }
 }

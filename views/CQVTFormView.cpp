@@ -5,6 +5,7 @@
 #include "app/CQVTApp.h"
 
 #include <QButtonGroup>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
@@ -43,6 +44,8 @@ CQVTFormView::CQVTFormView(CQVTApp &app, QWidget *parent)
     connect(m_tv, &QRadioButton::clicked, this, &CQVTFormView::OnTypeTv);
     connect(m_radio, &QRadioButton::clicked, this, &CQVTFormView::OnTypeRadio);
     connect(m_tvRadio, &QRadioButton::clicked, this, &CQVTFormView::OnTypeTvRadio);
+    for (QRadioButton *button : {m_tv, m_radio, m_tvRadio})
+        button->installEventFilter(this);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 0, 12, 0);
@@ -77,8 +80,34 @@ CQVTFormView::CQVTFormView(CQVTApp &app, QWidget *parent)
     m_tpCount = addCounter(QStringLiteral("TP:"), QStringLiteral("countTp"),
                            QStringLiteral("transponder count"));
     layout->addStretch(1);
+    // The bar may be narrower than its contents (they are clipped): the tree's fifth of the
+    // window must not be given up to it.
+    setMinimumWidth(40);
 
     OnInitialUpdate();
+}
+
+QRadioButton *CQVTFormView::checkedButton() const
+{
+    for (QRadioButton *button : {m_tv, m_radio, m_tvRadio}) {
+        if (button->isChecked())
+            return button;
+    }
+    return m_tvRadio;
+}
+
+bool CQVTFormView::eventFilter(QObject *watched, QEvent *event)
+{
+    // Tab enters the group at the checked button, as in a dialog's radio group; the arrow
+    // keys then move the choice.
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        QRadioButton *checked = checkedButton();
+        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            && watched != checked)
+            checked->setFocus(reason);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CQVTFormView::OnInitialUpdate()

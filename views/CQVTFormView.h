@@ -32,6 +32,7 @@ public: // the widgets, for the main window's focus order and for tests
     QLabel *radioCounter() const { return m_radioCount; }
     QLabel *tvRadioCounter() const { return m_tvRadioCount; }
     QLabel *tpCounter() const { return m_tpCount; }
+    QRadioButton *checkedButton() const;
 
 public slots:
     void OnTypeTv();
@@ -39,6 +40,9 @@ public slots:
     void OnTypeTvRadio();
     // Rewrites the five counters from the database counts.
     void OnUpdateCounts();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setTypeMask(uint8_t mask);
