@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -154,11 +155,12 @@ int saveDBToBuf(UserDb &db, EditState &es, uint8_t *buf, uint32_t u32BufLen)
     }
     // The program key and the satellite copy are working values of the editor; the file
     // stores them as zero. They are cleared in the image, not in the tables.
+    if (nProg > 0)
+        std::memcpy(buf + at, db.progs.data(), sizeof(ProgRecord) * nProg);
     for (std::size_t r = 0; r < nProg; ++r) {
-        ProgRecord p = db.progs[r];
-        p.u16ProgIndex = 0;
-        p.u16SatIndex = 0;
-        std::memcpy(buf + at + r * sizeof(ProgRecord), &p, sizeof p);
+        uint8_t *rec = buf + at + r * sizeof(ProgRecord);
+        std::memset(rec + offsetof(ProgRecord, u16ProgIndex), 0, sizeof(uint16_t));
+        std::memset(rec + offsetof(ProgRecord, u16SatIndex), 0, sizeof(uint16_t));
     }
     return 0;
 }
