@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -196,6 +198,11 @@ struct Limits
     bool accepted;
 };
 
+void PrintTo(const Limits &l, std::ostream *os)
+{
+    *os << l.name;
+}
+
 class CountLimits : public testing::TestWithParam<Limits> {};
 
 // An image of the stated counts, every record slot zero (invalid): only the header
@@ -238,6 +245,11 @@ struct Refusal
     std::vector<uint8_t> bytes;
     LoadError error;
 };
+
+void PrintTo(const Refusal &r, std::ostream *os)
+{
+    *os << r.name << " (" << r.bytes.size() << " bytes)";
+}
 
 std::vector<uint8_t> cut(std::vector<uint8_t> b, std::size_t drop)
 {

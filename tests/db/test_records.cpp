@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstring>
 
 namespace {
@@ -22,6 +24,11 @@ struct BitField
     uint8_t (*get)(const SatRecord &);
     void (*set)(SatRecord &, unsigned);
 };
+
+void PrintTo(const BitField &f, std::ostream *os)
+{
+    *os << f.name;
+}
 
 const BitField kSatBits[] = {
     {"Tone22K", 0, 0x03, [](const SatRecord &s) { return s.u8Tone22K(); },

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -112,6 +114,11 @@ struct Border
     uint32_t len;       // buffer length handed in
     std::size_t filled; // bytes written before the check that fails
 };
+
+void PrintTo(const Border &b, std::ostream *os)
+{
+    *os << b.len << "-byte buffer";
+}
 
 class WriterBorders : public testing::TestWithParam<Border> {};
 
