@@ -7,9 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <cstring>
+#include <ostream>
 
 namespace {
 

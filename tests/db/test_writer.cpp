@@ -10,12 +10,11 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 
 #include <sys/resource.h>
 
