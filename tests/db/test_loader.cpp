@@ -12,6 +12,9 @@
 #include <fstream>
 #include <ostream>
 
+#include <unistd.h>
+#include <ostream>
+
 namespace fs = std::filesystem;
 using tb::Image;
 
@@ -326,8 +329,8 @@ protected:
     void SetUp() override
     {
         m_dir = fs::temp_directory_path()
-            / ("qvtdb-loader-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed())
-               + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            / ("qvtdb-loader-" + std::to_string(::getpid()) + "-"
+               + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(m_dir);
     }
     void TearDown() override { fs::remove_all(m_dir); }

@@ -17,6 +17,7 @@
 #include <ostream>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -188,7 +189,7 @@ protected:
     void SetUp() override
     {
         m_dir = fs::temp_directory_path()
-            / (std::string("qvtdb-writer-")
+            / ("qvtdb-writer-" + std::to_string(::getpid()) + "-"
                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
