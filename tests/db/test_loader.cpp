@@ -13,7 +13,6 @@
 #include <ostream>
 
 #include <unistd.h>
-#include <ostream>
 
 namespace fs = std::filesystem;
 using tb::Image;
