@@ -2,6 +2,7 @@
 
 #include "diag.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdio>
@@ -20,9 +21,10 @@ constexpr std::size_t kMaxUsefulImage = 16 + kCountBlockSize
     + sizeof(SatRecord) * kMaxSat + sizeof(TpRecord) * kMaxTp
     + sizeof(ProgRecord) * (kMaxTvProg + kMaxRadioProg);
 
-uint32_t readU32(const uint8_t *p)
+template<typename T>
+T readAt(const uint8_t *p)
 {
-    uint32_t v;
+    T v;
     std::memcpy(&v, p, sizeof v);
     return v;
 }
@@ -32,14 +34,6 @@ bool countsInRange(const DbCounts &c)
     return c.iNumNet >= 0 && c.iNumNet <= kMaxSat && c.iNumTp >= 0 && c.iNumTp <= kMaxTp
         && c.iNumTvProg >= 0 && c.iNumTvProg <= kMaxTvProg && c.iNumRadioProg >= 0
         && c.iNumRadioProg <= kMaxRadioProg;
-}
-
-template<typename T>
-T readAt(const uint8_t *p)
-{
-    T v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
 }
 
 // Clears the rows from row on: a new file replaces the old one completely, so nothing of
@@ -168,7 +162,7 @@ LoadResult loadDb(UserDb &db, EditState &es, const uint8_t *image, std::size_t l
     }
 
     std::size_t c = 8;
-    if (len >= 4 && readU32(image) == kDeadBeef) {
+    if (len >= 4 && readAt<uint32_t>(image) == kDeadBeef) {
         res.form = HeaderForm::DeadBeef;
         c = 16;
     }
