@@ -301,6 +301,10 @@ TEST_F(WriterFiles, FailedReplaceRemovesTheTemporaryFile)
     EXPECT_EQ(writeDbFile(*m_db, m_es, (m_dir / "no-such-folder" / "x.bin").string(), &error),
               1);
     EXPECT_FALSE(error.empty());
+    // A folder where no one may create files, root included.
+    error.clear();
+    EXPECT_EQ(writeDbFile(*m_db, m_es, "/proc/userdb.bin", &error), 1);
+    EXPECT_NE(error.find("/proc"), std::string::npos) << error;
 }
 
 } // namespace
