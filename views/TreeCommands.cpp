@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <bitset>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -250,41 +249,43 @@ int TreeCommands::OnMoveSat()
     if (d == i)
         return 1;
 
-    // Row of a satellite after moving row i to row d; the filter and the open satellites
-    // follow their satellite through the rebuild.
-    const auto newRow = [i, d](int s) {
-        if (s == i)
-            return d;
-        if (i < d && s > i && s <= d)
-            return s - 1;
-        if (d < i && s >= d && s < i)
-            return s + 1;
-        return s;
-    };
-    std::vector<int> expanded;
-    const int n = std::min(db.counts.iNumNet, kMaxSat);
-    for (int s = 0; s < n; ++s) {
-        const QTreeWidgetItem *item = m_tree.satTreeNodes[static_cast<std::size_t>(s)].sat.hItem;
-        if (item && item->isExpanded())
-            expanded.push_back(newRow(s));
-    }
-    const uint32_t filterSat = es.u32FilterSatId;
-    const uint32_t filterTp = es.u32FilterTpId;
-
     if (!moveSat(db, i, d))
         return 0;
     // The sort by satellite reorders the programs; keys are shown as positions.
     renumberPrograms(db);
-    m_tree.rebuildTree(static_cast<uint32_t>(db.counts.iNumNet),
-                       static_cast<uint32_t>(db.counts.iNumTp));
 
-    for (const int s : expanded)
-        m_tree.satTreeNodes[static_cast<std::size_t>(s)].sat.hItem->setExpanded(true);
-    es.u32FilterTpId = filterTp;
-    es.u32FilterSatId = filterSat == kFilterAll || filterSat >= static_cast<uint32_t>(n)
-                            ? filterSat
-                            : static_cast<uint32_t>(newRow(static_cast<int>(filterSat)));
-    QTreeWidgetItem *moved = m_tree.satTreeNodes[static_cast<std::size_t>(d)].sat.hItem;
+    // The list filter follows the satellite it named to its new row.
+    const uint32_t f = es.u32FilterSatId;
+    if (f != kFilterAll && f < static_cast<uint32_t>(db.counts.iNumNet)) {
+        const int s = static_cast<int>(f);
+        int row = s;
+        if (s == i)
+            row = d;
+        else if (i < d && s > i && s <= d)
+            row = s - 1;
+        else if (d < i && s >= d && s < i)
+            row = s + 1;
+        es.u32FilterSatId = static_cast<uint32_t>(row);
+    }
+
+    // What a rebuild would show, without rebuilding 2600 items: the satellite's item moves
+    // with its transponder items, whose order and labels moveSat does not change, and the
+    // nodes between take their new rows as ids. Open satellites stay open.
+    auto &nodes = m_tree.satTreeNodes;
+    if (i < d)
+        std::rotate(nodes.begin() + i, nodes.begin() + i + 1, nodes.begin() + d + 1);
+    else
+        std::rotate(nodes.begin() + d, nodes.begin() + i, nodes.begin() + i + 1);
+    for (int k = std::min(i, d); k <= std::max(i, d); ++k) {
+        nodes[static_cast<std::size_t>(k)].sat.u32Id = static_cast<uint32_t>(k);
+        nodes[static_cast<std::size_t>(k)].sat.u32Pos = static_cast<uint32_t>(k);
+    }
+    QTreeWidgetItem *root = m_tree.rootItem();
+    QTreeWidgetItem *moved = nodes[static_cast<std::size_t>(d)].sat.hItem;
+    const bool expanded = moved->isExpanded();
+    root->removeChild(moved);
+    root->insertChild(d, moved);
+    moved->setExpanded(expanded);
     m_tree.setCurrentItem(moved);
     m_tree.scrollToItem(moved);
 

@@ -1,8 +1,8 @@
 #pragma once
 // The eight commands of the tree's context menu: add, delete, edit and move a satellite or a
 // transponder. Each works on the item the right click selected, asks through its dialog,
-// changes the tables through the core's record operations and patches the tree's node
-// array to match (moving a satellite rebuilds the tree).
+// changes the tables through the core's record operations and patches the tree and its
+// node array to match, so that they show what a rebuild from the tables would show.
 //
 // Beyond keeping the tree right, every command that changes programs or counts refills the
 // program list and its counters; the list filter keeps naming the record it named (it
