@@ -61,7 +61,8 @@ CQVTFormView::CQVTFormView(CQVTApp &app, QWidget *parent)
         auto *counter = new QLabel(QStringLiteral("0"), this);
         counter->setObjectName(objectName);
         counter->setAccessibleName(label + QLatin1Char(' ') + what);
-        counter->setMinimumWidth(counter->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
+        const int digits = counter->fontMetrics().horizontalAdvance(QStringLiteral("00000"));
+        counter->setMinimumWidth(digits);
         counter->setTextInteractionFlags(Qt::TextSelectableByMouse);
         caption->setBuddy(counter);
         layout->addWidget(caption);

@@ -22,7 +22,14 @@ QString satLabel(const SatRecord &sat)
 
 QString tpItemLabel(unsigned position, const TpRecord &tp)
 {
-    return gbk::decode(formatTpLabel(position, tp));
+    const std::string label = formatTpLabel(position, tp);
+    // Most labels are plain ASCII, which reads the same in GBK; only names with wider
+    // characters need the codec, which costs far more per call.
+    const bool ascii = std::all_of(label.begin(), label.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii)
+        return QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size()));
+    return gbk::decode(label);
 }
 
 struct MenuEntry
@@ -60,9 +67,20 @@ CQVTTreeView::CQVTTreeView(CQVTApp &app, QWidget *parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setRootIsDecorated(true);
     setUniformRowHeights(true);
-    // Transponder labels are long; scroll sideways instead of cutting them.
-    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // Transponder labels are long; scroll sideways instead of cutting them. The column is
+    // fitted when the visible rows change, not on every layout pass.
     header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::Interactive);
+    connect(this, &QTreeWidget::itemExpanded, this, [this] { fitColumn(); });
+    connect(this, &QTreeWidget::itemCollapsed, this, [this] { fitColumn(); });
+}
+
+void CQVTTreeView::fitColumn()
+{
+    resizeColumnToContents(0);
+    // Clicks right of a label still hit its row: the column spans at least the view.
+    if (columnWidth(0) < viewport()->width())
+        setColumnWidth(0, viewport()->width());
 }
 
 CQVTTreeView::~CQVTTreeView() = default;
@@ -105,6 +123,7 @@ int CQVTTreeView::rebuildTree(uint32_t nSat, uint32_t nTp)
     addTopLevelItem(root);
     m_root = root;
     root->setExpanded(true);
+    fitColumn();
     setUpdatesEnabled(true);
 
     EditState &es = m_app.editState();

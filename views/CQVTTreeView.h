@@ -127,6 +127,7 @@ private:
     // the space right of the label count as the item.
     QTreeWidgetItem *itemOnRow(const QPoint &viewportPos) const;
     void openMenuForCurrent();
+    void fitColumn();
 
     CQVTApp &m_app;
     CQVTListView *m_list = nullptr;

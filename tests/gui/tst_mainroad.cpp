@@ -88,7 +88,11 @@ void TestMainRoad::openShowsTheList()
 {
     MainRoad r;
     DbBuilder b = smallList();
-    QVERIFY(r.openBuilt(b));
+    // Opening only reads: a read-only file opens.
+    const QString file = r.path(QStringLiteral("readonly.bin"));
+    b.write(file);
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup));
+    QVERIFY(r.openThroughMenu(file));
 
     QCOMPARE(r.prompts.fileFilters, QStringList{QStringLiteral("bin Files (*.bin)")});
     QTreeWidgetItem *root = r.tree()->topLevelItem(0);
@@ -299,7 +303,8 @@ void TestMainRoad::saveKeepsTheViewAfterRenumbering_data()
         << QStringLiteral("tpC") << qsl({"中央电视台", "中国之声", "CCTV-4"});
     QTest::newRow("satellite 中星6B")
         << QStringLiteral("satC") << qsl({"中央电视台", "中国之声", "CCTV-4"});
-    QTest::newRow("all") << QStringLiteral("root") << qsl({"Arte", "中央电视台", "中国之声", "CCTV-4"});
+    QTest::newRow("all")
+        << QStringLiteral("root") << qsl({"Arte", "中央电视台", "中国之声", "CCTV-4"});
 }
 
 void TestMainRoad::saveKeepsTheViewAfterRenumbering()
