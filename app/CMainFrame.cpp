@@ -1,9 +1,12 @@
 #include "CMainFrame.h"
 
+#include "AppLooks.h"
 #include "CAboutDlg.h"
 #include "CQVTApp.h"
 #include "FileCommands.h"
+#include "CustomizeDialog.h"
 #include "Icons.h"
+#include "ToolbarCustomizer.h"
 #include "UserPrompts.h"
 
 #include "views/CQVTFormView.h"
@@ -15,10 +18,14 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -28,25 +35,15 @@ namespace {
 
 constexpr int kFilterBarHeight = 50;
 
-struct LookEntry
+// A menu text as prose: "Windows 2000(&2)" becomes "Windows 2000", "Visual Studio 200&5"
+// "Visual Studio 2005".
+QString withoutMnemonic(QString text)
 {
-    int id;
-    const char *text;
-};
-
-constexpr LookEntry kLooks[] = {
-    {205, "Windows 2000(&2)"}, {206, "Office XP(&X)"},       {207, "Windows XP(&W)"},
-    {208, "Office 2003(&3)"},  {209, "Visual Studio 200&5"}, {210, "Visual Studio 200&8"},
-};
-
-constexpr LookEntry kOffice2007Looks[] = {
-    {215, "Blue Style(&B)"},
-    {216, "Black Style(&L)"},
-    {217, "Silvery Style(&S)"},
-    {218, "Aqua Green(&A)"},
-};
-
-constexpr int kDefaultLook = 210;
+    static const QRegularExpression bracketed(QStringLiteral("\\(&.\\)"));
+    text.remove(bracketed);
+    text.remove(QLatin1Char('&'));
+    return text.trimmed();
+}
 
 } // namespace
 
@@ -57,6 +54,11 @@ CMainFrame::CMainFrame(CQVTApp &app, QWidget *parent)
     setObjectName(QStringLiteral("mainFrame"));
     setWindowTitle(QStringLiteral("Velorin"));
     setWindowIcon(Icons::app());
+
+    // The stored look first, so every pane and bar is built in its style and palette at
+    // once. It is written back: a first run stores the default.
+    const int look = AppLooks::initialLook();
+    AppLooks::applyLook(look, this);
 
     // A size that fits the 17 list columns where the screen allows.
     QSize size(1200, 760);
@@ -69,6 +71,28 @@ CMainFrame::CMainFrame(CQVTApp &app, QWidget *parent)
     createMenus();
     createToolBar();
     createStatusBar();
+    AppLooks::checkLookActions(lookActions(), look);
+
+    m_bars = new ToolbarCustomizer(this,
+                                   {m_file->openAction(), m_file->saveAsAction(), nullptr,
+                                    m_aboutAction},
+                                   m_standardBar);
+    m_bars->setStatusBarAction(m_statusBarAction);
+    m_bars->customizeAction()->setStatusTip(QStringLiteral("自定义工具栏和按钮"));
+    const auto promptForBar = [](QToolBar *bar) {
+        bar->toggleViewAction()->setStatusTip(QStringLiteral("显示或隐藏工具栏"));
+    };
+    promptForBar(m_standardBar);
+    connect(m_bars, &ToolbarCustomizer::userToolBarCreated, this, promptForBar);
+
+    connect(&m_app.doc(), &CQVTDoc::filePathChanged, this, &CMainFrame::updateDocumentLabel);
+    connect(&m_app.doc(), &CQVTDoc::modifiedChanged, this, &CMainFrame::updateDocumentLabel);
+    updateDocumentLabel();
+
+    // Last: the stored bars and layout name the window's actions and bars, which all exist
+    // now. The layout may have hidden the status bar; its menu entry follows.
+    m_bars->restore();
+    m_statusBarAction->setChecked(!statusBar()->isHidden());
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -132,7 +156,7 @@ void CMainFrame::showEvent(QShowEvent *event)
 
 void CMainFrame::createActions()
 {
-    m_file = new FileCommands(m_app, this, m_tree, m_list);
+    m_file = new FileCommands(m_app, this, m_tree, m_list, m_form);
 
     m_statusBarAction = new QAction(QStringLiteral("Status Bar(&S)"), this);
     m_statusBarAction->setObjectName(QStringLiteral("actionStatusBar"));
@@ -150,21 +174,21 @@ void CMainFrame::createActions()
     m_aboutAction->setMenuRole(QAction::AboutRole);
     connect(m_aboutAction, &QAction::triggered, this, &CMainFrame::OnAppAbout);
 
+    // One radio entry per look of the menu. None is marked while 219 or an unknown stored
+    // look is in force, which an exclusive group would not allow.
     m_looks = new QActionGroup(this);
-    m_looks->setExclusive(true);
-    auto addLook = [this](const LookEntry &e) {
-        QAction *look = m_looks->addAction(QString::fromLatin1(e.text));
-        look->setObjectName(QStringLiteral("actionLook%1").arg(e.id));
+    m_looks->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (const int id : AppLooks::lookIds()) {
+        const QString text = AppLooks::menuText(id);
+        if (text.isEmpty())
+            continue;
+        QAction *look = m_looks->addAction(text);
+        look->setObjectName(QStringLiteral("actionLook%1").arg(id));
         look->setCheckable(true);
-        look->setData(e.id);
-        look->setChecked(e.id == kDefaultLook);
-        const int id = e.id;
+        look->setData(id);
+        look->setStatusTip(QStringLiteral("将应用程序外观设为“%1”").arg(withoutMnemonic(text)));
         connect(look, &QAction::triggered, this, [this, id] { OnAppLook(id); });
-    };
-    for (const LookEntry &e : kLooks)
-        addLook(e);
-    for (const LookEntry &e : kOffice2007Looks)
-        addLook(e);
+    }
 
     // No command handles undo, cut, copy and paste: their keys exist and do nothing.
     struct EditEntry
@@ -216,14 +240,18 @@ void CMainFrame::createMenus()
     view->addAction(m_statusBarAction);
     QMenu *looks = view->addMenu(QStringLiteral("Aplication Appearance(&A)"));
     looks->setObjectName(QStringLiteral("menuAppLook"));
-    const QList<QAction *> lookList = m_looks->actions();
-    const int plainLooks = static_cast<int>(std::size(kLooks));
-    for (int i = 0; i < plainLooks; ++i)
-        looks->addAction(lookList.at(i));
-    QMenu *office = looks->addMenu(QStringLiteral("Office 2007(&7)"));
-    office->setObjectName(QStringLiteral("menuOffice2007"));
-    for (int i = plainLooks; i < lookList.size(); ++i)
-        office->addAction(lookList.at(i));
+    QMenu *office = nullptr;
+    for (QAction *look : m_looks->actions()) {
+        if (!AppLooks::schemeOf(look->data().toInt())) {
+            looks->addAction(look);
+            continue;
+        }
+        if (!office) {
+            office = looks->addMenu(QStringLiteral("Office 2007(&7)"));
+            office->setObjectName(QStringLiteral("menuOffice2007"));
+        }
+        office->addAction(look);
+    }
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("Help(&H)"));
     help->setObjectName(QStringLiteral("menuHelp"));
@@ -232,13 +260,11 @@ void CMainFrame::createMenus()
 
 void CMainFrame::createToolBar()
 {
-    QToolBar *bar = addToolBar(QStringLiteral("标准"));
-    bar->setObjectName(QStringLiteral("toolBarStandard"));
-    bar->setIconSize(QSize(16, 16));
-    bar->addAction(m_file->openAction());
-    bar->addAction(m_file->saveAsAction());
-    bar->addSeparator();
-    bar->addAction(m_aboutAction);
+    // The toolbar customizer fills it with open, save, a separator and about, and keeps its
+    // customise button last.
+    m_standardBar = addToolBar(QStringLiteral("标准"));
+    m_standardBar->setObjectName(QStringLiteral("toolBarStandard"));
+    m_standardBar->setIconSize(QSize(16, 16));
 }
 
 void CMainFrame::createStatusBar()
@@ -250,6 +276,10 @@ void CMainFrame::createStatusBar()
     auto *ready = new QLabel(QStringLiteral("就绪"), bar);
     ready->setObjectName(QStringLiteral("statusReady"));
     bar->addWidget(ready, 1);
+    m_docLabel = new QLabel(bar);
+    m_docLabel->setObjectName(QStringLiteral("statusDocument"));
+    m_docLabel->setAccessibleName(QStringLiteral("Current file"));
+    bar->addPermanentWidget(m_docLabel);
     // Qt cannot read the lock keys' state on every platform (not on X11), so the three
     // indicators name the keys without claiming a state: they are drawn greyed.
     const char *indicators[][2] = {{"CAP", "statusCap"}, {"NUM", "statusNum"},
@@ -298,10 +328,41 @@ void CMainFrame::OnAppAbout()
 
 void CMainFrame::OnAppLook(int id)
 {
-    for (QAction *look : m_looks->actions()) {
-        if (look->data().toInt() == id)
-            look->setChecked(true);
+    // The program list keeps its own colours through the change (it re-applies them on
+    // every palette change).
+    AppLooks::applyLook(id, this);
+    AppLooks::checkLookActions(lookActions(), id);
+}
+
+QMenu *CMainFrame::createPopupMenu()
+{
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("barsMenu"));
+    m_bars->populateBarsMenu(menu);
+    return menu;
+}
+
+void CMainFrame::closeEvent(QCloseEvent *event)
+{
+    if (!m_file->maySaveChanges()) {
+        event->ignore();
+        return;
     }
+    // The modeless customisation dialog would otherwise keep the application running.
+    if (CustomizeDialog *dialog = m_bars->customizeDialog())
+        dialog->close();
+    m_bars->save();
+    QMainWindow::closeEvent(event);
+}
+
+void CMainFrame::updateDocumentLabel()
+{
+    const QString path = m_app.doc().filePath();
+    QString text = path.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(path).fileName();
+    if (m_app.doc().isModified())
+        text += QStringLiteral(" *");
+    m_docLabel->setText(text);
+    m_docLabel->setToolTip(path.isEmpty() ? QString() : QDir::toNativeSeparators(path));
 }
 
 void CMainFrame::cyclePane(int step)

@@ -3,14 +3,21 @@
 // the panes: the satellite tree on the left (one fifth of the width), the type filter bar
 // (50 px) above the program list on the right.
 //
+// It starts in the stored application look and with the toolbars, their customisations and
+// the window geometry of the last run. Closing it asks "Save changes?" while the channel
+// list has unsaved changes, and stores the layout only when it does close. The status bar
+// names the current file, with " *" while it has unsaved changes.
+//
 // Extension points:
-// - app(), treeView(), listView(), formView(), fileCommands() reach the parts.
-// - action(objectName) finds every QAction of the window ("actionOpen", "actionSaveAs",
-//   "actionExit", "actionStatusBar", "actionAbout", "actionLook205" ... "actionLook218",
-//   "actionUndo", "actionCut", "actionCopy", "actionPaste", "actionRecentFile1".."4").
+// - app(), treeView(), listView(), formView(), fileCommands(), toolbarCustomizer() reach
+//   the parts.
+// - action(objectName) finds every QAction of the window ("actionNew", "actionOpen",
+//   "actionSaveAs", "actionExit", "actionStatusBar", "actionAbout", "actionLook205" ...
+//   "actionLook218", "actionCustomize", "actionUndo", "actionCut", "actionCopy",
+//   "actionPaste", "actionRecentFile1".."4").
 // - openFile(path) and saveDocument() run the open and save commands and report success.
-// - OnAppLook(id) is the look command (ids 205..210, 215..218); lookActions() are its
-//   radio-group entries, each with its id as data().
+// - OnAppLook(id) is the look command (ids 205..210, 215..218 from the menu; 219 and other
+//   stored values at start); lookActions() are its radio entries, each with its id as data().
 
 #include <QMainWindow>
 
@@ -24,6 +31,8 @@ class FileCommands;
 class QActionGroup;
 class QLabel;
 class QSplitter;
+class QToolBar;
+class ToolbarCustomizer;
 
 class CMainFrame : public QMainWindow
 {
@@ -39,6 +48,9 @@ public: // the parts
     CQVTListView *listView() const { return m_list; }
     CQVTFormView *formView() const { return m_form; }
     FileCommands *fileCommands() const { return m_file; }
+    ToolbarCustomizer *toolbarCustomizer() const { return m_bars; }
+    // The permanent status bar field with the current file's name and modified mark.
+    QLabel *documentLabel() const { return m_docLabel; }
     QSplitter *mainSplitter() const { return m_wndSplitter; }
     QSplitter *rightSplitter() const { return m_wndRightSplitter; }
     // The window's action with this objectName, or nullptr.
@@ -46,19 +58,26 @@ public: // the parts
     QList<QAction *> lookActions() const;
 
 public: // commands
-    // Loads the file as "Open" does; false when it was refused (the user has been told).
+    // Loads the file as "Open" does, asking first about unsaved changes; false when it was
+    // not loaded (the user cancelled, or was told why).
     bool openFile(const QString &path);
     // Runs "Save As": asks for a name, writes, reports. False when cancelled or failed.
     bool saveDocument();
 
+    // The bars' context menu: every toolbar and the status bar with check marks, then
+    // "自定义...".
+    QMenu *createPopupMenu() override;
+
 public slots:
     void OnFileOpen();
     void OnAppAbout();
-    // Selects the application look with this id; for now it only moves the radio mark.
+    // Makes the look with this id the application's look (and the stored one) and moves the
+    // radio mark to its entry; no entry is marked for 219 and unknown ids.
     void OnAppLook(int id);
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void createPanes();
@@ -67,6 +86,7 @@ private:
     void createToolBar();
     void createStatusBar();
     void cyclePane(int step);
+    void updateDocumentLabel();
 
     CQVTApp &m_app;
     QSplitter *m_wndSplitter = nullptr;
@@ -78,6 +98,9 @@ private:
     QActionGroup *m_looks = nullptr;
     QAction *m_statusBarAction = nullptr;
     QAction *m_aboutAction = nullptr;
+    QToolBar *m_standardBar = nullptr;
+    ToolbarCustomizer *m_bars = nullptr;
+    QLabel *m_docLabel = nullptr;
     QList<QAction *> m_editActions;
     bool m_panesSized = false;
 };

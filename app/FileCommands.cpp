@@ -9,6 +9,7 @@
 #include "db/loader.h"
 #include "db/queries.h"
 #include "db/writer.h"
+#include "views/CQVTFormView.h"
 #include "views/CQVTListView.h"
 #include "views/CQVTTreeView.h"
 
@@ -181,13 +182,21 @@ void restoreView(const ViewMemo &memo, const UserDb &db, EditState &es, CQVTTree
 } // namespace
 
 FileCommands::FileCommands(CQVTApp &app, QWidget *window, CQVTTreeView *tree,
-                           CQVTListView *list)
+                           CQVTListView *list, CQVTFormView *form)
     : QObject(window)
     , m_app(app)
     , m_window(window)
     , m_tree(tree)
     , m_list(list)
+    , m_form(form)
 {
+    m_new = new QAction(Icons::newDocument(), QStringLiteral("New(&N)"), this);
+    m_new->setObjectName(QStringLiteral("actionNew"));
+    m_new->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    m_new->setStatusTip(QStringLiteral("创建新文档"));
+    m_new->setToolTip(QStringLiteral("新建"));
+    connect(m_new, &QAction::triggered, this, &FileCommands::OnFileNew);
+
     m_open = new QAction(Icons::open(), QStringLiteral("Open(&O)..."), this);
     m_open->setObjectName(QStringLiteral("actionOpen"));
     m_open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -212,6 +221,7 @@ FileCommands::FileCommands(CQVTApp &app, QWidget *window, CQVTTreeView *tree,
     m_recentNone = new QAction(QStringLiteral("Recent files"), this);
     m_recentNone->setObjectName(QStringLiteral("actionRecentNone"));
     m_recentNone->setEnabled(false);
+    m_recentNone->setStatusTip(QStringLiteral("打开此文档"));
     for (int i = 0; i < static_cast<int>(m_recent.size()); ++i) {
         auto *action = new QAction(this);
         action->setObjectName(QStringLiteral("actionRecentFile%1").arg(i + 1));
@@ -225,6 +235,7 @@ FileCommands::FileCommands(CQVTApp &app, QWidget *window, CQVTTreeView *tree,
 
 void FileCommands::populateMenu(QMenu *menu)
 {
+    menu->addAction(m_new);
     menu->addAction(m_open);
     menu->addAction(m_saveAs);
     menu->addSeparator();
@@ -233,6 +244,38 @@ void FileCommands::populateMenu(QMenu *menu)
         menu->addAction(action);
     menu->addSeparator();
     menu->addAction(m_exit);
+}
+
+bool FileCommands::maySaveChanges()
+{
+    if (!m_app.doc().isModified())
+        return true;
+    switch (m_app.prompts().askSaveChanges(m_window)) {
+    case UserPrompts::SaveChoice::Save:
+        return OnFileSave();
+    case UserPrompts::SaveChoice::Discard:
+        return true;
+    case UserPrompts::SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool FileCommands::OnFileNew()
+{
+    if (!maySaveChanges())
+        return false;
+    UserDb &db = m_app.db();
+    EditState &es = m_app.editState();
+    db.clear();
+    es = EditState{};
+    if (m_form)
+        m_form->OnInitialUpdate();
+    m_tree->rebuildTree(0, 0);
+    m_list->fillProgList(kFilterAll, kFilterAll);
+    m_app.doc().setFilePath(QString());
+    m_app.doc().setModified(false);
+    return true;
 }
 
 bool FileCommands::OnFileOpen()
@@ -244,6 +287,14 @@ bool FileCommands::OnFileOpen()
 }
 
 bool FileCommands::openFile(const QString &path)
+{
+    // Asked once the file is chosen: a user who cancels the file dialog is not asked at all.
+    if (!maySaveChanges())
+        return false;
+    return loadFile(path);
+}
+
+bool FileCommands::loadFile(const QString &path)
 {
     UserDb &db = m_app.db();
     EditState &es = m_app.editState();
@@ -344,7 +395,11 @@ void FileCommands::openRecent(int index)
     const QString path = m_recent[static_cast<std::size_t>(index)]->data().toString();
     if (path.isEmpty())
         return;
-    if (!openFile(path) && !QFileInfo::exists(path)) {
+    // A file that is gone cannot replace the channel list, so there is nothing to ask.
+    const bool exists = QFileInfo::exists(path);
+    if (exists && !maySaveChanges())
+        return;
+    if (!loadFile(path) && !exists) {
         // A file that is gone leaves the list, as it would never open again.
         QStringList files = recentFiles();
         files.removeAll(path);

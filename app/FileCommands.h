@@ -1,6 +1,10 @@
 #pragma once
-// The file commands: "Open(&O)...", "Save As(&A)...", the recent-files list and "Exit(&X)".
-// Owns their actions; the main frame puts them into the menu and the toolbar.
+// The file commands: "New(&N)", "Open(&O)...", "Save As(&A)...", the recent-files list and
+// "Exit(&X)". Owns their actions; the main frame puts them into the menu and the toolbar.
+//
+// No command drops unsaved changes unasked: New, Open and a recent file first ask "Save
+// changes?" (maySaveChanges()) when the document is modified; the main window asks the same
+// before it closes, which is where "Exit(&X)" leads.
 //
 // Open reads the file read-only with the core loader. A refused file is reported in a
 // message box and leaves the database, the tree and the list as they were. A loaded file
@@ -17,6 +21,7 @@
 #include <array>
 
 class CQVTApp;
+class CQVTFormView;
 class CQVTListView;
 class CQVTTreeView;
 class QAction;
@@ -28,30 +33,44 @@ class FileCommands : public QObject
     Q_OBJECT
 
 public:
-    FileCommands(CQVTApp &app, QWidget *window, CQVTTreeView *tree, CQVTListView *list);
+    // form is the type filter bar that New sets back to "TV/Radio"; may be null.
+    FileCommands(CQVTApp &app, QWidget *window, CQVTTreeView *tree, CQVTListView *list,
+                 CQVTFormView *form = nullptr);
 
 public: // actions
+    QAction *newAction() const { return m_new; }
     QAction *openAction() const { return m_open; }
     QAction *saveAsAction() const { return m_saveAs; }
     QAction *exitAction() const { return m_exit; }
-    // Fills the "File(&F)" menu: open, save as, separator, recent files, separator, exit.
+    // Fills the "File(&F)" menu: new, open, save as, separator, recent files, separator, exit.
     void populateMenu(QMenu *menu);
 
 public: // commands
-    // Asks for a file and opens it. Returns whether a file was loaded.
+    // After maySaveChanges(), starts an empty channel list: empty tables, start values of the
+    // edit state, the tree's root alone, an empty list, type filter "TV/Radio", no file.
+    // Returns whether it did.
+    bool OnFileNew();
+    // Asks for a file and opens it (after maySaveChanges()). Returns whether it was loaded.
     bool OnFileOpen();
-    // Loads the file at path as "Open" does. Returns whether it was loaded.
+    // Loads the file at path as "Open" does, after maySaveChanges(). Returns whether it was
+    // loaded.
     bool openFile(const QString &path);
     // Asks for a file name and saves there. Returns whether the file was written.
     bool OnFileSave();
     // Writes the database to path and tells the user the result. Returns success.
     bool saveTo(const QString &path);
 
+    // Whether the current channel list may be replaced or dropped: true when it has no
+    // unsaved changes or the user answers "Save changes?" with Discard, or with Save and the
+    // save then succeeds; false on Cancel and on a cancelled or failed save.
+    bool maySaveChanges();
+
 public: // recent files
     QStringList recentFiles() const;
     void addRecentFile(const QString &path);
 
 private:
+    bool loadFile(const QString &path);
     void updateRecentActions();
     void openRecent(int index);
 
@@ -59,6 +78,8 @@ private:
     QWidget *m_window;
     CQVTTreeView *m_tree;
     CQVTListView *m_list;
+    CQVTFormView *m_form;
+    QAction *m_new = nullptr;
     QAction *m_open = nullptr;
     QAction *m_saveAs = nullptr;
     QAction *m_exit = nullptr;

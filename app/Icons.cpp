@@ -42,6 +42,11 @@ QIcon app()
     return fromSizes("velorin", {16, 24, 32, 48, 64, 128, 256});
 }
 
+QIcon newDocument()
+{
+    return fromSizes("new", {16, 24, 32});
+}
+
 QIcon open()
 {
     return fromSizes("open", {16, 24, 32});

@@ -5,6 +5,7 @@
 
 namespace Icons {
 QIcon app();
+QIcon newDocument();
 QIcon open();
 QIcon save();
 QIcon about();

@@ -64,8 +64,19 @@ CQVTListView::CQVTListView(CQVTApp &app, QWidget *parent)
     for (int c = 0; c < kProgColumnCount; ++c)
         setColumnWidth(c, progColumnWidthChars(c) * kPixelsPerChar);
 
+    applyColours();
+
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CQVTListView::syncSelection);
+}
+
+CQVTListView::~CQVTListView() = default;
+
+void CQVTListView::applyColours()
+{
     // The receiver tool's olive list background, with black text on it; the selection keeps
-    // the palette's highlight so selected rows stand out.
+    // the palette's highlight so selected rows stand out, also while another pane has the
+    // focus.
     QPalette pal = palette();
     const QColor olive(128, 128, 64);
     pal.setColor(QPalette::Base, olive);
@@ -76,12 +87,20 @@ CQVTListView::CQVTListView(CQVTApp &app, QWidget *parent)
     pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
                  pal.color(QPalette::Active, QPalette::HighlightedText));
     setPalette(pal);
-
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &CQVTListView::syncSelection);
 }
 
-CQVTListView::~CQVTListView() = default;
+void CQVTListView::changeEvent(QEvent *event)
+{
+    QTableView::changeEvent(event);
+    // A new application look brings its own highlight, but the inactive selection colours
+    // set here would keep the old look's: copy them again. Setting the palette sends another
+    // PaletteChange, which must not recurse.
+    if (event->type() == QEvent::PaletteChange && !m_applyingColours) {
+        m_applyingColours = true;
+        applyColours();
+        m_applyingColours = false;
+    }
+}
 
 int CQVTListView::fillProgList(uint32_t satId, uint32_t tpId)
 {

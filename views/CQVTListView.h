@@ -79,8 +79,12 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // The list's own colours over the palette in force: olive background, black text, and
+    // the active selection colours also when the list is inactive.
+    void applyColours();
     // Copies the rows selected in the view into the shared selection.
     void syncSelection();
     void openMenuForCurrent();
@@ -90,4 +94,5 @@ private:
     CQVTFormView *m_filterBar = nullptr;
     MenuRunner m_menuRunner = execMenu;
     std::function<void(int)> m_commandHandler;
+    bool m_applyingColours = false;
 };

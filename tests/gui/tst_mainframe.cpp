@@ -73,12 +73,14 @@ void TestMainFrame::menusAndKeys()
         top << a->text();
     QCOMPARE(top, qsl({"File(&F)", "View(&V)", "Help(&H)"}));
     QCOMPARE(visibleTexts(topMenu(r, "menuFile")),
-             qsl({"Open(&O)...", "Save As(&A)...", "Recent files", "Exit(&X)"}));
+             qsl({"New(&N)", "Open(&O)...", "Save As(&A)...", "Recent files", "Exit(&X)"}));
     QVERIFY(!r.frame->action(QStringLiteral("actionRecentNone"))->isEnabled());
     QCOMPARE(visibleTexts(topMenu(r, "menuView")),
              qsl({"Status Bar(&S)", "Aplication Appearance(&A)"}));
     QCOMPARE(visibleTexts(topMenu(r, "menuHelp")), qsl({"About QVT(&A)..."}));
 
+    QCOMPARE(r.frame->action(QStringLiteral("actionNew"))->shortcut(),
+             QKeySequence(Qt::CTRL | Qt::Key_N));
     QCOMPARE(r.frame->action(QStringLiteral("actionOpen"))->shortcut(),
              QKeySequence(Qt::CTRL | Qt::Key_O));
     QCOMPARE(r.frame->action(QStringLiteral("actionSaveAs"))->shortcut(),
@@ -201,13 +203,16 @@ void TestMainFrame::toolbar()
     QToolBar *bar = r.frame->findChild<QToolBar *>();
     QVERIFY(bar);
     QCOMPARE(bar->windowTitle(), QStringLiteral("标准"));
+    // Open, save, a separator, about, and the customise button last.
     const QList<QAction *> buttons = bar->actions();
-    QCOMPARE(buttons.size(), 4);
+    QCOMPARE(buttons.size(), 5);
     QCOMPARE(buttons.at(0), r.frame->action(QStringLiteral("actionOpen")));
     QCOMPARE(buttons.at(1), r.frame->action(QStringLiteral("actionSaveAs")));
     QVERIFY(buttons.at(2)->isSeparator());
     QCOMPARE(buttons.at(3), r.frame->action(QStringLiteral("actionAbout")));
-    for (int i : {0, 1, 3}) {
+    QCOMPARE(buttons.at(4), r.frame->action(QStringLiteral("actionCustomize")));
+    QCOMPARE(buttons.at(4)->text(), QStringLiteral("自定义..."));
+    for (int i : {0, 1, 3, 4}) {
         QVERIFY(!buttons.at(i)->icon().isNull());
         QVERIFY(!buttons.at(i)->icon().pixmap(16, 16).isNull());
     }
