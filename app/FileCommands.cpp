@@ -367,6 +367,12 @@ QStringList FileCommands::recentFiles() const
 
 void FileCommands::addRecentFile(const QString &path)
 {
+    // Writing the settings waits for the disk; a file that already heads the list (opened
+    // or saved again) needs no write.
+    const QStringList files = recentFiles();
+    if (!files.isEmpty()
+        && QDir::cleanPath(files.first()) == QDir::cleanPath(QFileInfo(path).absoluteFilePath()))
+        return;
     Settings::addRecentFile(path);
     updateRecentActions();
 }

@@ -26,7 +26,10 @@ namespace {
 struct Editor
 {
     QTemporaryDir dir;
+    // Two copies of the largest list, opened in turn, so every open also puts its file at
+    // the head of the recent-files list (a settings write) as a first open does.
     QString file;
+    QString otherFile;
     std::unique_ptr<CQVTApp> app;
     std::unique_ptr<CMainFrame> frame;
 
@@ -39,8 +42,10 @@ struct Editor
         auto db = std::make_unique<UserDb>();
         makeDemoDb(*db, true);
         EditState es;
-        if (writeDbFile(*db, es, QFile::encodeName(file).toStdString()) != 0)
-            qFatal("cannot write the benchmark file");
+        otherFile = dir.filePath(QStringLiteral("max2.bin"));
+        if (writeDbFile(*db, es, QFile::encodeName(file).toStdString()) != 0
+            || writeDbFile(*db, es, QFile::encodeName(otherFile).toStdString()) != 0)
+            qFatal("cannot write the benchmark files");
         frame = std::make_unique<CMainFrame>(*app);
         frame->show();
         QApplication::processEvents();
@@ -60,17 +65,35 @@ Editor &editor()
     return *g_editor;
 }
 
+// Until the tables, the tree, the list and the counters are filled (read, load, rebuild,
+// fill, recent-files entry).
 void BM_OpenMaxFile(benchmark::State &state)
 {
     Editor &e = editor();
+    int i = 0;
     for (auto _ : state) {
-        const bool ok = e.frame->openFile(e.file);
-        QApplication::processEvents();
+        const bool ok = e.frame->openFile(i++ % 2 ? e.file : e.otherFile);
         benchmark::DoNotOptimize(ok);
+        state.PauseTiming();
+        QApplication::processEvents();
+        state.ResumeTiming();
     }
     state.counters["programs"] = e.frame->listView()->model().rowCount();
 }
 BENCHMARK(BM_OpenMaxFile)->Unit(benchmark::kMillisecond);
+
+// The same, and the window painted with the new contents.
+void BM_OpenMaxFileAndPaint(benchmark::State &state)
+{
+    Editor &e = editor();
+    int i = 0;
+    for (auto _ : state) {
+        const bool ok = e.frame->openFile(i++ % 2 ? e.file : e.otherFile);
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(ok);
+    }
+}
+BENCHMARK(BM_OpenMaxFileAndPaint)->Unit(benchmark::kMillisecond);
 
 void BM_TreeClickRoot(benchmark::State &state)
 {
