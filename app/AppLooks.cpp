@@ -257,6 +257,10 @@ QString AppLooks::styleSheet(int id)
               "QMenu::item:disabled { color: %7; }\n"
               "QMenu::separator { height: 1px; background: %3; margin: 3px 4px 3px 26px; }\n"
               "QMenu::indicator { width: 14px; height: 14px; left: 6px; }\n"
+              // A look entry is one of a group: a round mark, not a tick.
+              "QMenu::indicator:exclusive:checked { background: %2; width: 6px; height: 6px; "
+              "margin: 4px; border-radius: 3px; }\n"
+              "QMenu::indicator:exclusive:checked:selected { background: %5; }\n"
               "QStatusBar { background: %8; color: %9; }\n"
               "QStatusBar QLabel { color: %9; }\n"
               "QStatusBar QLabel:disabled { color: %10; }\n")
@@ -282,6 +286,13 @@ void AppLooks::applyLook(int id, QWidget *mainWindow)
         s_appliedStyle = style;
     }
     QApplication::setPalette(palette(id));
+    // Trees draw their branch arrows in the window text colour but on the white view
+    // background; in a look with light window text (Black Style) the arrows would vanish.
+    QPalette trees = palette(id);
+    trees.setColor(QPalette::WindowText, trees.color(QPalette::Text));
+    trees.setColor(QPalette::Disabled, QPalette::WindowText,
+                   trees.color(QPalette::Disabled, QPalette::Text));
+    QApplication::setPalette(trees, "QTreeView");
     qApp->setStyleSheet(styleSheet(id));
 
     // Palette and style sheet changes reach each widget as its own event; redraw the window

@@ -25,7 +25,7 @@ const char kUsage[] =
     "  -h, --help     show this help and exit\n"
     "  -v, --version  show the version and exit\n"
     "\n"
-    "Qt's own options (-platform, -style, ...) are accepted too.\n";
+    "Qt's own options (-platform, -reverse, ...) are accepted too.\n";
 
 // --help and --version answer before QApplication exists, so they work without a display.
 int answerWithoutDisplay(int argc, char *argv[])

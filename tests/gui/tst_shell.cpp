@@ -23,6 +23,7 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -89,6 +90,21 @@ QList<QAction *> checkedLooks(const CMainFrame &frame)
             checked << a;
     }
     return checked;
+}
+
+// The contrast ratio of two colours, from 1 (the same) to 21 (black on white).
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto linear = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF())
+            + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 QStringList buttonNames(const ToolbarCustomizer &bars, const QToolBar *bar)
@@ -160,6 +176,7 @@ void TestShell::lookAtStart_data()
     QTest::addColumn<QString>("marked"); // the radio-marked entry; empty: none
     QTest::newRow("first run") << -1 << 210 << QStringLiteral("actionLook210");
     QTest::newRow("Office XP") << 206 << 206 << QStringLiteral("actionLook206");
+    QTest::newRow("black") << 216 << 216 << QStringLiteral("actionLook216");
     QTest::newRow("aqua") << 218 << 218 << QStringLiteral("actionLook218");
     QTest::newRow("Windows 7, no entry") << 219 << 219 << QString();
     QTest::newRow("unknown 300") << 300 << 300 << QString();
@@ -180,6 +197,12 @@ void TestShell::lookAtStart()
     QCOMPARE(QSettings().value(Settings::Key::applicationLook).toInt(), look);
     QCOMPARE(AppLooks::currentLook(), look);
     QCOMPARE(QApplication::palette().color(QPalette::Window), AppLooks::colours(look).window);
+
+    // The tree's branch arrows (drawn in its window text colour) stand out from its
+    // background, also where the look's window text is light.
+    const QPalette tree = run.frame->treeView()->palette();
+    QVERIFY2(contrast(tree.color(QPalette::WindowText), tree.color(QPalette::Base)) >= 4.5,
+             qPrintable(tree.color(QPalette::WindowText).name()));
 
     const QList<QAction *> checked = checkedLooks(*run.frame);
     if (marked.isEmpty()) {
