@@ -3,6 +3,7 @@
 #include "CQVTApp.h"
 #include "Icons.h"
 #include "Settings.h"
+#include "ToolbarCustomizer.h"
 #include "UserPrompts.h"
 
 #include "db/diag.h"
@@ -222,11 +223,15 @@ FileCommands::FileCommands(CQVTApp &app, QWidget *window, CQVTTreeView *tree,
     m_recentNone->setObjectName(QStringLiteral("actionRecentNone"));
     m_recentNone->setEnabled(false);
     m_recentNone->setStatusTip(QStringLiteral("打开此文档"));
+    // The entries stand for whichever files were opened last, so a toolbar button made from
+    // one would change its meaning: they are not offered for the toolbars.
+    m_recentNone->setProperty(ToolbarCustomizer::notACommandProperty, true);
     for (int i = 0; i < static_cast<int>(m_recent.size()); ++i) {
         auto *action = new QAction(this);
         action->setObjectName(QStringLiteral("actionRecentFile%1").arg(i + 1));
         action->setStatusTip(QStringLiteral("打开此文档"));
         action->setVisible(false);
+        action->setProperty(ToolbarCustomizer::notACommandProperty, true);
         connect(action, &QAction::triggered, this, [this, i] { openRecent(i); });
         m_recent[static_cast<std::size_t>(i)] = action;
     }

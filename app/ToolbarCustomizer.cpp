@@ -81,6 +81,7 @@ void collectCommands(const QMenu *menu, const QAction *exclude, QList<QAction *>
         if (QMenu *sub = action->menu())
             collectCommands(sub, exclude, out);
         else if (action != exclude && !action->objectName().isEmpty()
+                 && !action->property(ToolbarCustomizer::notACommandProperty).toBool()
                  && !out.contains(action))
             out << action;
     }

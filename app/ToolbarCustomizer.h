@@ -5,7 +5,9 @@
 // persistence of every bar's buttons, names, button images and the window's bar layout.
 //
 // A command is a QAction with an object name; that name is what the settings store, so
-// actions without one can be shown on a bar but are not offered for customisation.
+// actions without one can be shown on a bar but are not offered for customisation. Neither
+// are menu actions whose property notACommandProperty is true (entries that stand for
+// changing data, such as a recent-files list).
 
 #include <QIcon>
 #include <QList>
@@ -34,6 +36,7 @@ public:
     static constexpr int firstUserToolBarId = 0xE828; // ten ids: 0xE828 to 0xE831
     static constexpr qint64 maxUserImagesFileSize = 819200;
     static constexpr QSize userImageSize{16, 15};
+    static constexpr char notACommandProperty[] = "notACommand";
 
     // The mime type of a button dragged with Alt: "<bar object name>\n<button index>".
     static QString buttonMimeType();

@@ -249,6 +249,21 @@ void TestShell::barsAndWindowSurviveRestart()
         Run run;
         ToolbarCustomizer &bars = run.bars();
         QToolBar *standard = bars.standardToolBar();
+        // Every command of the menus is offered, by menu; the recent files are not commands.
+        QStringList offered;
+        for (const ToolbarCustomizer::Category &c : bars.commandCategories()) {
+            QStringList names;
+            for (const QAction *a : c.commands)
+                names << a->objectName();
+            offered << c.title + QStringLiteral(": ") + names.join(QLatin1Char(' '));
+        }
+        QCOMPARE(offered,
+                 qsl({"File: actionNew actionOpen actionSaveAs actionExit",
+                      "View: actionStatusBar actionLook205 actionLook206 actionLook207 "
+                      "actionLook208 actionLook209 actionLook210 actionLook215 actionLook216 "
+                      "actionLook217 actionLook218",
+                      "Help: actionAbout"}));
+
         QToolBar *mine = bars.createUserToolBar(QStringLiteral("Mine"));
         QVERIFY(mine);
         QVERIFY(bars.insertButton(mine, -1, run.action("actionNew")));
