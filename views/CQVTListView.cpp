@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -189,6 +190,14 @@ void CQVTListView::mousePressEvent(QMouseEvent *event)
 
 void CQVTListView::keyPressEvent(QKeyEvent *event)
 {
+    if (event->key() == Qt::Key_Menu) {
+        // Some platforms send the Menu key only as a key; others send a context-menu event
+        // first, which has opened the menu already.
+        if (!std::exchange(m_menuKeyHandled, false))
+            openMenuForCurrent();
+        event->accept();
+        return;
+    }
     if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
         openMenuForCurrent();
         event->accept();
@@ -201,8 +210,10 @@ void CQVTListView::contextMenuEvent(QContextMenuEvent *event)
 {
     // A mouse right click was handled at the press; the Menu key arrives here.
     event->accept();
-    if (event->reason() == QContextMenuEvent::Keyboard)
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        m_menuKeyHandled = true;
         openMenuForCurrent();
+    }
 }
 
 void CQVTListView::openMenuForCurrent()

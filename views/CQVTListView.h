@@ -88,6 +88,9 @@ private:
     // Copies the rows selected in the view into the shared selection.
     void syncSelection();
     void openMenuForCurrent();
+    // Set when the platform turned the Menu key into a context-menu event: the key press
+    // that follows must not open the menu a second time.
+    bool m_menuKeyHandled = false;
 
     CQVTApp &m_app;
     ProgListModel *m_model = nullptr;

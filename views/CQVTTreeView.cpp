@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -325,6 +326,14 @@ void CQVTTreeView::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    if (key == Qt::Key_Menu) {
+        // Some platforms send the Menu key only as a key; others send a context-menu event
+        // first, which has opened the menu already.
+        if (!std::exchange(m_menuKeyHandled, false))
+            openMenuForCurrent();
+        event->accept();
+        return;
+    }
     if (key == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
         openMenuForCurrent();
         event->accept();
@@ -337,8 +346,10 @@ void CQVTTreeView::contextMenuEvent(QContextMenuEvent *event)
 {
     // A mouse right click was handled at the press; the Menu key arrives here.
     event->accept();
-    if (event->reason() == QContextMenuEvent::Keyboard)
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        m_menuKeyHandled = true;
         openMenuForCurrent();
+    }
 }
 
 void CQVTTreeView::openMenuForCurrent()

@@ -127,6 +127,9 @@ private:
     // the space right of the label count as the item.
     QTreeWidgetItem *itemOnRow(const QPoint &viewportPos) const;
     void openMenuForCurrent();
+    // Set when the platform turned the Menu key into a context-menu event: the key press
+    // that follows must not open the menu a second time.
+    bool m_menuKeyHandled = false;
     void fitColumn();
 
     CQVTApp &m_app;

@@ -347,6 +347,10 @@ void TestList::keyboardMenu()
     QApplication::sendEvent(r.list(), &menuKey);
     QCOMPARE(r.menusShown, 2);
     QCOMPARE(r.lastMenu->ids.first(), 288);
+    QTest::keyClick(r.list(), Qt::Key_Menu); // the same key press: nothing more
+    QCOMPARE(r.menusShown, 2);
+    QTest::keyClick(r.list(), Qt::Key_Menu);
+    QCOMPARE(r.menusShown, 3);
 }
 
 void TestList::modelKeepsItsContract()

@@ -266,6 +266,12 @@ void TestTree::keyboard()
     QCOMPARE(r.lastMenu->ids.first(), 272);
     QCOMPARE(r.lastMenu->texts.first(), QStringLiteral("Add New Tp"));
     QCOMPARE(r.names(), qsl({"Arte"}));
+    // The key press that follows such an event opens nothing more; a Menu key that arrives
+    // only as a key opens the menu.
+    QTest::keyClick(r.tree(), Qt::Key_Menu);
+    QCOMPARE(r.menusShown, 2);
+    QTest::keyClick(r.tree(), Qt::Key_Menu);
+    QCOMPARE(r.menusShown, 3);
 }
 
 void TestTree::moreThan500Transponders()
