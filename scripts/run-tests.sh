@@ -20,7 +20,10 @@ fuzz_seconds=${FUZZ_SECONDS:-30}
 if [ "$fuzz_seconds" -gt 0 ] && ls fuzz/fuzz_*.cpp >/dev/null 2>&1; then
     CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQVT_BUILD_FUZZ=ON \
           -DQVT_BUILD_GUI=OFF -DQVT_BUILD_TESTS=OFF -DQVT_WERROR="$werror" >/dev/null
-    cmake --build build-fuzz -j"$jobs"
+    # Only the fuzz targets: the rest of the project is not linked with the fuzzer runtime.
+    targets=$(for f in fuzz/fuzz_*.cpp; do basename "$f" .cpp; done)
+    # shellcheck disable=SC2086
+    cmake --build build-fuzz -j"$jobs" --target $targets
     for target in build-fuzz/fuzz/fuzz_*; do
         [ -x "$target" ] || continue
         name=$(basename "$target")
