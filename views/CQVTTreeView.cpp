@@ -48,6 +48,12 @@ constexpr MenuEntry kSatMenu[] = {
     {"Add New Tp to the satellite", CQVTTreeView::AddTp, "actionAddTpToSat"},
 };
 
+// The root offers the one command that needs no satellite, so an empty channel list can
+// be filled from the tree.
+constexpr MenuEntry kRootMenu[] = {
+    {"Add New Satallite", CQVTTreeView::AddSat, "actionAddSat"},
+};
+
 constexpr MenuEntry kTpMenu[] = {
     {"Add New Tp", CQVTTreeView::AddTp, "actionAddTp"},
     {"Delete Tp", CQVTTreeView::DeleteTp, "actionDeleteTp"},
@@ -267,12 +273,16 @@ std::unique_ptr<QMenu> CQVTTreeView::buildContextMenu(ItemKind kind)
     } else if (kind == ItemKind::Transponder) {
         begin = std::begin(kTpMenu);
         end = std::end(kTpMenu);
+    } else if (kind == ItemKind::Root) {
+        begin = std::begin(kRootMenu);
+        end = std::end(kRootMenu);
     } else {
         return nullptr;
     }
     auto menu = std::make_unique<QMenu>(this);
-    menu->setObjectName(kind == ItemKind::Satellite ? QStringLiteral("satelliteMenu")
-                                                    : QStringLiteral("transponderMenu"));
+    menu->setObjectName(kind == ItemKind::Satellite   ? QStringLiteral("satelliteMenu")
+                        : kind == ItemKind::Root      ? QStringLiteral("rootMenu")
+                                                      : QStringLiteral("transponderMenu"));
     for (const MenuEntry *e = begin; e != end; ++e) {
         QAction *action = menu->addAction(QString::fromLatin1(e->text));
         action->setObjectName(QString::fromLatin1(e->objectName));

@@ -104,7 +104,8 @@ public: // what a user does
     void refillList();
 
 public: // the context menu
-    // The menu of an item kind (nullptr for the root and for none); each action has an
+    // The menu of an item kind (the root offers only "Add New Satallite"; nullptr for
+    // none); each action has an
     // objectName, the command id as data() and is connected to OnTreeCommand.
     std::unique_ptr<QMenu> buildContextMenu(ItemKind kind);
     void setMenuRunner(MenuRunner runner) { m_menuRunner = std::move(runner); }

@@ -121,7 +121,9 @@ int TreeCommands::OnAddSat()
     UserDb &db = m_app.db();
     es.u8EditMode = EditMode::AddSat;
     const int i = selectedSatRow();
-    if (i < 0)
+    const QTreeWidgetItem *current = m_tree.currentItem();
+    const bool onRoot = current && current->isSelected() && current == m_tree.rootItem();
+    if (i < 0 && !onRoot)
         return 1;
     // Refused before the dialog: a record typed in vain, or a tree item without a row,
     // would be worse than saying so at once.
@@ -131,7 +133,7 @@ int TreeCommands::OnAddSat()
                        .arg(kMaxSat));
         return 1;
     }
-    es.u32CurIndex = static_cast<uint32_t>(i);
+    es.u32CurIndex = static_cast<uint32_t>(std::max(i, 0));
     CDialogSatEdit dialog(db, es, m_app.prompts(), &m_tree);
     if (!runDialog(m_app, dialog))
         return 1;

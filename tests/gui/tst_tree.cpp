@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 QStringList childTexts(const QTreeWidgetItem *item)
@@ -166,8 +168,8 @@ void TestTree::rightClicks_data()
     QTest::addColumn<QStringList>("names");
 
     const QStringList china = qsl({"中央电视台", "中国之声", "CCTV-4"});
-    QTest::newRow("root: list all, no menu")
-        << QStringLiteral("root") << QStringList() << QList<int>()
+    QTest::newRow("root: list all, only adding a satellite")
+        << QStringLiteral("root") << qsl({"Add New Satallite"}) << QList<int>{256}
         << qsl({"ZDF", "DLF", "Arte", "中央电视台", "中国之声", "CCTV-4"});
     QTest::newRow("satellite")
         << QStringLiteral("sat")
@@ -210,9 +212,11 @@ void TestTree::rightClicks()
         const QRect last = r.tree()->visualItemRect(r.satItem(1));
         pos = QPoint(last.center().x(), last.bottom() + 15);
     }
+    // The entry picked: the third, or the last of a shorter menu.
+    const int picked = std::min(2, int(ids.size()) - 1);
     if (!ids.isEmpty())
         r.pickFromNextMenu(r.tree()->buildContextMenu(r.tree()->itemKind(item))
-                               ->actions().at(2)->objectName());
+                               ->actions().at(picked)->objectName());
     r.clickTreeAt(pos, Qt::RightButton);
 
     QCOMPARE(r.names(), names);
@@ -230,7 +234,7 @@ void TestTree::rightClicks()
     QVERIFY(!r.lastMenu->objectNames.contains(QString()));
     QCOMPARE(r.lastMenu->pos, r.tree()->viewport()->mapToGlobal(pos) + QPoint(40, 0));
     // The chosen entry reaches the command slot with its id.
-    QCOMPARE(commands, QList<int>{ids.at(2)});
+    QCOMPARE(commands, QList<int>{ids.at(picked)});
 }
 
 void TestTree::keyboard()
@@ -327,8 +331,10 @@ void TestTree::emptyDatabase()
     QVERIFY(root->isExpanded());
     QCOMPARE(r.counters(), qsl({"0", "0", "0", "0", "0"}));
 
+    // The root's menu is the way to the first satellite of an empty list.
     r.clickTree(root, Qt::RightButton);
-    QCOMPARE(r.menusShown, 0);
+    QCOMPARE(r.menusShown, 1);
+    QCOMPARE(r.lastMenu->texts, qsl({"Add New Satallite"}));
     QCOMPARE(r.tree()->currentItem(), root);
     QVERIFY(r.names().isEmpty());
 }

@@ -217,6 +217,7 @@ class TestTreeCommands : public QObject
 private slots:
     void addSatellite_data();
     void addSatellite();
+    void firstSatelliteOfAnEmptyList();
     void addRefusedWhenTableFull_data();
     void addRefusedWhenTableFull();
     void editSatellite();
@@ -285,6 +286,31 @@ void TestTreeCommands::addSatellite()
         answers::ok([](QDialog &d) { type(d, "freqEdit", u"12000"_qs); }));
     choose(r, r.satItem(3), "actionAddTpToSat");
     QCOMPARE(tpNames(r.satItem(3)), QStringList{u"New Tp"_qs});
+    VERIFY_VIEWS(r);
+}
+
+void TestTreeCommands::firstSatelliteOfAnEmptyList()
+{
+    MainRoad r;
+    DbBuilder empty;
+    QVERIFY(r.openBuilt(empty));
+    r.prompts.dialogHandlers.enqueue(
+        answers::ok([](QDialog &d) { type(d, "nameEdit", u"Thor 5"_qs); }));
+
+    choose(r, r.tree()->rootItem(), "actionAddSat");
+
+    QCOMPARE(childTexts(r.tree()->rootItem()), QStringList{u"Thor 5"_qs});
+    QCOMPARE(r.db().counts.iNumNet, 1);
+    QCOMPARE(r.db().sats[0].u16SatIndex, uint16_t(0));
+    QVERIFY(r.db().sats[0].u8Valid());
+    QVERIFY(r.prompts.messages.isEmpty());
+    VERIFY_VIEWS(r);
+
+    // From there the list grows as any other: a transponder under the new satellite.
+    r.prompts.dialogHandlers.enqueue(
+        answers::ok([](QDialog &d) { type(d, "freqEdit", u"11747"_qs); }));
+    choose(r, r.satItem(0), "actionAddTpToSat");
+    QCOMPARE(tpNames(r.satItem(0)), QStringList{u"New Tp"_qs});
     VERIFY_VIEWS(r);
 }
 
