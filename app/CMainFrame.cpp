@@ -186,7 +186,8 @@ void CMainFrame::createActions()
         look->setObjectName(QStringLiteral("actionLook%1").arg(id));
         look->setCheckable(true);
         look->setData(id);
-        look->setStatusTip(QStringLiteral("将应用程序外观设为“%1”").arg(withoutMnemonic(text)));
+        look->setStatusTip(
+            QStringLiteral("将应用程序外观设为“%1”").arg(withoutMnemonic(text)));
         connect(look, &QAction::triggered, this, [this, id] { OnAppLook(id); });
     }
 
