@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -124,13 +125,20 @@ void CQVTListView::syncSelection()
 {
     EditState &es = m_app.editState();
     es.clearSelection();
-    QModelIndexList rows = selectionModel()->selectedRows();
-    std::sort(rows.begin(), rows.end(),
-              [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
-    for (const QModelIndex &index : std::as_const(rows)) {
+    // Rows come from the selection's ranges: the list selects whole rows, and asking the
+    // model row by row (selectedRows) costs time in proportion to rows times ranges, which
+    // a few thousand Ctrl-clicked rows make noticeable.
+    std::vector<int> rows;
+    for (const QItemSelectionRange &range : selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.push_back(row);
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    for (const int row : rows) {
         if (es.u32SelProgCount >= static_cast<uint32_t>(kMaxSelProg))
             break;
-        es.u32SelProgKeys[es.u32SelProgCount++] = m_model->progKey(index.row());
+        es.u32SelProgKeys[es.u32SelProgCount++] = m_model->progKey(row);
     }
 }
 
