@@ -12,6 +12,6 @@ cmake --build build-release --target qvt qvt-cli -j"$(nproc)"
 file=${1:-demo/userdb.bin}
 if [ $# -eq 0 ] && [ ! -f "$file" ]; then
     mkdir -p demo
-    ./build-release/qvt-cli demo "$file"
+    ./build-release/cli/qvt-cli demo "$file"
 fi
 exec ./build-release/qvt "$file"
