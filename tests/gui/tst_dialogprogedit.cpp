@@ -10,19 +10,6 @@ using namespace dlgtest;
 
 namespace {
 
-TpRecord tp(std::string_view name, int index, int sat, int freq, int symbolRate, int pol)
-{
-    TpRecord t{};
-    setName(t.acName, name);
-    t.u16TpIndex = static_cast<uint16_t>(index);
-    t.u16SatIndex = static_cast<uint16_t>(sat);
-    t.u16Freq = static_cast<uint16_t>(freq);
-    t.u16SymbolRate = static_cast<uint16_t>(symbolRate);
-    t.u8Pol = static_cast<uint8_t>(pol);
-    t.u8Valid = 1;
-    return t;
-}
-
 // A TV program that uses every field, reserved bytes included.
 ProgRecord tvProgram()
 {

@@ -51,6 +51,21 @@ void setName(char (&field)[N], std::string_view bytes)
 
 // Types as a user would: ASCII through key clicks, other characters as an input method
 // commits them.
+// A valid transponder with the fields the dialogs show in their lists.
+inline TpRecord tp(std::string_view name, int index, int sat, int freq, int symbolRate,
+                   int pol)
+{
+    TpRecord t{};
+    setName(t.acName, name);
+    t.u16TpIndex = static_cast<uint16_t>(index);
+    t.u16SatIndex = static_cast<uint16_t>(sat);
+    t.u16Freq = static_cast<uint16_t>(freq);
+    t.u16SymbolRate = static_cast<uint16_t>(symbolRate);
+    t.u8Pol = static_cast<uint8_t>(pol);
+    t.u8Valid = 1;
+    return t;
+}
+
 inline void typeText(QWidget *w, const QString &text)
 {
     for (const QChar c : text) {
