@@ -23,6 +23,12 @@ int charLength(unsigned char b)
 
 QString decode(std::string_view bytes)
 {
+    // Most names and labels are plain ASCII, which reads the same in GBK; the codec costs
+    // far more per call, so only text with wider characters goes through it.
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii)
+        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
     return codec()->toUnicode(bytes.data(), static_cast<int>(bytes.size()));
 }
 

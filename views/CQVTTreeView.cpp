@@ -23,14 +23,7 @@ QString satLabel(const SatRecord &sat)
 
 QString tpItemLabel(unsigned position, const TpRecord &tp)
 {
-    const std::string label = formatTpLabel(position, tp);
-    // Most labels are plain ASCII, which reads the same in GBK; only names with wider
-    // characters need the codec, which costs far more per call.
-    const bool ascii = std::all_of(label.begin(), label.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii)
-        return QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size()));
-    return gbk::decode(label);
+    return gbk::decode(formatTpLabel(position, tp));
 }
 
 struct MenuEntry
