@@ -7,18 +7,20 @@
 #include "CustomizeDialog.h"
 #include "Icons.h"
 #include "ToolbarCustomizer.h"
-#include "UserPrompts.h"
+#include "dialogs/UserPrompts.h"
 
+#include "commands/EditCommands.h"
+#include "commands/ProgCommands.h"
+#include "commands/TreeCommands.h"
 #include "views/CQVTFormView.h"
 #include "views/CQVTListView.h"
 #include "views/CQVTTreeView.h"
-#include "views/ProgCommands.h"
-#include "views/TreeCommands.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -30,6 +32,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QUndoView>
 
 namespace {
 
@@ -101,11 +104,11 @@ void CMainFrame::createPanes()
 {
     m_wndSplitter = new QSplitter(Qt::Horizontal, this);
     m_wndSplitter->setObjectName(QStringLiteral("mainSplitter"));
-    m_tree = new CQVTTreeView(m_app, m_wndSplitter);
+    m_tree = new CQVTTreeView(m_app.doc(), m_wndSplitter);
     m_wndRightSplitter = new QSplitter(Qt::Vertical, m_wndSplitter);
     m_wndRightSplitter->setObjectName(QStringLiteral("rightSplitter"));
-    m_form = new CQVTFormView(m_app, m_wndRightSplitter);
-    m_list = new CQVTListView(m_app, m_wndRightSplitter);
+    m_form = new CQVTFormView(m_app.doc(), m_wndRightSplitter);
+    m_list = new CQVTListView(m_app.doc(), m_wndRightSplitter);
 
     m_wndSplitter->addWidget(m_tree);
     m_wndSplitter->addWidget(m_wndRightSplitter);
@@ -127,10 +130,8 @@ void CMainFrame::createPanes()
     m_list->setFilterBar(m_form);
 
     // The context menus' commands; the frame owns them.
-    auto *treeCommands = new TreeCommands(m_app, *m_tree, m_list, this);
-    m_tree->setTreeCommandHandler([treeCommands](int id) { treeCommands->OnTreeCommand(id); });
-    auto *progCommands = new ProgCommands(m_app, *m_list, this);
-    m_list->setProgCommandHandler([progCommands](int id) { progCommands->OnProgCommand(id); });
+    m_treeCommands = new TreeCommands(m_app.doc(), m_app.prompts(), *m_tree, this);
+    m_progCommands = new ProgCommands(m_app.doc(), m_app.prompts(), *m_list, this);
 
     // Focus follows the layout: tree, filter buttons, list.
     setTabOrder(m_tree, m_form->tvButton());
@@ -156,7 +157,17 @@ void CMainFrame::showEvent(QShowEvent *event)
 
 void CMainFrame::createActions()
 {
-    m_file = new FileCommands(m_app, this, m_tree, m_list, m_form);
+    m_file = new FileCommands(m_app, this, m_form);
+    m_edit = new EditCommands(m_app.doc(), this);
+    // The edit history in a panel that the View menu shows and hides.
+    m_historyDock = new QDockWidget(tr("Edit History"), this);
+    m_historyDock->setObjectName(QStringLiteral("historyDock"));
+    m_historyDock->setWidget(m_edit->createHistoryView(m_historyDock));
+    addDockWidget(Qt::RightDockWidgetArea, m_historyDock);
+    m_historyDock->hide();
+    QAction *history = m_historyDock->toggleViewAction();
+    history->setObjectName(QStringLiteral("actionEditHistory"));
+    history->setStatusTip(tr("Show or hide the list of edits that Undo takes back"));
 
     m_statusBarAction = new QAction(QStringLiteral("Status Bar(&S)"), this);
     m_statusBarAction->setObjectName(QStringLiteral("actionStatusBar"));
@@ -191,27 +202,30 @@ void CMainFrame::createActions()
         connect(look, &QAction::triggered, this, [this, id] { OnAppLook(id); });
     }
 
-    // No command handles undo, cut, copy and paste: their keys exist and do nothing.
+    // No command handles cut, copy and paste yet: their keys exist and do nothing.
     struct EditEntry
     {
         const char *name;
         const char *text;
         QList<QKeySequence> keys;
+        QString prompt;
     };
     const EditEntry edits[] = {
-        {"actionUndo", "Undo", {QKeySequence(Qt::CTRL | Qt::Key_Z),
-                                QKeySequence(Qt::ALT | Qt::Key_Backspace)}},
         {"actionCut", "Cut", {QKeySequence(Qt::CTRL | Qt::Key_X),
-                              QKeySequence(Qt::SHIFT | Qt::Key_Delete)}},
+                              QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
+         QStringLiteral("剪切所选内容，将其放入剪贴板")},
         {"actionCopy", "Copy", {QKeySequence(Qt::CTRL | Qt::Key_C),
-                                QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
+                                QKeySequence(Qt::CTRL | Qt::Key_Insert)},
+         QStringLiteral("复制所选内容，将其放入剪贴板")},
         {"actionPaste", "Paste", {QKeySequence(Qt::CTRL | Qt::Key_V),
-                                  QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
+                                  QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
+         QStringLiteral("插入剪贴板内容")},
     };
     for (const EditEntry &e : edits) {
         auto *edit = new QAction(QString::fromLatin1(e.text), this);
         edit->setObjectName(QString::fromLatin1(e.name));
         edit->setShortcuts(e.keys);
+        edit->setStatusTip(e.prompt);
         edit->setEnabled(false);
         addAction(edit);
         m_editActions.append(edit);
@@ -236,9 +250,17 @@ void CMainFrame::createMenus()
     file->setObjectName(QStringLiteral("menuFile"));
     m_file->populateMenu(file);
 
+    QMenu *edit = menuBar()->addMenu(tr("Edit(&E)"));
+    edit->setObjectName(QStringLiteral("menuEdit"));
+    edit->addAction(m_edit->undoAction());
+    edit->addAction(m_edit->redoAction());
+    edit->addSeparator();
+    edit->addActions(m_editActions);
+
     QMenu *view = menuBar()->addMenu(QStringLiteral("View(&V)"));
     view->setObjectName(QStringLiteral("menuView"));
     view->addAction(m_statusBarAction);
+    view->addAction(m_historyDock->toggleViewAction());
     QMenu *looks = view->addMenu(QStringLiteral("Aplication Appearance(&A)"));
     looks->setObjectName(QStringLiteral("menuAppLook"));
     QMenu *office = nullptr;

@@ -13,7 +13,7 @@
 //   the parts.
 // - action(objectName) finds every QAction of the window ("actionNew", "actionOpen",
 //   "actionSaveAs", "actionExit", "actionStatusBar", "actionAbout", "actionLook205" ...
-//   "actionLook218", "actionCustomize", "actionUndo", "actionCut", "actionCopy",
+//   "actionLook218", "actionCustomize", "actionUndo", "actionRedo", "actionCut", "actionCopy",
 //   "actionPaste", "actionRecentFile1".."4").
 // - openFile(path) and saveDocument() run the open and save commands and report success.
 // - OnAppLook(id) is the look command (ids 205..210, 215..218 from the menu; 219 and other
@@ -27,7 +27,11 @@ class CQVTApp;
 class CQVTFormView;
 class CQVTListView;
 class CQVTTreeView;
+class EditCommands;
 class FileCommands;
+class ProgCommands;
+class QDockWidget;
+class TreeCommands;
 class QActionGroup;
 class QLabel;
 class QSplitter;
@@ -48,6 +52,10 @@ public: // the parts
     CQVTListView *listView() const { return m_list; }
     CQVTFormView *formView() const { return m_form; }
     FileCommands *fileCommands() const { return m_file; }
+    EditCommands *editCommands() const { return m_edit; }
+    TreeCommands *treeCommands() const { return m_treeCommands; }
+    ProgCommands *progCommands() const { return m_progCommands; }
+    QDockWidget *historyDock() const { return m_historyDock; }
     ToolbarCustomizer *toolbarCustomizer() const { return m_bars; }
     // The permanent status bar field with the current file's name and modified mark.
     QLabel *documentLabel() const { return m_docLabel; }
@@ -95,6 +103,10 @@ private:
     CQVTFormView *m_form = nullptr;
     CQVTListView *m_list = nullptr;
     FileCommands *m_file = nullptr;
+    EditCommands *m_edit = nullptr;
+    TreeCommands *m_treeCommands = nullptr;
+    ProgCommands *m_progCommands = nullptr;
+    QDockWidget *m_historyDock = nullptr;
     QActionGroup *m_looks = nullptr;
     QAction *m_statusBarAction = nullptr;
     QAction *m_aboutAction = nullptr;

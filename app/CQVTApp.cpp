@@ -1,15 +1,47 @@
 #include "CQVTApp.h"
 
 #include "Settings.h"
-#include "UserPrompts.h"
+#include "dialogs/UserPrompts.h"
 
 #include <QCoreApplication>
 
+namespace {
+
+// Hands every question to whatever answers the application's questions at the time.
+class ForwardingPrompts : public UserPrompts
+{
+public:
+    explicit ForwardingPrompts(UserPrompts *const &target) : m_target(target) {}
+    QString getOpenFileName(QWidget *parent, const QString &filter) override
+    {
+        return m_target->getOpenFileName(parent, filter);
+    }
+    QString getSaveFileName(QWidget *parent, const QString &initialName,
+                            const QString &filter) override
+    {
+        return m_target->getSaveFileName(parent, initialName, filter);
+    }
+    void message(QWidget *parent, const QString &caption, const QString &text) override
+    {
+        m_target->message(parent, caption, text);
+    }
+    SaveChoice askSaveChanges(QWidget *parent) override
+    {
+        return m_target->askSaveChanges(parent);
+    }
+    int execDialog(QDialog &dialog) override { return m_target->execDialog(dialog); }
+
+private:
+    UserPrompts *const &m_target;
+};
+
+} // namespace
+
 CQVTApp::CQVTApp(QObject *parent)
     : QObject(parent)
-    , m_db(std::make_unique<UserDb>())
     , m_widgetPrompts(std::make_unique<WidgetPrompts>())
     , m_prompts(m_widgetPrompts.get())
+    , m_forward(std::make_unique<ForwardingPrompts>(m_prompts))
 {
     setApplicationInfo();
 }
@@ -20,6 +52,11 @@ void CQVTApp::setApplicationInfo()
 {
     Settings::setApplicationIdentity();
     QCoreApplication::setApplicationVersion(QStringLiteral(QVT_VERSION));
+}
+
+UserPrompts &CQVTApp::prompts()
+{
+    return *m_forward;
 }
 
 void CQVTApp::setPrompts(UserPrompts *prompts)

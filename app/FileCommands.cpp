@@ -4,15 +4,13 @@
 #include "Icons.h"
 #include "Settings.h"
 #include "ToolbarCustomizer.h"
-#include "UserPrompts.h"
+#include "dialogs/UserPrompts.h"
 
 #include "db/diag.h"
 #include "db/loader.h"
 #include "db/queries.h"
 #include "db/writer.h"
 #include "views/CQVTFormView.h"
-#include "views/CQVTListView.h"
-#include "views/CQVTTreeView.h"
 
 #include <QAction>
 #include <QDir>
@@ -21,7 +19,7 @@
 #include <QMenu>
 #include <QWidget>
 
-#include <vector>
+#include <memory>
 
 namespace {
 
@@ -60,135 +58,12 @@ std::string localPath(const QString &path)
     return QFile::encodeName(path).toStdString();
 }
 
-// Where the tree and the list stood before a save, in table rows: writing renumbers the
-// transponder indexes but keeps the rows.
-struct ViewMemo
-{
-    enum class Selected { None, Root, Sat, Tp } selected = Selected::None;
-    int selectedSatRow = -1;
-    int selectedTpRow = -1;
-    int filterSatRow = -1;
-    int filterTpRow = -1;
-    bool filterAll = true;
-    std::vector<int> expandedSatRows;
-};
-
-int findSatRow(const UserDb &db, uint32_t satIndex)
-{
-    for (int i = 0; i < db.counts.iNumNet && i < kMaxSat; ++i) {
-        if (db.sats[static_cast<std::size_t>(i)].u16SatIndex == satIndex)
-            return i;
-    }
-    return -1;
-}
-
-ViewMemo rememberView(const UserDb &db, const EditState &es, CQVTTreeView &tree)
-{
-    ViewMemo memo;
-    if (es.u32FilterTpId != kFilterAll) {
-        memo.filterAll = false;
-        memo.filterTpRow = findTpRow(db, static_cast<int>(es.u32FilterTpId));
-    } else if (es.u32FilterSatId != kFilterAll) {
-        memo.filterAll = false;
-        memo.filterSatRow = findSatRow(db, es.u32FilterSatId);
-    }
-    const int nSat = std::min(db.counts.iNumNet, kMaxSat);
-    for (int i = 0; i < nSat; ++i) {
-        const QTreeWidgetItem *item = tree.satTreeNodes[static_cast<std::size_t>(i)].sat.hItem;
-        if (item && item->isExpanded())
-            memo.expandedSatRows.push_back(i);
-    }
-    QTreeWidgetItem *current = tree.currentItem();
-    if (!current || !current->isSelected())
-        return memo;
-    switch (tree.itemKind(current)) {
-    case CQVTTreeView::ItemKind::Root:
-        memo.selected = ViewMemo::Selected::Root;
-        break;
-    case CQVTTreeView::ItemKind::Satellite:
-        memo.selected = ViewMemo::Selected::Sat;
-        memo.selectedSatRow = tree.findSatNode(current);
-        break;
-    case CQVTTreeView::ItemKind::Transponder: {
-        const SatTreeNode &node =
-            tree.satTreeNodes[static_cast<std::size_t>(tree.findSatNode(current->parent()))];
-        for (const TreeItemRef &ref : node.tps) {
-            if (ref.hItem == current) {
-                memo.selected = ViewMemo::Selected::Tp;
-                memo.selectedTpRow = findTpRow(db, static_cast<int>(ref.u32Id));
-            }
-        }
-        break;
-    }
-    case CQVTTreeView::ItemKind::None:
-        break;
-    }
-    return memo;
-}
-
-QTreeWidgetItem *tpItemOfRow(const UserDb &db, CQVTTreeView &tree, int tpRow)
-{
-    if (tpRow < 0 || tpRow >= db.counts.iNumTp)
-        return nullptr;
-    const uint32_t id = db.tps[static_cast<std::size_t>(tpRow)].u16TpIndex;
-    const int nSat = std::min(db.counts.iNumNet, kMaxSat);
-    for (int i = 0; i < nSat; ++i) {
-        for (const TreeItemRef &ref : tree.satTreeNodes[static_cast<std::size_t>(i)].tps) {
-            if (ref.u32Id == id)
-                return ref.hItem;
-        }
-    }
-    return nullptr;
-}
-
-void restoreView(const ViewMemo &memo, const UserDb &db, EditState &es, CQVTTreeView &tree,
-                 CQVTListView &list)
-{
-    tree.rebuildTree(static_cast<uint32_t>(db.counts.iNumNet),
-                     static_cast<uint32_t>(db.counts.iNumTp));
-    for (int row : memo.expandedSatRows) {
-        if (row < db.counts.iNumNet)
-            tree.satTreeNodes[static_cast<std::size_t>(row)].sat.hItem->setExpanded(true);
-    }
-
-    // The filter names the same records as before. A filter whose record is gone lists
-    // everything, as after a click on the root.
-    if (memo.filterTpRow >= 0 && memo.filterTpRow < db.counts.iNumTp)
-        es.u32FilterTpId = db.tps[static_cast<std::size_t>(memo.filterTpRow)].u16TpIndex;
-    else if (memo.filterSatRow >= 0 && memo.filterSatRow < db.counts.iNumNet)
-        es.u32FilterSatId = db.sats[static_cast<std::size_t>(memo.filterSatRow)].u16SatIndex;
-
-    QTreeWidgetItem *select = nullptr;
-    switch (memo.selected) {
-    case ViewMemo::Selected::Root:
-        select = tree.rootItem();
-        break;
-    case ViewMemo::Selected::Sat:
-        if (memo.selectedSatRow >= 0 && memo.selectedSatRow < db.counts.iNumNet)
-            select = tree.satTreeNodes[static_cast<std::size_t>(memo.selectedSatRow)].sat.hItem;
-        break;
-    case ViewMemo::Selected::Tp:
-        select = tpItemOfRow(db, tree, memo.selectedTpRow);
-        break;
-    case ViewMemo::Selected::None:
-        break;
-    }
-    if (select) {
-        tree.setCurrentItem(select);
-        tree.scrollToItem(select);
-    }
-    list.fillProgList(es.u32FilterSatId, es.u32FilterTpId);
-}
-
 } // namespace
 
-FileCommands::FileCommands(CQVTApp &app, QWidget *window, CQVTTreeView *tree,
-                           CQVTListView *list, CQVTFormView *form)
+FileCommands::FileCommands(CQVTApp &app, QWidget *window, CQVTFormView *form)
     : QObject(window)
     , m_app(app)
     , m_window(window)
-    , m_tree(tree)
-    , m_list(list)
     , m_form(form)
 {
     m_new = new QAction(Icons::newDocument(), QStringLiteral("New(&N)"), this);
@@ -270,16 +145,13 @@ bool FileCommands::OnFileNew()
 {
     if (!maySaveChanges())
         return false;
-    UserDb &db = m_app.db();
-    EditState &es = m_app.editState();
-    db.clear();
-    es = EditState{};
+    m_app.db().clear();
+    m_app.editState() = EditState{};
     if (m_form)
         m_form->OnInitialUpdate();
-    m_tree->rebuildTree(0, 0);
-    m_list->fillProgList(kFilterAll, kFilterAll);
     m_app.doc().setFilePath(QString());
-    m_app.doc().setModified(false);
+    // The views rebuild from the empty tables: the tree shows its root alone.
+    m_app.doc().resetHistory();
     return true;
 }
 
@@ -301,9 +173,7 @@ bool FileCommands::openFile(const QString &path)
 
 bool FileCommands::loadFile(const QString &path)
 {
-    UserDb &db = m_app.db();
-    EditState &es = m_app.editState();
-    const LoadResult result = loadDbFile(db, es, localPath(path));
+    const LoadResult result = loadDbFile(m_app.db(), m_app.editState(), localPath(path));
     if (!result.ok()) {
         diag("MainFrm", __LINE__, "cannot load %s: %s\n", localPath(path).c_str(),
              loadErrorText(result).c_str());
@@ -317,13 +187,10 @@ bool FileCommands::loadFile(const QString &path)
         return false;
     }
     m_app.doc().setFilePath(path);
-    m_app.doc().setModified(false);
+    // The type filter stays; the views rebuild, with the satellite and transponder filter
+    // set to all.
+    m_app.doc().resetHistory();
     addRecentFile(path);
-    // The type filter stays; the tree rebuild sets the satellite and transponder filter to
-    // all.
-    m_tree->rebuildTree(static_cast<uint32_t>(db.counts.iNumNet),
-                        static_cast<uint32_t>(db.counts.iNumTp));
-    m_list->fillProgList(kFilterAll, kFilterAll);
     return true;
 }
 
@@ -338,14 +205,12 @@ bool FileCommands::OnFileSave()
 
 bool FileCommands::saveTo(const QString &path)
 {
-    UserDb &db = m_app.db();
-    EditState &es = m_app.editState();
-    const ViewMemo memo = rememberView(db, es, *m_tree);
+    // The file refers to transponders by row, so the writer renumbers them first. It works
+    // on a copy: the tables keep the indexes that the views and the edit history hold.
+    auto copy = std::make_unique<UserDb>(m_app.db());
+    EditState es = m_app.editState();
     std::string error;
-    const int result = writeDbFile(db, es, localPath(path), &error);
-    // The writer renumbers the transponders before it writes, so the tree's TP ids and the
-    // list filter are brought up to date whether or not the file was written.
-    restoreView(memo, db, es, *m_tree, *m_list);
+    const int result = writeDbFile(*copy, es, localPath(path), &error);
     if (result != 0) {
         diag("MainFrm", __LINE__, "cannot write %s: %s\n", localPath(path).c_str(),
              error.c_str());
@@ -356,7 +221,7 @@ bool FileCommands::saveTo(const QString &path)
         return false;
     }
     m_app.doc().setFilePath(path);
-    m_app.doc().setModified(false);
+    m_app.doc().markSaved();
     addRecentFile(path);
     m_app.prompts().message(m_window, noticeCaption(),
                             QStringLiteral("Successfully to generate userdb\uFF01"));

@@ -10,9 +10,9 @@
 // message box and leaves the database, the tree and the list as they were. A loaded file
 // rebuilds the tree and lists all programs of the current type.
 //
-// Save writes with the core writer, reports the result ("Notice"), and then rebuilds the
-// tree and refills the list so they show the same view as before: writing renumbers the
-// transponder indexes, which the tree's node array and the list filter hold.
+// Save writes with the core writer from a copy of the tables (writing renumbers the
+// transponder indexes, which the views and the edit history hold), reports the result
+// ("Notice") and marks the document saved.
 
 #include <QObject>
 #include <QString>
@@ -22,8 +22,6 @@
 
 class CQVTApp;
 class CQVTFormView;
-class CQVTListView;
-class CQVTTreeView;
 class QAction;
 class QMenu;
 class QWidget;
@@ -34,8 +32,7 @@ class FileCommands : public QObject
 
 public:
     // form is the type filter bar that New sets back to "TV/Radio"; may be null.
-    FileCommands(CQVTApp &app, QWidget *window, CQVTTreeView *tree, CQVTListView *list,
-                 CQVTFormView *form = nullptr);
+    FileCommands(CQVTApp &app, QWidget *window, CQVTFormView *form = nullptr);
 
 public: // actions
     QAction *newAction() const { return m_new; }
@@ -76,8 +73,6 @@ private:
 
     CQVTApp &m_app;
     QWidget *m_window;
-    CQVTTreeView *m_tree;
-    CQVTListView *m_list;
     CQVTFormView *m_form;
     QAction *m_new = nullptr;
     QAction *m_open = nullptr;

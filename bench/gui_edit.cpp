@@ -8,7 +8,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/CQVTApp.h"
-#include "app/UserPrompts.h"
+#include "dialogs/UserPrompts.h"
 #include "db/qvtdb.h"
 #include "views/CQVTListView.h"
 #include "views/CQVTTreeView.h"
@@ -71,6 +71,7 @@ struct EditBench
 
     CQVTTreeView *tree() const { return frame->treeView(); }
     CQVTListView *list() const { return frame->listView(); }
+    void run(const char *action) { frame->action(QString::fromLatin1(action))->trigger(); }
 
     // The largest list as just opened: all programs listed, nothing selected.
     void reset()
@@ -79,9 +80,8 @@ struct EditBench
         EditState &es = app->editState();
         es.u32NextTpId = static_cast<uint32_t>(pristine->counts.iNumTp);
         es.u8ProgTypeMask = 3;
-        tree()->rebuildTree(static_cast<uint32_t>(pristine->counts.iNumNet),
-                            static_cast<uint32_t>(pristine->counts.iNumTp));
-        list()->fillProgList(kFilterAll, kFilterAll);
+        // As after an open: no history, the views rebuilt.
+        app->doc().resetHistory();
         QApplication::processEvents();
     }
 
@@ -103,7 +103,7 @@ struct EditBench
     // programs), ready for a satellite command.
     void chooseSatellite(int satRow)
     {
-        tree()->clickItem(tree()->satTreeNodes[static_cast<std::size_t>(satRow)].sat.hItem);
+        tree()->clickItem(tree()->satItem(satRow));
         QApplication::processEvents();
     }
 };
@@ -124,7 +124,7 @@ void BM_EditDelete2000Programs(benchmark::State &state)
         b.reset();
         b.selectSpread();
         state.ResumeTiming();
-        b.list()->OnProgCommand(CQVTListView::DeleteProg);
+        b.run("actionDeleteProg");
         QApplication::processEvents();
     }
     state.counters["rowsLeft"] = b.list()->model().rowCount();
@@ -141,7 +141,7 @@ void BM_EditMove2000Programs(benchmark::State &state)
         b.reset();
         b.selectSpread();
         state.ResumeTiming();
-        b.list()->OnProgCommand(CQVTListView::MoveProg);
+        b.run("actionMoveProg");
         QApplication::processEvents();
     }
     state.counters["refused"] = b.prompts.messages;
@@ -156,7 +156,7 @@ void BM_EditDeleteSatellite(benchmark::State &state)
         b.reset();
         b.chooseSatellite(0);
         state.ResumeTiming();
-        b.tree()->OnTreeCommand(CQVTTreeView::DeleteSat);
+        b.run("actionDeleteSat");
         QApplication::processEvents();
     }
     state.counters["satellites"] = b.app->db().counts.iNumNet;
@@ -174,7 +174,7 @@ void BM_EditMoveSatellite(benchmark::State &state)
         b.reset();
         b.chooseSatellite(0);
         state.ResumeTiming();
-        b.tree()->OnTreeCommand(CQVTTreeView::MoveSat);
+        b.run("actionMoveSat");
         QApplication::processEvents();
     }
     state.counters["refused"] = b.prompts.messages;

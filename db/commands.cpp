@@ -124,8 +124,8 @@ Verdict moveVerdict(const MoveProgResult &r)
     const std::string what = r.selected == 1
         ? std::string("The selected program fits")
         : "The " + n(r.selected) + " selected programs fit";
-    return refuse(Refusal::OutOfRange, what + " from row 1 to row " + n(r.maxTarget)
-                                           + " of this list (" + n(r.viewRows) + " rows).");
+    return refuse(Refusal::OutOfRange,
+                  what + " from row 1 to row " + n(r.maxTarget) + " of this list.");
 }
 
 } // namespace
@@ -261,6 +261,7 @@ Result moveSatellite(UserDb &db, EditState &es, int from, int to)
     }
     res.change.tables = kSats | kTps | kProgs;
     res.change.satRow = to;
+    res.change.focusRecord = true;
     return res;
 }
 
@@ -369,6 +370,7 @@ Result editTp(UserDb &db, EditState &, int tpIndex, const TpRecord &rec)
                 p.u16SatIndex = stored.u16SatIndex;
         }
         res.change.tables |= kProgs;
+        res.change.focusRecord = true;
     }
     res.change.satRow = stored.u16SatIndex;
     res.change.tpIndex = tpIndex;
@@ -418,6 +420,7 @@ Result moveTransponder(UserDb &db, EditState &, int tpIndex, int targetTpIndex)
     res.change.tables = kTps;
     res.change.tpIndex = tpIndex;
     res.change.satRow = db.tps[static_cast<std::size_t>(findTpRow(db, tpIndex))].u16SatIndex;
+    res.change.focusRecord = true;
     return res;
 }
 

@@ -60,6 +60,9 @@ struct Change
     // a transponder index; -1 when none.
     int satRow = -1;
     int tpIndex = -1;
+    // The record moved where the user would look for it (a move, a transponder put under
+    // another satellite): it becomes the current one, whatever the list shows.
+    bool focusRecord = false;
     // The program keys of the programs the command stored or moved, in list order.
     std::vector<uint32_t> progKeys;
 };

@@ -1,6 +1,6 @@
 #include "DialogFields.h"
 
-#include "app/UserPrompts.h"
+#include "UserPrompts.h"
 #include "text/gbk.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "CQVTListView.h"
 
-#include "app/CQVTApp.h"
+#include "doc/CQVTDoc.h"
 
 #include <QButtonGroup>
 #include <QFocusEvent>
@@ -23,9 +23,9 @@ QRadioButton *makeButton(const QString &text, const QString &objectName,
 
 } // namespace
 
-CQVTFormView::CQVTFormView(CQVTApp &app, QWidget *parent)
+CQVTFormView::CQVTFormView(CQVTDoc &doc, QWidget *parent)
     : QWidget(parent)
-    , m_app(app)
+    , m_doc(doc)
 {
     setObjectName(QStringLiteral("formView"));
     setAccessibleName(QStringLiteral("Program type filter"));
@@ -113,7 +113,7 @@ bool CQVTFormView::eventFilter(QObject *watched, QEvent *event)
 
 void CQVTFormView::OnInitialUpdate()
 {
-    m_app.editState().u8ProgTypeMask = 3;
+    m_doc.editState().u8ProgTypeMask = 3;
     for (QLabel *counter : {m_tvCount, m_radioCount, m_tvRadioCount, m_tpCount, m_satCount})
         counter->setText(QStringLiteral("0"));
     m_tvRadio->setChecked(true);
@@ -136,14 +136,21 @@ void CQVTFormView::OnTypeTvRadio()
 
 void CQVTFormView::setTypeMask(uint8_t mask)
 {
-    m_app.editState().u8ProgTypeMask = mask;
+    m_doc.editState().u8ProgTypeMask = mask;
     if (m_list)
         m_list->refillList();
 }
 
 void CQVTFormView::OnUpdateCounts()
 {
-    const DbCounts &c = m_app.db().counts;
+    // An undo puts back the type the list showed when the step was made; the buttons show
+    // the type in force.
+    const uint8_t mask = m_doc.editState().u8ProgTypeMask;
+    QRadioButton *typeButton = mask == 1 ? m_tv : mask == 2 ? m_radio : mask == 3 ? m_tvRadio
+                                                                               : nullptr;
+    if (typeButton && !typeButton->isChecked())
+        typeButton->setChecked(true);
+    const DbCounts &c = m_doc.db().counts;
     m_tvCount->setText(QString::number(c.iNumTvProg));
     m_radioCount->setText(QString::number(c.iNumRadioProg));
     m_tvRadioCount->setText(QString::number(c.iNumTvProg + c.iNumRadioProg));

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-class CQVTApp;
+class CQVTDoc;
 class CQVTListView;
 class QLabel;
 class QRadioButton;
@@ -15,7 +15,7 @@ class CQVTFormView : public QWidget
     Q_OBJECT
 
 public:
-    explicit CQVTFormView(CQVTApp &app, QWidget *parent = nullptr);
+    explicit CQVTFormView(CQVTDoc &doc, QWidget *parent = nullptr);
 
     // The list the buttons refill.
     void setListView(CQVTListView *list) { m_list = list; }
@@ -47,7 +47,7 @@ protected:
 private:
     void setTypeMask(uint8_t mask);
 
-    CQVTApp &m_app;
+    CQVTDoc &m_doc;
     CQVTListView *m_list = nullptr;
     QRadioButton *m_tv = nullptr;
     QRadioButton *m_radio = nullptr;

@@ -2,12 +2,14 @@
 
 #include "CQVTFormView.h"
 
-#include "app/CQVTApp.h"
 #include "db/queries.h"
+#include "doc/CQVTDoc.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QItemSelection>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -19,26 +21,12 @@ namespace {
 constexpr int kRowHeight = 20;
 constexpr int kPixelsPerChar = 7;
 
-struct MenuEntry
-{
-    const char *text;
-    CQVTListView::ProgCommand id;
-    const char *objectName;
-};
-
-constexpr MenuEntry kProgMenu[] = {
-    {"Add New Program", CQVTListView::AddProg, "actionAddProg"},
-    {"Delete Program", CQVTListView::DeleteProg, "actionDeleteProg"},
-    {"Edit Program", CQVTListView::EditProg, "actionEditProg"},
-    {"Move Program", CQVTListView::MoveProg, "actionMoveProg"},
-};
-
 } // namespace
 
-CQVTListView::CQVTListView(CQVTApp &app, QWidget *parent)
+CQVTListView::CQVTListView(CQVTDoc &doc, QWidget *parent)
     : QTableView(parent)
-    , m_app(app)
-    , m_model(new ProgListModel(app.db(), this))
+    , m_doc(doc)
+    , m_model(new ProgListModel(doc.db(), this))
 {
     setObjectName(QStringLiteral("listView"));
     setAccessibleName(QStringLiteral("Programs"));
@@ -70,6 +58,43 @@ CQVTListView::CQVTListView(CQVTApp &app, QWidget *parent)
 
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CQVTListView::syncSelection);
+    connect(&m_doc, &CQVTDoc::changed, this, &CQVTListView::onDocChanged);
+    connect(&m_doc, &CQVTDoc::reset, this, [this] { fillProgList(kFilterAll, kFilterAll); });
+}
+
+void CQVTListView::onDocChanged(const DocChange &change)
+{
+    refillList();
+    // After an undo or redo the rows the step touched are chosen again, where the view
+    // shows them; after a command the selection it acted on is spent.
+    if (change.replay)
+        selectKeys(change.selectKeys);
+}
+
+void CQVTListView::selectKeys(const std::vector<uint32_t> &keys)
+{
+    if (keys.empty())
+        return;
+    std::vector<uint8_t> wanted(0x10000, 0);
+    for (const uint32_t k : keys) {
+        if (k <= 0xffff)
+            wanted[k] = 1;
+    }
+    QItemSelection selection;
+    int first = -1;
+    const int columns = m_model->columnCount();
+    for (int r = 0; r < m_model->rowCount(); ++r) {
+        if (!wanted[m_model->progKey(r)])
+            continue;
+        if (first < 0)
+            first = r;
+        selection.select(m_model->index(r, 0), m_model->index(r, columns - 1));
+    }
+    if (first < 0)
+        return;
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    selectionModel()->setCurrentIndex(m_model->index(first, 0), QItemSelectionModel::NoUpdate);
+    scrollTo(m_model->index(first, 0));
 }
 
 CQVTListView::~CQVTListView() = default;
@@ -106,10 +131,10 @@ void CQVTListView::changeEvent(QEvent *event)
 
 int CQVTListView::fillProgList(uint32_t satId, uint32_t tpId)
 {
-    m_model->fill(m_app.editState().u8ProgTypeMask, satId, tpId);
+    m_model->fill(m_doc.editState().u8ProgTypeMask, satId, tpId);
     // A reset drops the view's selection without a selectionChanged signal; the rows the
     // commands would act on are gone, so the shared selection goes too.
-    m_app.editState().clearSelection();
+    m_doc.editState().clearSelection();
     if (m_filterBar)
         m_filterBar->OnUpdateCounts();
     return 1;
@@ -117,13 +142,13 @@ int CQVTListView::fillProgList(uint32_t satId, uint32_t tpId)
 
 void CQVTListView::refillList()
 {
-    const EditState &es = m_app.editState();
+    const EditState &es = m_doc.editState();
     fillProgList(es.u32FilterSatId, es.u32FilterTpId);
 }
 
 void CQVTListView::syncSelection()
 {
-    EditState &es = m_app.editState();
+    EditState &es = m_doc.editState();
     es.clearSelection();
     // Rows come from the selection's ranges: the list selects whole rows, and asking the
     // model row by row (selectedRows) costs time in proportion to rows times ranges, which
@@ -144,7 +169,7 @@ void CQVTListView::syncSelection()
 
 void CQVTListView::rightClickRow(int row, const QPoint &globalPos)
 {
-    EditState &es = m_app.editState();
+    EditState &es = m_doc.editState();
     if (row >= 0 && row < m_model->rowCount()) {
         es.u32CurIndex = m_model->progKey(row);
         if (es.u32SelProgCount == 0) {
@@ -161,25 +186,11 @@ void CQVTListView::rightClickRow(int row, const QPoint &globalPos)
 
 std::unique_ptr<QMenu> CQVTListView::buildContextMenu()
 {
+    emit menuAboutToOpen();
     auto menu = std::make_unique<QMenu>(this);
     menu->setObjectName(QStringLiteral("programMenu"));
-    for (const MenuEntry &e : kProgMenu) {
-        QAction *action = menu->addAction(QString::fromLatin1(e.text));
-        action->setObjectName(QString::fromLatin1(e.objectName));
-        action->setData(static_cast<int>(e.id));
-        const int id = e.id;
-        connect(action, &QAction::triggered, this, [this, id] { OnProgCommand(id); });
-    }
+    menu->addActions(m_menuActions);
     return menu;
-}
-
-void CQVTListView::OnProgCommand(int id)
-{
-    if (m_commandHandler)
-        m_commandHandler(id);
-    // Every program command ends with an empty selection, in the view and in the state.
-    clearSelection();
-    m_app.editState().clearSelection();
 }
 
 void CQVTListView::mousePressEvent(QMouseEvent *event)

@@ -7,9 +7,12 @@
 // clears it. A right click stores the clicked program's key in u32CurIndex and, when no row
 // is selected, selects the clicked row; then it opens the program menu.
 //
+// The list brings itself up to date when the document changes: it refills with the stored
+// filter, and after an undo or redo it selects the programs the step touched.
+//
 // Extension points for the program commands:
-// - OnProgCommand(id) receives every menu choice (ids in ProgCommand). It calls the handler
-//   given to setProgCommandHandler() and then clears the selection; it is also virtual.
+// - setContextMenuActions() chooses the menu's entries (the commands own the actions);
+//   menuAboutToOpen() is emitted before the menu is built, so they can enable them.
 // - fillProgList(satId, tpId) refills; refillList() refills with the stored filter.
 // - model() gives the rows of the last fill.
 // - setMenuRunner() replaces how the context menu is shown (see MenuRunner.h).
@@ -20,28 +23,22 @@
 #include <QTableView>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
+#include <vector>
 
-class CQVTApp;
+class CQVTDoc;
 class CQVTFormView;
+struct DocChange;
 
 class CQVTListView : public QTableView
 {
     Q_OBJECT
 
 public:
-    enum ProgCommand : int {
-        AddProg = 288,
-        DeleteProg = 289,
-        EditProg = 290,
-        MoveProg = 291,
-    };
-
     // The value of u32CurIndex after a right click that hit no row: no key has it.
     static constexpr uint32_t kNoProgram = 0xffffffffu;
 
-    explicit CQVTListView(CQVTApp &app, QWidget *parent = nullptr);
+    explicit CQVTListView(CQVTDoc &doc, QWidget *parent = nullptr);
     ~CQVTListView() override;
 
     // The filter bar whose counters every fill rewrites.
@@ -64,16 +61,15 @@ public: // what a user does
     void rightClickRow(int row, const QPoint &globalPos);
 
 public: // the context menu
+    void setContextMenuActions(const QList<QAction *> &actions) { m_menuActions = actions; }
     std::unique_ptr<QMenu> buildContextMenu();
     void setMenuRunner(MenuRunner runner) { m_menuRunner = std::move(runner); }
-    void setProgCommandHandler(std::function<void(int)> handler)
-    {
-        m_commandHandler = std::move(handler);
-    }
+    // Selects the rows of these program keys (those the view shows) and brings the first
+    // into sight.
+    void selectKeys(const std::vector<uint32_t> &keys);
 
-public slots:
-    // Runs the program command chosen from the context menu, then clears the selection.
-    virtual void OnProgCommand(int id);
+signals:
+    void menuAboutToOpen();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -88,14 +84,15 @@ private:
     // Copies the rows selected in the view into the shared selection.
     void syncSelection();
     void openMenuForCurrent();
+    void onDocChanged(const DocChange &change);
     // Set when the platform turned the Menu key into a context-menu event: the key press
     // that follows must not open the menu a second time.
     bool m_menuKeyHandled = false;
 
-    CQVTApp &m_app;
+    CQVTDoc &m_doc;
     ProgListModel *m_model = nullptr;
     CQVTFormView *m_filterBar = nullptr;
     MenuRunner m_menuRunner = execMenu;
-    std::function<void(int)> m_commandHandler;
+    QList<QAction *> m_menuActions;
     bool m_applyingColours = false;
 };

@@ -2,14 +2,17 @@
 
 #include "CQVTListView.h"
 
-#include "app/CQVTApp.h"
 #include "db/queries.h"
+#include "doc/CQVTDoc.h"
 #include "text/gbk.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QSet>
 
 #include <algorithm>
 #include <utility>
@@ -26,39 +29,16 @@ QString tpItemLabel(unsigned position, const TpRecord &tp)
     return gbk::decode(formatTpLabel(position, tp));
 }
 
-struct MenuEntry
+int kindSlot(CQVTTreeView::ItemKind kind)
 {
-    const char *text;
-    CQVTTreeView::TreeCommand id;
-    const char *objectName;
-};
-
-constexpr MenuEntry kSatMenu[] = {
-    {"Add New Satallite", CQVTTreeView::AddSat, "actionAddSat"},
-    {"Delete Satallite", CQVTTreeView::DeleteSat, "actionDeleteSat"},
-    {"Edit Satellite", CQVTTreeView::EditSat, "actionEditSat"},
-    {"Move Satellite", CQVTTreeView::MoveSat, "actionMoveSat"},
-    {"Add New Tp to the satellite", CQVTTreeView::AddTp, "actionAddTpToSat"},
-};
-
-// The root offers the one command that needs no satellite, so an empty channel list can
-// be filled from the tree.
-constexpr MenuEntry kRootMenu[] = {
-    {"Add New Satallite", CQVTTreeView::AddSat, "actionAddSat"},
-};
-
-constexpr MenuEntry kTpMenu[] = {
-    {"Add New Tp", CQVTTreeView::AddTp, "actionAddTp"},
-    {"Delete Tp", CQVTTreeView::DeleteTp, "actionDeleteTp"},
-    {"Edit Tp", CQVTTreeView::EditTp, "actionEditTp"},
-    {"Move Tp", CQVTTreeView::MoveTp, "actionMoveTp"},
-};
+    return static_cast<int>(kind);
+}
 
 } // namespace
 
-CQVTTreeView::CQVTTreeView(CQVTApp &app, QWidget *parent)
+CQVTTreeView::CQVTTreeView(CQVTDoc &doc, QWidget *parent)
     : QTreeWidget(parent)
-    , m_app(app)
+    , m_doc(doc)
 {
     setObjectName(QStringLiteral("treeView"));
     setAccessibleName(QStringLiteral("Satellites and transponders"));
@@ -73,6 +53,8 @@ CQVTTreeView::CQVTTreeView(CQVTApp &app, QWidget *parent)
     header()->setSectionResizeMode(0, QHeaderView::Interactive);
     connect(this, &QTreeWidget::itemExpanded, this, [this] { fitColumn(); });
     connect(this, &QTreeWidget::itemCollapsed, this, [this] { fitColumn(); });
+    connect(&m_doc, &CQVTDoc::changed, this, &CQVTTreeView::onDocChanged);
+    connect(&m_doc, &CQVTDoc::reset, this, &CQVTTreeView::onDocReset);
 }
 
 void CQVTTreeView::fitColumn()
@@ -85,38 +67,47 @@ void CQVTTreeView::fitColumn()
 
 CQVTTreeView::~CQVTTreeView() = default;
 
-int CQVTTreeView::rebuildTree(uint32_t nSat, uint32_t nTp)
+int CQVTTreeView::nodeCount() const
 {
-    if (nSat > static_cast<uint32_t>(kMaxSat) || nTp > static_cast<uint32_t>(kMaxTp))
-        return 0;
-    const UserDb &db = m_app.db();
+    return m_nodesInUse;
+}
 
+void CQVTTreeView::buildItems(int nSat, int nTp)
+{
+    const UserDb &db = m_doc.db();
     // Build the whole subtree before it joins the widget: items that are not yet in a
     // tree cost no model signals, so 2600 items arrive in one insertion.
     auto *root = new QTreeWidgetItem(QStringList{QStringLiteral("All Service")});
-    for (auto &node : satTreeNodes) {
-        node.sat = TreeItemRef{};
+    for (auto &node : m_nodes) {
+        node.sat = ItemRef{};
         node.tps.clear();
     }
-    for (uint32_t i = 0; i < nSat; ++i) {
-        const SatRecord &sat = db.sats[i];
+    // One pass over the transponders sorts them under their satellites.
+    for (int t = 0; t < nTp; ++t) {
+        const TpRecord &tp = db.tps[static_cast<std::size_t>(t)];
+        if (tp.u16SatIndex < nSat)
+            m_nodes[tp.u16SatIndex].tps.push_back(ItemRef{nullptr, tp.u16TpIndex});
+    }
+    for (int i = 0; i < nSat; ++i) {
+        const SatRecord &sat = db.sats[static_cast<std::size_t>(i)];
         auto *satItem = new QTreeWidgetItem(QStringList{satLabel(sat)});
-        SatTreeNode &node = satTreeNodes[i];
-        node.sat = TreeItemRef{satItem, sat.u16SatIndex, i, 0};
+        SatNode &node = m_nodes[static_cast<std::size_t>(i)];
+        node.sat = ItemRef{satItem, static_cast<uint32_t>(i)};
         QList<QTreeWidgetItem *> tpItems;
-        for (uint32_t t = 0; t < nTp; ++t) {
-            const TpRecord &tp = db.tps[t];
-            if (tp.u16SatIndex != sat.u16SatIndex)
+        tpItems.reserve(static_cast<qsizetype>(node.tps.size()));
+        unsigned k = 0;
+        for (int t = 0; t < nTp && k < node.tps.size(); ++t) {
+            const TpRecord &tp = db.tps[static_cast<std::size_t>(t)];
+            if (tp.u16SatIndex != i)
                 continue;
-            const auto k = static_cast<uint32_t>(node.tps.size());
             auto *tpItem = new QTreeWidgetItem(QStringList{tpItemLabel(k, tp)});
+            node.tps[k++].item = tpItem;
             tpItems.append(tpItem);
-            node.tps.push_back(TreeItemRef{tpItem, tp.u16TpIndex, k, 0});
         }
-        node.sat.u32NumTp = static_cast<uint32_t>(node.tps.size());
         satItem->addChildren(tpItems);
         root->addChild(satItem);
     }
+    m_nodesInUse = nSat;
 
     setUpdatesEnabled(false);
     clear();
@@ -125,26 +116,258 @@ int CQVTTreeView::rebuildTree(uint32_t nSat, uint32_t nTp)
     root->setExpanded(true);
     fitColumn();
     setUpdatesEnabled(true);
+}
 
-    EditState &es = m_app.editState();
+int CQVTTreeView::rebuildTree(uint32_t nSat, uint32_t nTp)
+{
+    if (nSat > static_cast<uint32_t>(kMaxSat) || nTp > static_cast<uint32_t>(kMaxTp))
+        return 0;
+    buildItems(static_cast<int>(nSat), static_cast<int>(nTp));
+    EditState &es = m_doc.editState();
     es.u32FilterSatId = kFilterAll;
     es.u32FilterTpId = kFilterAll;
     return 1;
 }
 
-int CQVTTreeView::findSatNode(const QTreeWidgetItem *item) const
+void CQVTTreeView::rebuildKeepingState()
+{
+    const UserDb &db = m_doc.db();
+    QSet<QString> open;
+    for (int i = 0; i < nodeCount(); ++i) {
+        const QTreeWidgetItem *item = m_nodes[static_cast<std::size_t>(i)].sat.item;
+        if (item && item->isExpanded())
+            open.insert(item->text(0));
+    }
+    const int hScroll = horizontalScrollBar()->value();
+    buildItems(std::clamp(db.counts.iNumNet, 0, kMaxSat), std::clamp(db.counts.iNumTp, 0, kMaxTp));
+    if (!open.isEmpty()) {
+        for (int i = 0; i < nodeCount(); ++i) {
+            QTreeWidgetItem *item = m_nodes[static_cast<std::size_t>(i)].sat.item;
+            if (open.contains(item->text(0)))
+                item->setExpanded(true);
+        }
+    }
+    horizontalScrollBar()->setValue(hScroll);
+}
+
+void CQVTTreeView::relabelSat(int sat)
+{
+    const UserDb &db = m_doc.db();
+    SatNode &node = m_nodes[static_cast<std::size_t>(sat)];
+    // Labels show positions, which the move dialog asks for: keep them true.
+    unsigned k = 0;
+    for (int t = 0; t < db.counts.iNumTp && k < node.tps.size(); ++t) {
+        const TpRecord &tp = db.tps[static_cast<std::size_t>(t)];
+        if (tp.u16SatIndex != sat)
+            continue;
+        const QString label = tpItemLabel(k, tp);
+        QTreeWidgetItem *item = node.tps[k++].item;
+        if (item->text(0) != label)
+            item->setText(0, label);
+    }
+}
+
+void CQVTTreeView::syncTransponders(bool relabelAll, int relabelSatRow)
+{
+    const UserDb &db = m_doc.db();
+    const int nSat = nodeCount();
+    std::array<std::vector<uint32_t>, kMaxSat> ids;
+    for (int t = 0; t < std::clamp(db.counts.iNumTp, 0, kMaxTp); ++t) {
+        const TpRecord &tp = db.tps[static_cast<std::size_t>(t)];
+        if (tp.u16SatIndex < nSat)
+            ids[tp.u16SatIndex].push_back(tp.u16TpIndex);
+    }
+    std::vector<int> changed;
+    for (int s = 0; s < nSat; ++s) {
+        const SatNode &node = m_nodes[static_cast<std::size_t>(s)];
+        const std::vector<uint32_t> &want = ids[static_cast<std::size_t>(s)];
+        bool same = want.size() == node.tps.size();
+        for (std::size_t k = 0; same && k < want.size(); ++k)
+            same = node.tps[k].id == want[k];
+        if (!same)
+            changed.push_back(s);
+        else if (relabelAll || s == relabelSatRow)
+            relabelSat(s);
+    }
+    if (changed.empty())
+        return;
+
+    // Items of transponders that stay are kept, also when they go to another satellite,
+    // so what the user had chosen stays chosen; the others go, and new ones come, in table
+    // order.
+    QTreeWidgetItem *current = currentItem();
+    const bool currentIsTp = itemKind(current) == ItemKind::Transponder;
+    std::vector<ItemRef> pool;
+    for (const int s : changed) {
+        SatNode &node = m_nodes[static_cast<std::size_t>(s)];
+        node.sat.item->takeChildren();
+        pool.insert(pool.end(), node.tps.begin(), node.tps.end());
+        node.tps.clear();
+    }
+    for (const int s : changed) {
+        SatNode &node = m_nodes[static_cast<std::size_t>(s)];
+        QList<QTreeWidgetItem *> items;
+        for (const uint32_t id : ids[static_cast<std::size_t>(s)]) {
+            auto it = std::find_if(pool.begin(), pool.end(),
+                                   [id](const ItemRef &r) { return r.id == id && r.item; });
+            QTreeWidgetItem *item =
+                it != pool.end() ? std::exchange(it->item, nullptr) : new QTreeWidgetItem;
+            node.tps.push_back(ItemRef{item, id});
+            items.append(item);
+        }
+        node.sat.item->addChildren(items);
+        relabelSat(s);
+    }
+    for (const ItemRef &r : pool) {
+        if (r.item == current)
+            current = nullptr;
+        delete r.item;
+    }
+    // Taking the items out moved the current item to a satellite; a transponder that
+    // stays keeps it.
+    if (currentIsTp && current)
+        setCurrentItem(current);
+}
+
+void CQVTTreeView::onDocReset()
+{
+    const UserDb &db = m_doc.db();
+    rebuildTree(static_cast<uint32_t>(std::clamp(db.counts.iNumNet, 0, kMaxSat)),
+                static_cast<uint32_t>(std::clamp(db.counts.iNumTp, 0, kMaxTp)));
+}
+
+void CQVTTreeView::onDocChanged(const DocChange &change)
+{
+    const unsigned tables = change.change.tables;
+    const UserDb &db = m_doc.db();
+    if (tables & cmd::kSats) {
+        const bool sameSats = db.counts.iNumNet == nodeCount() && !(tables & cmd::kTps);
+        if (sameSats) {
+            // Only names and settings changed: relabel.
+            for (int i = 0; i < nodeCount(); ++i) {
+                QTreeWidgetItem *item = m_nodes[static_cast<std::size_t>(i)].sat.item;
+                const QString label = satLabel(db.sats[static_cast<std::size_t>(i)]);
+                if (item->text(0) != label)
+                    item->setText(0, label);
+            }
+        } else {
+            rebuildKeepingState();
+        }
+    } else if (tables & cmd::kTps) {
+        syncTransponders(change.replay, change.change.satRow);
+    }
+    if (tables & (cmd::kSats | cmd::kTps))
+        fitColumn();
+    showChanged(change);
+}
+
+void CQVTTreeView::showChanged(const DocChange &change)
+{
+    const cmd::Change &c = change.change;
+    // The record the command worked on comes into sight: a new or moved transponder under
+    // its open satellite, a new or moved satellite.
+    QTreeWidgetItem *worked = nullptr;
+    if (c.tpIndex >= 0 && c.satRow >= 0 && c.satRow < nodeCount()) {
+        const SatNode &node = m_nodes[static_cast<std::size_t>(c.satRow)];
+        for (const ItemRef &r : node.tps) {
+            if (r.id == static_cast<uint32_t>(c.tpIndex))
+                worked = r.item;
+        }
+        if (worked && !change.undo)
+            node.sat.item->setExpanded(true);
+    } else if (c.satRow >= 0 && c.satRow < nodeCount()) {
+        worked = m_nodes[static_cast<std::size_t>(c.satRow)].sat.item;
+    }
+    if (c.filterChanged || (c.tables & cmd::kSats) || !currentItem())
+        selectFilterItem();
+    if (worked && !change.undo) {
+        // A move leaves the moved record chosen, as the user sees it land.
+        if (c.focusRecord)
+            setCurrentItem(worked);
+        scrollToItem(worked);
+    }
+}
+
+void CQVTTreeView::selectFilterItem()
+{
+    const EditState &es = m_doc.editState();
+    QTreeWidgetItem *item = m_root;
+    if (es.u32FilterTpId != kFilterAll) {
+        for (int s = 0; s < nodeCount() && item == m_root; ++s) {
+            for (const ItemRef &r : m_nodes[static_cast<std::size_t>(s)].tps) {
+                if (r.id == es.u32FilterTpId)
+                    item = r.item;
+            }
+        }
+    } else if (es.u32FilterSatId != kFilterAll
+               && es.u32FilterSatId < static_cast<uint32_t>(nodeCount())) {
+        item = m_nodes[es.u32FilterSatId].sat.item;
+    }
+    if (!item)
+        return;
+    if (item->parent() && !item->parent()->isExpanded())
+        item->parent()->setExpanded(true);
+    setCurrentItem(item);
+    scrollToItem(item);
+}
+
+QTreeWidgetItem *CQVTTreeView::satItem(int sat) const
+{
+    if (sat < 0 || sat >= nodeCount())
+        return nullptr;
+    return m_nodes[static_cast<std::size_t>(sat)].sat.item;
+}
+
+QTreeWidgetItem *CQVTTreeView::tpItem(int sat, int pos) const
+{
+    if (sat < 0 || sat >= nodeCount())
+        return nullptr;
+    const SatNode &node = m_nodes[static_cast<std::size_t>(sat)];
+    if (pos < 0 || pos >= static_cast<int>(node.tps.size()))
+        return nullptr;
+    return node.tps[static_cast<std::size_t>(pos)].item;
+}
+
+int CQVTTreeView::tpItemCount(int sat) const
+{
+    if (sat < 0 || sat >= nodeCount())
+        return 0;
+    return static_cast<int>(m_nodes[static_cast<std::size_t>(sat)].tps.size());
+}
+
+int CQVTTreeView::tpId(const QTreeWidgetItem *item) const
 {
     if (!item)
         return -1;
-    const int n = std::clamp(m_app.db().counts.iNumNet, 0, kMaxSat);
-    for (int i = 0; i < n; ++i) {
-        if (satTreeNodes[i].sat.hItem == item)
-            return i;
+    const int s = findSatNode(item->parent());
+    if (s < 0)
+        return -1;
+    for (const ItemRef &r : m_nodes[static_cast<std::size_t>(s)].tps) {
+        if (r.item == item)
+            return static_cast<int>(r.id);
     }
     return -1;
 }
 
-bool CQVTTreeView::findSelectedTp(TreeItemRef *ref, SatTreeNode *node)
+int CQVTTreeView::findSatNode(const QTreeWidgetItem *item) const
+{
+    if (!item || item->parent() != m_root || !m_root)
+        return -1;
+    const int row = m_root->indexOfChild(const_cast<QTreeWidgetItem *>(item));
+    if (row < 0 || row >= nodeCount() || m_nodes[static_cast<std::size_t>(row)].sat.item != item)
+        return -1;
+    return row;
+}
+
+int CQVTTreeView::selectedSat() const
+{
+    QTreeWidgetItem *item = currentItem();
+    if (!item || !item->isSelected())
+        return -1;
+    return findSatNode(item);
+}
+
+bool CQVTTreeView::selectedTp(int *sat, int *pos, int *tpIndex) const
 {
     QTreeWidgetItem *selected = currentItem();
     if (!selected || !selected->isSelected())
@@ -152,37 +375,19 @@ bool CQVTTreeView::findSelectedTp(TreeItemRef *ref, SatTreeNode *node)
     const int s = findSatNode(selected->parent());
     if (s < 0)
         return false;
-    const SatTreeNode &found = satTreeNodes[s];
-    if (node)
-        *node = found;
-    const uint32_t n = std::min<uint32_t>(found.sat.u32NumTp, found.tps.size());
-    for (uint32_t k = 0; k < n; ++k) {
-        if (found.tps[k].hItem != selected)
+    const SatNode &node = m_nodes[static_cast<std::size_t>(s)];
+    for (std::size_t k = 0; k < node.tps.size(); ++k) {
+        if (node.tps[k].item != selected)
             continue;
-        EditState &es = m_app.editState();
-        es.u32CurTpCount = found.sat.u32NumTp;
-        es.u32CurIndex = found.tps[k].u32Id;
-        if (ref)
-            *ref = found.tps[k];
+        if (sat)
+            *sat = s;
+        if (pos)
+            *pos = static_cast<int>(k);
+        if (tpIndex)
+            *tpIndex = static_cast<int>(node.tps[k].id);
         return true;
     }
     return false;
-}
-
-int CQVTTreeView::relabelSatTps(SatTreeNode *node)
-{
-    if (!node)
-        return 0;
-    const UserDb &db = m_app.db();
-    const uint32_t n = std::min<uint32_t>(node->sat.u32NumTp, node->tps.size());
-    for (uint32_t k = 0; k < n; ++k) {
-        TreeItemRef &ref = node->tps[k];
-        ref.u32Pos = k;
-        const int row = findTpRow(db, static_cast<int>(ref.u32Id));
-        if (row >= 0 && ref.hItem)
-            ref.hItem->setText(0, tpItemLabel(k, db.tps[row]));
-    }
-    return 1;
 }
 
 CQVTTreeView::ItemKind CQVTTreeView::itemKind(const QTreeWidgetItem *item) const
@@ -193,16 +398,7 @@ CQVTTreeView::ItemKind CQVTTreeView::itemKind(const QTreeWidgetItem *item) const
         return ItemKind::Root;
     if (findSatNode(item) >= 0)
         return ItemKind::Satellite;
-    const int s = findSatNode(item->parent());
-    if (s >= 0) {
-        const SatTreeNode &node = satTreeNodes[s];
-        const auto end = node.tps.begin() + std::min<std::size_t>(node.sat.u32NumTp,
-                                                                  node.tps.size());
-        if (std::any_of(node.tps.begin(), end,
-                        [item](const TreeItemRef &r) { return r.hItem == item; }))
-            return ItemKind::Transponder;
-    }
-    return ItemKind::None;
+    return tpId(item) >= 0 ? ItemKind::Transponder : ItemKind::None;
 }
 
 CQVTTreeView::ItemKind CQVTTreeView::clickItem(QTreeWidgetItem *item)
@@ -213,7 +409,7 @@ CQVTTreeView::ItemKind CQVTTreeView::clickItem(QTreeWidgetItem *item)
         setCurrentItem(nullptr);
         clearSelection();
     }
-    EditState &es = m_app.editState();
+    EditState &es = m_doc.editState();
     const ItemKind kind = itemKind(item);
     switch (kind) {
     case ItemKind::Root:
@@ -221,17 +417,13 @@ CQVTTreeView::ItemKind CQVTTreeView::clickItem(QTreeWidgetItem *item)
         es.u32FilterTpId = kFilterAll;
         break;
     case ItemKind::Satellite:
-        es.u32FilterSatId = satTreeNodes[findSatNode(item)].sat.u32Id;
+        es.u32FilterSatId = static_cast<uint32_t>(findSatNode(item));
         es.u32FilterTpId = kFilterAll;
         break;
-    case ItemKind::Transponder: {
-        const SatTreeNode &node = satTreeNodes[findSatNode(item->parent())];
-        const auto it = std::find_if(node.tps.begin(), node.tps.end(),
-                                     [item](const TreeItemRef &r) { return r.hItem == item; });
+    case ItemKind::Transponder:
         es.u32FilterSatId = kFilterAll;
-        es.u32FilterTpId = it->u32Id;
+        es.u32FilterTpId = static_cast<uint32_t>(tpId(item));
         break;
-    }
     case ItemKind::None:
         // Empty space: the filter and the list stay as they were.
         return kind;
@@ -252,44 +444,27 @@ void CQVTTreeView::refillList()
 {
     if (!m_list)
         return;
-    const EditState &es = m_app.editState();
+    const EditState &es = m_doc.editState();
     m_list->fillProgList(es.u32FilterSatId, es.u32FilterTpId);
+}
+
+void CQVTTreeView::setContextMenuActions(ItemKind kind, const QList<QAction *> &actions)
+{
+    m_menuActions[static_cast<std::size_t>(kindSlot(kind))] = actions;
 }
 
 std::unique_ptr<QMenu> CQVTTreeView::buildContextMenu(ItemKind kind)
 {
-    const MenuEntry *begin = nullptr;
-    const MenuEntry *end = nullptr;
-    if (kind == ItemKind::Satellite) {
-        begin = std::begin(kSatMenu);
-        end = std::end(kSatMenu);
-    } else if (kind == ItemKind::Transponder) {
-        begin = std::begin(kTpMenu);
-        end = std::end(kTpMenu);
-    } else if (kind == ItemKind::Root) {
-        begin = std::begin(kRootMenu);
-        end = std::end(kRootMenu);
-    } else {
+    const QList<QAction *> &actions = m_menuActions[static_cast<std::size_t>(kindSlot(kind))];
+    if (kind == ItemKind::None || actions.isEmpty())
         return nullptr;
-    }
+    emit menuAboutToOpen(kind);
     auto menu = std::make_unique<QMenu>(this);
     menu->setObjectName(kind == ItemKind::Satellite   ? QStringLiteral("satelliteMenu")
                         : kind == ItemKind::Root      ? QStringLiteral("rootMenu")
                                                       : QStringLiteral("transponderMenu"));
-    for (const MenuEntry *e = begin; e != end; ++e) {
-        QAction *action = menu->addAction(QString::fromLatin1(e->text));
-        action->setObjectName(QString::fromLatin1(e->objectName));
-        action->setData(static_cast<int>(e->id));
-        const int id = e->id;
-        connect(action, &QAction::triggered, this, [this, id] { OnTreeCommand(id); });
-    }
+    menu->addActions(actions);
     return menu;
-}
-
-void CQVTTreeView::OnTreeCommand(int id)
-{
-    if (m_commandHandler)
-        m_commandHandler(id);
 }
 
 QTreeWidgetItem *CQVTTreeView::itemOnRow(const QPoint &viewportPos) const

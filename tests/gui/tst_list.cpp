@@ -291,12 +291,17 @@ void TestList::rightClicks()
     MainRoad r;
     DbBuilder b = smallList();
     QVERIFY(r.openBuilt(b));
-    QList<int> commands;
+    // The selection the command acts on is the one in force when its menu opens.
+    QStringList commands;
     QList<uint32_t> keysAtCommand;
-    r.list()->setProgCommandHandler([&](int id) {
-        commands << id;
-        keysAtCommand = r.selectedKeys();
-    });
+    QObject::connect(r.list(), &CQVTListView::menuAboutToOpen,
+                     [&] { keysAtCommand = r.selectedKeys(); });
+    for (const char *name : {"actionAddProg", "actionDeleteProg", "actionEditProg",
+                             "actionMoveProg"}) {
+        const QString objectName = QString::fromLatin1(name);
+        QObject::connect(r.frame->action(objectName), &QAction::triggered,
+                         [&commands, objectName] { commands << objectName; });
+    }
     for (int i = 0; i < selected.size(); ++i)
         r.clickList(selected.at(i), Qt::LeftButton,
                     i == 0 ? Qt::NoModifier : Qt::ControlModifier);
@@ -319,11 +324,11 @@ void TestList::rightClicks()
     QCOMPARE(r.menusShown, 1);
     QCOMPARE(r.lastMenu->texts,
              qsl({"Add New Program", "Delete Program", "Edit Program", "Move Program"}));
-    QCOMPARE(r.lastMenu->ids, (QList<int>{288, 289, 290, 291}));
     QCOMPARE(r.lastMenu->objectNames,
              qsl({"actionAddProg", "actionDeleteProg", "actionEditProg", "actionMoveProg"}));
     QCOMPARE(r.lastMenu->pos, r.list()->viewport()->mapToGlobal(pos) + QPoint(40, 0));
-    QCOMPARE(commands, QList<int>{289});
+    // "Delete Program" is offered only when there is a selection to delete.
+    QCOMPARE(commands, after.isEmpty() ? QStringList() : QStringList{u"actionDeleteProg"_qs});
     // A program command ends with no selection, in the view and in the state.
     QVERIFY(r.selectedKeys().isEmpty());
     QVERIFY(viewSelectedRows(r.list()).isEmpty());
@@ -346,7 +351,7 @@ void TestList::keyboardMenu()
     QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(0, 0));
     QApplication::sendEvent(r.list(), &menuKey);
     QCOMPARE(r.menusShown, 2);
-    QCOMPARE(r.lastMenu->ids.first(), 288);
+    QCOMPARE(r.lastMenu->objectNames.first(), u"actionAddProg"_qs);
     QTest::keyClick(r.list(), Qt::Key_Menu); // the same key press: nothing more
     QCOMPARE(r.menusShown, 2);
     QTest::keyClick(r.list(), Qt::Key_Menu);

@@ -71,12 +71,14 @@ void TestMainFrame::menusAndKeys()
     QStringList top;
     for (QAction *a : r.frame->menuBar()->actions())
         top << a->text();
-    QCOMPARE(top, qsl({"File(&F)", "View(&V)", "Help(&H)"}));
+    QCOMPARE(top, qsl({"File(&F)", "Edit(&E)", "View(&V)", "Help(&H)"}));
     QCOMPARE(visibleTexts(topMenu(r, "menuFile")),
              qsl({"New(&N)", "Open(&O)...", "Save As(&A)...", "Recent files", "Exit(&X)"}));
     QVERIFY(!r.frame->action(QStringLiteral("actionRecentNone"))->isEnabled());
+    QCOMPARE(visibleTexts(topMenu(r, "menuEdit")),
+             qsl({"Undo", "Redo", "Cut", "Copy", "Paste"}));
     QCOMPARE(visibleTexts(topMenu(r, "menuView")),
-             qsl({"Status Bar(&S)", "Aplication Appearance(&A)"}));
+             qsl({"Status Bar(&S)", "Edit History", "Aplication Appearance(&A)"}));
     QCOMPARE(visibleTexts(topMenu(r, "menuHelp")), qsl({"About QVT(&A)..."}));
 
     QCOMPARE(r.frame->action(QStringLiteral("actionNew"))->shortcut(),

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QProcess>
+#include <QUndoStack>
 #include <QtTest>
 
 namespace {
@@ -216,7 +217,8 @@ void TestMainRoad::saveWritesAndReports()
     QVERIFY(r.openBuilt(b, QStringLiteral("in.bin")));
     const QString out = r.path(QStringLiteral("out.bin"));
     r.prompts.saveFiles.enqueue(out);
-    r.app->doc().setModified(true);
+    // Unsaved as far as the history knows, with the tables as the file holds them.
+    r.app->doc().undoStack()->resetClean();
 
     QTest::keyClick(r.frame.get(), Qt::Key_S, Qt::ControlModifier);
 
@@ -326,15 +328,18 @@ void TestMainRoad::saveKeepsTheViewAfterRenumbering()
     const QString chosenText = chosen->text(0).section(QStringLiteral("-["), 2);
     r.clickTree(chosen);
 
-    // What a tree command does to the tables: the first transponder and its programs go.
-    QCOMPARE(deleteTp(r.db(), 0), 1);
-    r.list()->refillList();
+    // The first transponder and its programs go; the later ones keep their indexes.
+    QVERIFY(r.app->doc()
+                .apply(QStringLiteral("test"),
+                       [](UserDb &db, EditState &es) { return cmd::deleteTransponder(db, es, 0); })
+                .ok());
     QCOMPARE(r.names(), names);
 
     r.prompts.saveFiles.enqueue(r.path(QStringLiteral("out.bin")));
     QVERIFY(r.frame->saveDocument());
 
-    // The view is the same, and the tree's ids are the renumbered ones.
+    // The view is the same, and the tree's ids still name the transponders of the tables
+    // (the file was written from a renumbered copy).
     QCOMPARE(r.names(), names);
     QTreeWidgetItem *current = r.tree()->currentItem();
     QVERIFY(current);
@@ -342,10 +347,11 @@ void TestMainRoad::saveKeepsTheViewAfterRenumbering()
     QVERIFY(r.satItem(0)->isExpanded());
     QVERIFY(r.satItem(1)->isExpanded());
     for (int i = 0; i < 2; ++i) {
-        for (const TreeItemRef &ref : r.tree()->satTreeNodes[i].tps) {
-            const int row = findTpRow(r.db(), static_cast<int>(ref.u32Id));
+        for (int k = 0; k < r.tree()->tpItemCount(i); ++k) {
+            QTreeWidgetItem *item = r.tree()->tpItem(i, k);
+            const int row = findTpRow(r.db(), r.tree()->tpId(item));
             QVERIFY(row >= 0);
-            QCOMPARE(ref.hItem->text(0), gbk::decode(formatTpLabel(ref.u32Pos, r.db().tps[row])));
+            QCOMPARE(item->text(0), gbk::decode(formatTpLabel(unsigned(k), r.db().tps[row])));
         }
     }
     // A click on the other transponder lists its own programs.

@@ -228,11 +228,13 @@ void TestProgCommands::addRefusedWhenTableFull()
 
     chooseInList(r, 0, "actionAddProg");
 
+    // The entry is offered disabled, with the reason as its prompt: no dialog is typed in
+    // vain.
+    QAction *add = r.frame->action(u"actionAddProg"_qs);
+    QVERIFY(!add->isEnabled());
+    QVERIFY2(add->statusTip().contains(u"program table is full"_qs), qPrintable(add->statusTip()));
     QCOMPARE(r.prompts.dialogsShown, 0);
-    QCOMPARE(r.prompts.messages.size(), 1);
-    QCOMPARE(r.prompts.messages.first().caption, u"Notice"_qs);
-    QVERIFY2(r.prompts.messages.first().text.contains(u"program table is full"_qs),
-             qPrintable(r.prompts.messages.first().text));
+    QVERIFY(r.prompts.messages.isEmpty());
     QVERIFY(tablesOf(r) == before);
     QCOMPARE(r.counters().at(3), u"7970"_qs);
     QVERIFY(!r.app->doc().isModified());

@@ -259,7 +259,8 @@ void TestShell::barsAndWindowSurviveRestart()
         }
         QCOMPARE(offered,
                  qsl({"File: actionNew actionOpen actionSaveAs actionExit",
-                      "View: actionStatusBar actionLook205 actionLook206 actionLook207 "
+                      "Edit: actionUndo actionRedo actionCut actionCopy actionPaste",
+                      "View: actionStatusBar actionEditHistory actionLook205 actionLook206 actionLook207 "
                       "actionLook208 actionLook209 actionLook210 actionLook215 actionLook216 "
                       "actionLook217 actionLook218",
                       "Help: actionAbout"}));
@@ -430,7 +431,7 @@ void TestShell::newChannelList()
     CQVTTreeView *tree = run.frame->treeView();
     CQVTFormView *form = run.frame->formView();
     CQVTListView *list = run.frame->listView();
-    tree->clickItem(tree->satTreeNodes[1].sat.hItem);
+    tree->clickItem(tree->satItem(1));
     form->tvButton()->click();
     list->selectRow(0);
     EditState &es = run.app->editState();
@@ -528,7 +529,7 @@ void TestShell::settingsHoldOnlyLookLayoutAndRecentFiles()
         QVERIFY(run.open(path(QStringLiteral("a.bin"))));
         run.deleteFirstProgram();
         run.frame->formView()->tvButton()->click();
-        run.frame->treeView()->clickItem(run.frame->treeView()->satTreeNodes[0].sat.hItem);
+        run.frame->treeView()->clickItem(run.frame->treeView()->satItem(0));
         run.action("actionLook206")->trigger();
         run.bars().createUserToolBar();
         run.prompts.saveFiles.enqueue(path(QStringLiteral("saved.bin")));

@@ -3,6 +3,8 @@
 
 #include "helpers/MainRoadFixture.h"
 
+#include "commands/TreeCommands.h"
+
 #include <QtTest>
 
 #include <algorithm>
@@ -64,18 +66,15 @@ void TestTree::labelsAndNodeArray()
     QCOMPARE(childTexts(r.satItem(1)),
              qsl({"[position:0   ]-[index:1   ]-[Elsewhere       ]-[10000]-[22000]-[Vertical  ]"}));
 
-    for (uint32_t i = 0; i < 2; ++i) {
-        const SatTreeNode &node = r.tree()->satTreeNodes[i];
-        QCOMPARE(node.sat.u32Pos, i);
-        QCOMPARE(node.sat.u32Id, i);
-        QCOMPARE(node.sat.u32NumTp, uint32_t(node.tps.size()));
-        QCOMPARE(node.sat.hItem->parent(), r.tree()->rootItem());
-        for (uint32_t k = 0; k < node.sat.u32NumTp; ++k) {
-            QCOMPARE(node.tps[k].u32Pos, k);
-            QCOMPARE(node.tps[k].hItem, node.sat.hItem->child(static_cast<int>(k)));
-        }
+    for (int i = 0; i < 2; ++i) {
+        QTreeWidgetItem *sat = r.tree()->satItem(i);
+        QCOMPARE(r.tree()->findSatNode(sat), i);
+        QCOMPARE(sat->parent(), r.tree()->rootItem());
+        QCOMPARE(r.tree()->tpItemCount(i), sat->childCount());
+        for (int k = 0; k < r.tree()->tpItemCount(i); ++k)
+            QCOMPARE(r.tree()->tpItem(i, k), sat->child(k));
     }
-    QCOMPARE(r.tree()->satTreeNodes[0].tps[1].u32Id, 2u);
+    QCOMPARE(r.tree()->tpId(r.tree()->tpItem(0, 1)), 2);
 }
 
 void TestTree::clicks_data()
@@ -164,37 +163,43 @@ void TestTree::rightClicks_data()
 {
     QTest::addColumn<QString>("target"); // root, sat, tp, empty
     QTest::addColumn<QStringList>("entries");
-    QTest::addColumn<QList<int>>("ids");
+    QTest::addColumn<QStringList>("actions");
     QTest::addColumn<QStringList>("names");
 
     const QStringList china = qsl({"中央电视台", "中国之声", "CCTV-4"});
     QTest::newRow("root: list all, only adding a satellite")
-        << QStringLiteral("root") << qsl({"Add New Satallite"}) << QList<int>{256}
+        << QStringLiteral("root") << qsl({"Add New Satallite"}) << qsl({"actionAddSat"})
         << qsl({"ZDF", "DLF", "Arte", "中央电视台", "中国之声", "CCTV-4"});
     QTest::newRow("satellite")
         << QStringLiteral("sat")
         << qsl({"Add New Satallite", "Delete Satallite", "Edit Satellite", "Move Satellite",
                 "Add New Tp to the satellite"})
-        << QList<int>{256, 257, 258, 259, 272} << china;
+        << qsl({"actionAddSat", "actionDeleteSat", "actionEditSat", "actionMoveSat",
+                "actionAddTpToSat"})
+        << china;
     QTest::newRow("transponder")
         << QStringLiteral("tp") << qsl({"Add New Tp", "Delete Tp", "Edit Tp", "Move Tp"})
-        << QList<int>{272, 273, 274, 275} << qsl({"ZDF", "DLF"});
+        << qsl({"actionAddTp", "actionDeleteTp", "actionEditTp", "actionMoveTp"})
+        << qsl({"ZDF", "DLF"});
     QTest::newRow("empty space: nothing changes, no menu")
-        << QStringLiteral("empty") << QStringList() << QList<int>() << qsl({"Arte"});
+        << QStringLiteral("empty") << QStringList() << QStringList() << qsl({"Arte"});
 }
 
 void TestTree::rightClicks()
 {
     QFETCH(QString, target);
     QFETCH(QStringList, entries);
-    QFETCH(QList<int>, ids);
+    QFETCH(QStringList, actions);
     QFETCH(QStringList, names);
 
     MainRoad r;
     DbBuilder b = smallList();
     QVERIFY(r.openBuilt(b));
-    QList<int> commands;
-    r.tree()->setTreeCommandHandler([&commands](int id) { commands << id; });
+    QStringList commands;
+    for (QAction *a : r.frame->treeCommands()->findChildren<QAction *>()) {
+        const QString name = a->objectName();
+        QObject::connect(a, &QAction::triggered, [&commands, name] { commands << name; });
+    }
     r.satItem(0)->setExpanded(true);
     r.clickTree(r.tpItem(0, 1)); // something else is shown first
 
@@ -213,10 +218,9 @@ void TestTree::rightClicks()
         pos = QPoint(last.center().x(), last.bottom() + 15);
     }
     // The entry picked: the third, or the last of a shorter menu.
-    const int picked = std::min(2, int(ids.size()) - 1);
-    if (!ids.isEmpty())
-        r.pickFromNextMenu(r.tree()->buildContextMenu(r.tree()->itemKind(item))
-                               ->actions().at(picked)->objectName());
+    const int picked = std::min(2, int(actions.size()) - 1);
+    if (!actions.isEmpty())
+        r.pickFromNextMenu(actions.at(picked));
     r.clickTreeAt(pos, Qt::RightButton);
 
     QCOMPARE(r.names(), names);
@@ -230,11 +234,10 @@ void TestTree::rightClicks()
     if (entries.isEmpty())
         return;
     QCOMPARE(r.lastMenu->texts, entries);
-    QCOMPARE(r.lastMenu->ids, ids);
-    QVERIFY(!r.lastMenu->objectNames.contains(QString()));
+    QCOMPARE(r.lastMenu->objectNames, actions);
     QCOMPARE(r.lastMenu->pos, r.tree()->viewport()->mapToGlobal(pos) + QPoint(40, 0));
-    // The chosen entry reaches the command slot with its id.
-    QCOMPARE(commands, QList<int>{ids.at(picked)});
+    // The chosen entry runs its command.
+    QCOMPARE(commands, QStringList{actions.at(picked)});
 }
 
 void TestTree::keyboard()
@@ -259,7 +262,7 @@ void TestTree::keyboard()
 
     QTest::keyClick(r.tree(), Qt::Key_F10, Qt::ShiftModifier);
     QCOMPARE(r.menusShown, 1);
-    QCOMPARE(r.lastMenu->ids.first(), 256);
+    QCOMPARE(r.lastMenu->objectNames.first(), QStringLiteral("actionAddSat"));
 
     // The platform turns the Menu key into a keyboard context-menu event.
     r.satItem(0)->setExpanded(true);
@@ -267,7 +270,7 @@ void TestTree::keyboard()
     QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(0, 0));
     QApplication::sendEvent(r.tree(), &menuKey);
     QCOMPARE(r.menusShown, 2);
-    QCOMPARE(r.lastMenu->ids.first(), 272);
+    QCOMPARE(r.lastMenu->objectNames.first(), QStringLiteral("actionAddTp"));
     QCOMPARE(r.lastMenu->texts.first(), QStringLiteral("Add New Tp"));
     QCOMPARE(r.names(), qsl({"Arte"}));
     // The key press that follows such an event opens nothing more; a Menu key that arrives
@@ -289,7 +292,7 @@ void TestTree::moreThan500Transponders()
     QVERIFY(r.openBuilt(b));
 
     QCOMPARE(r.satItem(0)->childCount(), 600);
-    QCOMPARE(r.tree()->satTreeNodes[0].sat.u32NumTp, 600u);
+    QCOMPARE(r.tree()->tpItemCount(0), 600);
     QTreeWidgetItem *last = r.tpItem(0, 599);
     QVERIFY(last->text(0).startsWith(QStringLiteral("[position:599 ]-[index:599 ]-[T599")));
     r.satItem(0)->setExpanded(true);
@@ -348,29 +351,26 @@ void TestTree::findSelectedTpAndRelabel()
     r.satItem(0)->setExpanded(true);
 
     r.clickTree(r.satItem(0));
-    QVERIFY(!tree->findSelectedTp());
+    QVERIFY(!tree->selectedTp(nullptr, nullptr, nullptr));
     r.clickTree(r.tpItem(0, 1));
-    TreeItemRef ref;
-    SatTreeNode node;
-    QVERIFY(tree->findSelectedTp(&ref, &node));
-    QCOMPARE(ref.hItem, r.tpItem(0, 1));
-    QCOMPARE(ref.u32Id, 1u);
-    QCOMPARE(node.sat.hItem, r.satItem(0));
-    QCOMPARE(r.es().u32CurIndex, 1u);
-    QCOMPARE(r.es().u32CurTpCount, 2u);
+    int sat = -1;
+    int pos = -1;
+    int id = -1;
+    QVERIFY(tree->selectedTp(&sat, &pos, &id));
+    QCOMPARE(sat, 0);
+    QCOMPARE(pos, 1);
+    QCOMPARE(id, 1);
 
-    // What a transponder move leaves: the node's order changed and a record renamed.
-    SatTreeNode &live = tree->satTreeNodes[0];
-    std::swap(live.tps[0], live.tps[1]);
-    gbk::storeField(r.db().tps[0].acName, QStringLiteral("Renamed"));
-    QCOMPARE(tree->relabelSatTps(&live), 1);
-    QCOMPARE(live.tps[0].u32Pos, 0u);
-    QCOMPARE(live.tps[1].u32Pos, 1u);
-    QVERIFY(live.tps[0].hItem->text(0).startsWith(
+    // A change in the document reaches the labels: the transponders swap places and one
+    // is renamed.
+    r.app->doc().apply(u"test"_qs, [](UserDb &db, EditState &es) {
+        gbk::storeField(db.tps[0].acName, QStringLiteral("Renamed"));
+        return cmd::moveTransponder(db, es, 0, 1);
+    });
+    QVERIFY(tree->tpItem(0, 0)->text(0).startsWith(
         QStringLiteral("[position:0   ]-[index:1   ]-[Tp B ")));
-    QVERIFY(live.tps[1].hItem->text(0).startsWith(
+    QVERIFY(tree->tpItem(0, 1)->text(0).startsWith(
         QStringLiteral("[position:1   ]-[index:0   ]-[Renamed ")));
-    QCOMPARE(tree->relabelSatTps(nullptr), 0);
 }
 
 QTEST_MAIN(TestTree)

@@ -61,13 +61,11 @@ QString treeMismatch(const MainRoad &r)
             .arg(root->childCount())
             .arg(db.counts.iNumNet);
     for (int i = 0; i < db.counts.iNumNet; ++i) {
-        const SatTreeNode &node = tree->satTreeNodes[static_cast<std::size_t>(i)];
         const QTreeWidgetItem *satItem = root->child(i);
         const SatRecord &sat = db.sats[static_cast<std::size_t>(i)];
         if (sat.u16SatIndex != i)
             return QStringLiteral("satellite row %1 has index %2").arg(i).arg(sat.u16SatIndex);
-        if (node.sat.hItem != satItem || node.sat.u32Id != uint32_t(i)
-            || node.sat.u32Pos != uint32_t(i))
+        if (tree->satItem(i) != satItem || tree->findSatNode(satItem) != i)
             return QStringLiteral("node %1 does not tie item %1").arg(i);
         if (satItem->text(0) != gbk::decodeField(sat.acName))
             return QStringLiteral("satellite item %1 reads %2").arg(i).arg(satItem->text(0));
@@ -76,12 +74,10 @@ QString treeMismatch(const MainRoad &r)
             const TpRecord &tp = db.tps[static_cast<std::size_t>(t)];
             if (tp.u16SatIndex != i)
                 continue;
-            if (k >= int(node.sat.u32NumTp) || k >= int(node.tps.size())
-                || k >= satItem->childCount())
+            if (k >= tree->tpItemCount(i) || k >= satItem->childCount())
                 return QStringLiteral("satellite %1 lacks transponder row %2").arg(i).arg(t);
-            const TreeItemRef &ref = node.tps[static_cast<std::size_t>(k)];
-            if (ref.hItem != satItem->child(k) || ref.u32Id != tp.u16TpIndex
-                || ref.u32Pos != uint32_t(k))
+            const QTreeWidgetItem *item = tree->tpItem(i, k);
+            if (item != satItem->child(k) || tree->tpId(item) != tp.u16TpIndex)
                 return QStringLiteral("satellite %1, place %2: node does not tie row %3")
                     .arg(i)
                     .arg(k)
@@ -92,7 +88,7 @@ QString treeMismatch(const MainRoad &r)
                                                                    label);
             ++k;
         }
-        if (k != int(node.sat.u32NumTp) || k != satItem->childCount())
+        if (k != tree->tpItemCount(i) || k != satItem->childCount())
             return QStringLiteral("satellite %1 shows %2 transponders, has %3")
                 .arg(i)
                 .arg(satItem->childCount())
@@ -340,11 +336,13 @@ void TestTreeCommands::addRefusedWhenTableFull()
 
     choose(r, r.satItem(1), qPrintable(action));
 
+    // The entry is offered disabled, with the reason as its prompt: no record is typed in
+    // vain.
+    QAction *entry = r.frame->action(action);
+    QVERIFY(!entry->isEnabled());
+    QVERIFY2(entry->statusTip().contains(table), qPrintable(entry->statusTip()));
     QCOMPARE(r.prompts.dialogsShown, 0);
-    QCOMPARE(r.prompts.messages.size(), 1);
-    QCOMPARE(r.prompts.messages.first().caption, u"Notice"_qs);
-    QVERIFY2(r.prompts.messages.first().text.contains(table),
-             qPrintable(r.prompts.messages.first().text));
+    QVERIFY(r.prompts.messages.isEmpty());
     compareSnapshots(before, Snapshot::of(r));
     QVERIFY(!r.app->doc().isModified());
     VERIFY_VIEWS(r);
@@ -424,14 +422,13 @@ void TestTreeCommands::deleteSatellite()
             r.clickTree(r.satItem(row));
         } else {
             const int sat = r.db().tps[row].u16SatIndex;
-            const auto &tps = r.tree()->satTreeNodes[sat].tps;
-            for (const TreeItemRef &ref : tps)
-                if (ref.u32Id == uint32_t(row))
-                    r.clickTree(ref.hItem);
+            for (int k = 0; k < r.tree()->tpItemCount(sat); ++k)
+                if (r.tree()->tpId(r.tpItem(sat, k)) == row)
+                    r.clickTree(r.tpItem(sat, k));
         }
         // Chosen with the keyboard: the list keeps its filter.
         r.tree()->setCurrentItem(r.satItem(deleted));
-        r.tree()->OnTreeCommand(CQVTTreeView::DeleteSat);
+        r.frame->action(u"actionDeleteSat"_qs)->trigger();
     }
 
     QCOMPARE(childTexts(r.tree()->rootItem()), remaining);
@@ -489,7 +486,7 @@ void TestTreeCommands::moveSatellite()
     } else {
         r.clickTree(r.satItem(filterRow));
         r.tree()->setCurrentItem(r.satItem(from));
-        r.tree()->OnTreeCommand(CQVTTreeView::MoveSat);
+        r.frame->action(u"actionMoveSat"_qs)->trigger();
     }
 
     QCOMPARE(hint, u"1-3"_qs);
@@ -696,7 +693,7 @@ void TestTreeCommands::editTransponder()
     DbBuilder b = threeSats();
     QVERIFY(r.openBuilt(b));
     QTreeWidgetItem *item = r.tpItem(sat, place);
-    const uint32_t id = r.tree()->satTreeNodes[sat].tps[place].u32Id;
+    const uint32_t id = uint32_t(r.tree()->tpId(r.tpItem(sat, place)));
     r.prompts.dialogHandlers.enqueue(answers::ok([&](QDialog &d) {
         type(d, "nameEdit", u"Edited"_qs);
         type(d, "freqEdit", freq);
@@ -748,7 +745,7 @@ void TestTreeCommands::deleteTransponder()
     } else {
         r.clickTree(r.tpItem(2, 0)); // C1
         r.tree()->setCurrentItem(r.tpItem(1, 2));
-        r.tree()->OnTreeCommand(CQVTTreeView::DeleteTp);
+        r.frame->action(u"actionDeleteTp"_qs)->trigger();
     }
 
     QCOMPARE(tpNames(r.satItem(1)), qsl({"H1", "H2", "H4"}));
@@ -776,9 +773,11 @@ void TestTreeCommands::deleteTransponderThatIsGoneKeepsItsItem()
 
     choose(r, r.tpItem(1, 1), "actionDeleteTp");
 
-    QCOMPARE(messageTexts(r.prompts), QStringList{u"Notice: Error Occurred!"_qs});
+    // The entry is offered disabled: no transponder has the item's index.
+    QVERIFY(!r.frame->action(u"actionDeleteTp"_qs)->isEnabled());
+    QVERIFY(r.prompts.messages.isEmpty());
     QCOMPARE(tpNames(r.satItem(1)), qsl({"H1", "H2", "H3", "H4"}));
-    QCOMPARE(r.tree()->satTreeNodes[1].sat.u32NumTp, 4u);
+    QCOMPARE(r.tree()->tpItemCount(1), 4);
     compareSnapshots(before, Snapshot::of(r));
     QVERIFY(!r.app->doc().isModified());
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A UserPrompts that answers from queues filled by the test and records what was asked.
 
-#include "app/UserPrompts.h"
+#include "dialogs/UserPrompts.h"
 
 #include <QDialog>
 #include <QList>

@@ -202,11 +202,8 @@ public:
     }
 
     // Tree items by what they show.
-    QTreeWidgetItem *satItem(int row) const { return tree()->satTreeNodes[row].sat.hItem; }
-    QTreeWidgetItem *tpItem(int satRow, int k) const
-    {
-        return tree()->satTreeNodes[satRow].tps[k].hItem;
-    }
+    QTreeWidgetItem *satItem(int row) const { return tree()->satItem(row); }
+    QTreeWidgetItem *tpItem(int satRow, int k) const { return tree()->tpItem(satRow, k); }
 
     // A mouse click on the middle of the item's row (the item must be visible).
     void clickTree(QTreeWidgetItem *item, Qt::MouseButton button = Qt::LeftButton)

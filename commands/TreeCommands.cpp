@@ -1,0 +1,337 @@
+#include "TreeCommands.h"
+
+#include "db/commands.h"
+#include "db/diag.h"
+#include "db/queries.h"
+#include "dialogs/CDialogMove.h"
+#include "dialogs/CDialogSatEdit.h"
+#include "dialogs/DialogTpEdit.h"
+#include "dialogs/UserPrompts.h"
+#include "doc/CQVTDoc.h"
+#include "text/gbk.h"
+#include "views/CQVTTreeView.h"
+
+#include <QAction>
+#include <QDialog>
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char *kModule = "QVTTreeView";
+
+QString satName(const UserDb &db, int row)
+{
+    return gbk::decodeField(db.sats[static_cast<std::size_t>(row)].acName);
+}
+
+QString tpText(const TpRecord &tp)
+{
+    return QStringLiteral("%1 %2 %3")
+        .arg(tp.u16Freq)
+        .arg(QString::fromLatin1(polarizationName(tp.u8Pol)))
+        .arg(tp.u16SymbolRate);
+}
+
+QString tpText(const UserDb &db, int tpIndex)
+{
+    const int row = findTpRow(db, tpIndex);
+    return row < 0 ? QString::number(tpIndex) : tpText(db.tps[static_cast<std::size_t>(row)]);
+}
+
+// The developer's line for a refused duplicate: which stored transponder it repeats.
+void reportDuplicate(const UserDb &db, const TpRecord &rec, int self)
+{
+    for (int r = 0; r < db.counts.iNumTp; ++r) {
+        const TpRecord &t = db.tps[static_cast<std::size_t>(r)];
+        if (t.u16Freq != rec.u16Freq || t.u16SymbolRate != rec.u16SymbolRate
+            || t.u16SatIndex != rec.u16SatIndex || t.u8Pol != rec.u8Pol
+            || (self >= 0 && t.u16TpIndex == self))
+            continue;
+        diag(kModule, __LINE__,
+             "duplicate transponder: %u/%u/%s on satellite %u is already TP %u (row %d)\n",
+             unsigned(rec.u16Freq), unsigned(rec.u16SymbolRate), polarizationName(rec.u8Pol),
+             unsigned(rec.u16SatIndex), unsigned(t.u16TpIndex), r);
+        return;
+    }
+}
+
+bool accepted(UserPrompts &prompts, QDialog &dialog)
+{
+    return prompts.execDialog(dialog) == QDialog::Accepted;
+}
+
+} // namespace
+
+TreeCommands::TreeCommands(CQVTDoc &doc, UserPrompts &prompts, CQVTTreeView &tree,
+                           QObject *parent)
+    : QObject(parent)
+    , m_doc(doc)
+    , m_prompts(prompts)
+    , m_tree(tree)
+{
+    setObjectName(QStringLiteral("treeCommands"));
+    m_addSat = makeAction("Add New Satallite", "actionAddSat", &TreeCommands::OnAddSat);
+    m_deleteSat = makeAction("Delete Satallite", "actionDeleteSat", &TreeCommands::OnDeleteSat);
+    m_editSat = makeAction("Edit Satellite", "actionEditSat", &TreeCommands::OnEditSat);
+    m_moveSat = makeAction("Move Satellite", "actionMoveSat", &TreeCommands::OnMoveSat);
+    m_addTpToSat = makeAction("Add New Tp to the satellite", "actionAddTpToSat",
+                              &TreeCommands::OnAddTp);
+    m_addTp = makeAction("Add New Tp", "actionAddTp", &TreeCommands::OnAddTp);
+    m_deleteTp = makeAction("Delete Tp", "actionDeleteTp", &TreeCommands::OnDeleteTp);
+    m_editTp = makeAction("Edit Tp", "actionEditTp", &TreeCommands::OnEditTp);
+    m_moveTp = makeAction("Move Tp", "actionMoveTp", &TreeCommands::OnMoveTp);
+
+    using Kind = CQVTTreeView::ItemKind;
+    // The root offers the one command that needs no satellite, so an empty channel list
+    // can be filled from the tree.
+    m_tree.setContextMenuActions(Kind::Root, {m_addSat});
+    m_tree.setContextMenuActions(Kind::Satellite,
+                                 {m_addSat, m_deleteSat, m_editSat, m_moveSat, m_addTpToSat});
+    m_tree.setContextMenuActions(Kind::Transponder, {m_addTp, m_deleteTp, m_editTp, m_moveTp});
+    connect(&m_tree, &CQVTTreeView::menuAboutToOpen, this, &TreeCommands::updateActions);
+    connect(&m_tree, &QTreeWidget::currentItemChanged, this, &TreeCommands::updateActions);
+    connect(&m_doc, &CQVTDoc::changed, this, &TreeCommands::updateActions);
+    connect(&m_doc, &CQVTDoc::reset, this, &TreeCommands::updateActions);
+    updateActions();
+}
+
+QAction *TreeCommands::makeAction(const char *text, const char *objectName,
+                                  int (TreeCommands::*command)())
+{
+    auto *action = new QAction(QString::fromLatin1(text), this);
+    action->setObjectName(QString::fromLatin1(objectName));
+    connect(action, &QAction::triggered, this, [this, command] { run(command); });
+    return action;
+}
+
+void TreeCommands::enable(QAction *action, const cmd::Verdict &verdict)
+{
+    action->setEnabled(verdict.ok());
+    action->setStatusTip(verdict.ok() ? QString() : QString::fromStdString(verdict.why));
+}
+
+void TreeCommands::updateActions()
+{
+    const UserDb &db = m_doc.db();
+    const int sat = m_tree.selectedSat();
+    const bool onSat = sat >= 0;
+    int tpIndex = -1;
+    const bool onTp = m_tree.selectedTp(nullptr, nullptr, &tpIndex);
+
+    enable(m_addSat, cmd::canAddSat(db));
+    const cmd::Verdict satVerdict = onSat ? cmd::canEditSat(db, sat) : cmd::Verdict{};
+    for (QAction *a : {m_deleteSat, m_editSat, m_moveSat})
+        enable(a, satVerdict);
+    enable(m_addTpToSat, cmd::canAddTp(db));
+    enable(m_addTp, cmd::canAddTp(db));
+    const cmd::Verdict tpVerdict = onTp ? cmd::canEditTp(db, tpIndex) : cmd::Verdict{};
+    for (QAction *a : {m_deleteTp, m_editTp, m_moveTp})
+        enable(a, tpVerdict);
+}
+
+void TreeCommands::run(int (TreeCommands::*command)())
+{
+    if ((this->*command)() == 0)
+        m_prompts.message(dialogParent(), QStringLiteral("Notice"),
+                          QStringLiteral("Error Occurred!"));
+}
+
+QWidget *TreeCommands::dialogParent() const
+{
+    return &m_tree;
+}
+
+bool TreeCommands::rootSelected() const
+{
+    const QTreeWidgetItem *current = m_tree.currentItem();
+    return current && current->isSelected() && current == m_tree.rootItem();
+}
+
+int TreeCommands::selectedOrParentSat() const
+{
+    const int sat = m_tree.selectedSat();
+    if (sat >= 0)
+        return sat;
+    int tpSat = -1;
+    return m_tree.selectedTp(&tpSat, nullptr, nullptr) ? tpSat : -1;
+}
+
+int TreeCommands::OnAddSat()
+{
+    EditState &es = m_doc.editState();
+    const UserDb &db = m_doc.db();
+    es.u8EditMode = EditMode::AddSat;
+    const int i = m_tree.selectedSat();
+    if (i < 0 && !rootSelected())
+        return 1;
+    // Refused before the dialog: a record typed in vain would be worse than saying so.
+    if (const cmd::Verdict v = cmd::canAddSat(db); !v) {
+        m_prompts.message(dialogParent(), QStringLiteral("Notice"),
+                          QString::fromStdString(v.why));
+        return 1;
+    }
+    es.u32CurIndex = static_cast<uint32_t>(std::max(i, 0));
+    CDialogSatEdit dialog(db, es, m_prompts, dialogParent());
+    if (!accepted(m_prompts, dialog))
+        return 1;
+    const SatRecord rec = dialog.m_satRecord;
+    const cmd::Result res = m_doc.apply(
+        tr("Add satellite %1").arg(gbk::decodeField(rec.acName)),
+        [rec](UserDb &d, EditState &e) { return cmd::addSat(d, e, rec); });
+    return res.ok() ? 1 : 0;
+}
+
+int TreeCommands::OnEditSat()
+{
+    EditState &es = m_doc.editState();
+    const UserDb &db = m_doc.db();
+    es.u8EditMode = EditMode::EditSat;
+    const int i = m_tree.selectedSat();
+    if (i < 0)
+        return 1;
+    es.u32CurIndex = static_cast<uint32_t>(i);
+    CDialogSatEdit dialog(db, es, m_prompts, dialogParent());
+    if (!accepted(m_prompts, dialog))
+        return 1;
+    const SatRecord rec = dialog.m_satRecord;
+    const cmd::Result res = m_doc.apply(
+        tr("Edit satellite %1").arg(gbk::decodeField(rec.acName)),
+        [i, rec](UserDb &d, EditState &e) { return cmd::editSat(d, e, i, rec); });
+    return res.ok() ? 1 : 0;
+}
+
+int TreeCommands::OnDeleteSat()
+{
+    EditState &es = m_doc.editState();
+    es.u8EditMode = EditMode::DeleteSat;
+    const int i = m_tree.selectedSat();
+    if (i < 0)
+        return 1;
+    es.u32CurIndex = static_cast<uint32_t>(i);
+    const cmd::Result res = m_doc.apply(
+        tr("Delete satellite %1").arg(satName(m_doc.db(), i)),
+        [i](UserDb &d, EditState &e) { return cmd::deleteSatellite(d, e, i); });
+    return res.ok() ? 1 : 0;
+}
+
+int TreeCommands::OnMoveSat()
+{
+    EditState &es = m_doc.editState();
+    const UserDb &db = m_doc.db();
+    es.u8EditMode = EditMode::MoveSat;
+    const int i = m_tree.selectedSat();
+    if (i < 0)
+        return 1;
+    es.u32CurIndex = static_cast<uint32_t>(i);
+    CDialogMove dialog(db, es, m_prompts, dialogParent());
+    if (!accepted(m_prompts, dialog))
+        return 1;
+    const uint32_t t = dialog.m_u32MoveTo;
+    if (t == 0 || t > static_cast<uint32_t>(db.counts.iNumNet))
+        return 0;
+    const int d = static_cast<int>(t) - 1;
+    if (d == i)
+        return 1;
+    const cmd::Result res = m_doc.apply(
+        tr("Move satellite %1 to %2").arg(satName(db, i)).arg(t),
+        [i, d](UserDb &u, EditState &e) { return cmd::moveSatellite(u, e, i, d); });
+    return res.ok() ? 1 : 0;
+}
+
+int TreeCommands::OnAddTp()
+{
+    EditState &es = m_doc.editState();
+    const UserDb &db = m_doc.db();
+    es.u8EditMode = EditMode::AddTp;
+    const int clicked = selectedOrParentSat();
+    if (clicked < 0)
+        return 1;
+    if (const cmd::Verdict v = cmd::canAddTp(db); !v) {
+        m_prompts.message(dialogParent(), QStringLiteral("Notice"),
+                          QString::fromStdString(v.why));
+        return 1;
+    }
+    cmd::prepareNextTpId(db, es);
+    DialogTpEdit dialog(db, es, m_prompts, dialogParent());
+    // The dialog starts on the satellite the user right-clicked.
+    dialog.selectSatellite(clicked);
+    if (!accepted(m_prompts, dialog))
+        return 1;
+    // The satellite chosen in the dialog is the one the transponder belongs to.
+    const TpRecord rec = dialog.m_tpRecord;
+    const cmd::Result res = m_doc.apply(
+        tr("Add transponder %1").arg(tpText(rec)),
+        [rec](UserDb &d, EditState &e) { return cmd::addTp(d, e, rec); });
+    if (res.verdict.refusal == cmd::Refusal::Duplicate)
+        reportDuplicate(db, rec, -1);
+    return res.ok() ? 1 : 0;
+}
+
+int TreeCommands::OnEditTp()
+{
+    EditState &es = m_doc.editState();
+    const UserDb &db = m_doc.db();
+    es.u8EditMode = EditMode::EditTp;
+    int sat = -1;
+    int id = -1;
+    if (!m_tree.selectedTp(&sat, nullptr, &id))
+        return 1;
+    // The dialog reads the transponder and its satellite's count from the edit state.
+    es.u32CurIndex = static_cast<uint32_t>(id);
+    es.u32CurTpCount = static_cast<uint32_t>(m_tree.tpItemCount(sat));
+    DialogTpEdit dialog(db, es, m_prompts, dialogParent());
+    if (!accepted(m_prompts, dialog))
+        return 1;
+    const TpRecord rec = dialog.m_tpRecord;
+    const cmd::Result res = m_doc.apply(
+        tr("Edit transponder %1").arg(tpText(rec)),
+        [id, rec](UserDb &d, EditState &e) { return cmd::editTp(d, e, id, rec); });
+    if (res.verdict.refusal == cmd::Refusal::Duplicate)
+        reportDuplicate(db, rec, id);
+    return res.ok() ? 1 : 0;
+}
+
+int TreeCommands::OnDeleteTp()
+{
+    EditState &es = m_doc.editState();
+    es.u8EditMode = EditMode::DeleteTp;
+    int sat = -1;
+    int id = -1;
+    if (!m_tree.selectedTp(&sat, nullptr, &id))
+        return 1;
+    es.u32CurIndex = static_cast<uint32_t>(id);
+    es.u32CurTpCount = static_cast<uint32_t>(m_tree.tpItemCount(sat));
+    const cmd::Result res = m_doc.apply(
+        tr("Delete transponder %1").arg(tpText(m_doc.db(), id)),
+        [id](UserDb &d, EditState &e) { return cmd::deleteTransponder(d, e, id); });
+    return res.ok() ? 1 : 0;
+}
+
+int TreeCommands::OnMoveTp()
+{
+    EditState &es = m_doc.editState();
+    const UserDb &db = m_doc.db();
+    es.u8EditMode = EditMode::MoveTp;
+    int sat = -1;
+    int pos = -1;
+    int id = -1;
+    if (!m_tree.selectedTp(&sat, &pos, &id))
+        return 1;
+    const int count = m_tree.tpItemCount(sat);
+    es.u32CurIndex = static_cast<uint32_t>(id);
+    es.u32CurTpCount = static_cast<uint32_t>(count);
+    CDialogMove dialog(db, es, m_prompts, dialogParent());
+    if (!accepted(m_prompts, dialog))
+        return 1;
+    const uint32_t t = dialog.m_u32MoveTo;
+    if (t == static_cast<uint32_t>(pos) || t >= static_cast<uint32_t>(count))
+        return 0;
+    const int target = m_tree.tpId(m_tree.tpItem(sat, static_cast<int>(t)));
+    if (target < 0 || !cmd::canMoveTp(db, id, target))
+        return 0;
+    const cmd::Result res = m_doc.apply(
+        tr("Move transponder %1 to %2").arg(tpText(db, id)).arg(t),
+        [id, target](UserDb &d, EditState &e) { return cmd::moveTransponder(d, e, id, target); });
+    return res.ok() ? 1 : 0;
+}

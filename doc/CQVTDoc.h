@@ -1,0 +1,105 @@
+#pragma once
+// The document: the one channel database of the editor, its shared edit state, the file it
+// came from, and the history of the edits made to it.
+//
+// Every change to the tables goes through apply(): the core command runs, and when it ran
+// it becomes a step of the undo stack. The stack's clean state is the modified mark: saving
+// marks the current step clean, and undoing back to it clears the mark. Opening a file or
+// starting a new list clears the history.
+//
+// Views never change the tables. They listen to changed(), which says what a step (or its
+// undo or redo) changed, and to reset(), after which everything is new.
+
+#include "db/commands.h"
+#include "db/history.h"
+#include "db/userdb.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QUndoCommand;
+class QUndoStack;
+
+// What one step, its undo or its redo changed, for the views.
+struct DocChange
+{
+    cmd::Change change;
+    // An undo or redo: the tables may differ anywhere the step touched, so views rebuild
+    // what shows the touched tables.
+    bool replay = false;
+    bool undo = false;
+    // The program keys the list should select afterwards (empty: none).
+    std::vector<uint32_t> selectKeys;
+};
+
+class CQVTDoc : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The table effect of one edit; it runs once when applied and again on every redo, on
+    // the tables and edit values as they were the first time.
+    using Command = std::function<cmd::Result(UserDb &, EditState &)>;
+
+    // The history may hold this many bytes of undo data; the oldest steps go first.
+    static constexpr std::size_t kHistoryBudget = 256u * 1024u * 1024u;
+
+    explicit CQVTDoc(QObject *parent = nullptr);
+    ~CQVTDoc() override;
+
+public: // the data
+    const UserDb &db() const { return *m_db; }
+    // The tables for the file commands and tests; edits go through apply().
+    UserDb &db() { return *m_db; }
+    // The edit values: the views write the filter, the type and the selection here.
+    EditState &editState() { return m_editState; }
+    const EditState &editState() const { return m_editState; }
+
+public: // file state
+    // The file last opened or saved; empty before the first one.
+    QString filePath() const { return m_filePath; }
+    void setFilePath(const QString &path);
+    // Whether the tables differ from the last open, new or save.
+    bool isModified() const;
+    // The tables now are what the file holds (after a save).
+    void markSaved();
+    // The tables were replaced as a whole (open, new): no history, nothing modified; views
+    // rebuild.
+    void resetHistory();
+
+public: // edits
+    // Runs the command; when it ran, it becomes one undoable step with this text and the
+    // views are told. A refused command changes nothing and is returned as it was refused.
+    cmd::Result apply(const QString &text, Command command);
+    QUndoStack *undoStack() const { return m_stack; }
+    // Bytes of undo data the history holds now.
+    std::size_t historyBytes() const { return m_historyBytes; }
+    // The lowest stack index undo can reach: older steps gave up their data to the budget.
+    int undoFloor() const { return m_floor; }
+    bool canUndo() const;
+
+signals:
+    void changed(const DocChange &change);
+    void reset();
+    void modifiedChanged(bool modified);
+    void filePathChanged(const QString &path);
+
+private:
+    friend class DocStep;
+    void trimHistory();
+
+    std::unique_ptr<UserDb> m_db;
+    EditState m_editState;
+    DbSnapshot m_before;
+    QUndoStack *m_stack = nullptr;
+    QString m_filePath;
+    std::size_t m_historyBytes = 0;
+    // The steps in stack order.
+    std::vector<QUndoCommand *> m_steps;
+    int m_floor = 0;
+};
