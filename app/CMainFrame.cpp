@@ -78,6 +78,7 @@ CMainFrame::CMainFrame(CQVTApp &app, QWidget *parent)
 
     m_bars = new ToolbarCustomizer(this,
                                    {m_file->openAction(), m_file->saveAsAction(), nullptr,
+                                    m_edit->undoAction(), m_edit->redoAction(), nullptr,
                                     m_aboutAction},
                                    m_standardBar);
     m_bars->setStatusBarAction(m_statusBarAction);
@@ -159,6 +160,8 @@ void CMainFrame::createActions()
 {
     m_file = new FileCommands(m_app, this, m_form);
     m_edit = new EditCommands(m_app.doc(), this);
+    m_edit->undoAction()->setIcon(Icons::undo());
+    m_edit->redoAction()->setIcon(Icons::redo());
     // The edit history in a panel that the View menu shows and hides.
     m_historyDock = new QDockWidget(tr("Edit History"), this);
     m_historyDock->setObjectName(QStringLiteral("historyDock"));

@@ -62,4 +62,14 @@ QIcon about()
     return fromSizes("about", {16, 24, 32});
 }
 
+QIcon undo()
+{
+    return fromSizes("undo", {16, 24, 32});
+}
+
+QIcon redo()
+{
+    return fromSizes("redo", {16, 24, 32});
+}
+
 } // namespace Icons

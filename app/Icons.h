@@ -9,4 +9,6 @@ QIcon newDocument();
 QIcon open();
 QIcon save();
 QIcon about();
+QIcon undo();
+QIcon redo();
 } // namespace Icons

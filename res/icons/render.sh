@@ -3,7 +3,7 @@
 # The PNGs are committed, so building the editor does not need this.
 set -euo pipefail
 cd "$(dirname "$0")"
-for f in new open save about; do
+for f in new open save about undo redo; do
     for s in 16 24 32; do rsvg-convert -w "$s" -h "$s" "$f.svg" -o "$f-$s.png"; done
 done
 for s in 16 24 32 48 64 128 256; do
