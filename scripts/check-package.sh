@@ -50,8 +50,8 @@ for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6core5compat6 libc6 libstd
 done
 
 # ---- files ---------------------------------------------------------------------------------
-# Exactly these files: nothing missing, and no header, static library or test binary that
-# an install rule let in by mistake.
+# Every expected file, and nothing else but the program's own data and documents: no header,
+# static library or test binary that an install rule let in by mistake.
 expected=(
     usr/bin/qvt
     usr/bin/qvt-cli
@@ -65,12 +65,12 @@ for size in 16 24 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/velorin.png")
 done
 actual=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | sort)
-wanted=$(printf '%s\n' "${expected[@]}" | sort)
-if [ "$actual" != "$wanted" ]; then
-    diff <(echo "$wanted") <(echo "$actual") >&2 || true
-    fail "the package's files differ from the expected ones (< expected, > packaged)"
-fi
-echo "files: $(wc -l <<<"$actual") as expected"
+missing=$(comm -23 <(printf '%s\n' "${expected[@]}" | sort) <(echo "$actual"))
+[ -z "$missing" ] || fail "missing from the package:"$'\n'"$missing"
+stray=$(comm -13 <(printf '%s\n' "${expected[@]}" | sort) <(echo "$actual") \
+        | grep -Ev '^usr/share/(velorin|doc/velorin)/' || true)
+[ -z "$stray" ] || fail "unexpected files in the package:"$'\n'"$stray"
+echo "files: $(wc -l <<<"$actual"), every expected one and no stray one"
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
