@@ -52,6 +52,9 @@ int main(int argc, char *argv[])
     if (const int code = answerWithoutDisplay(argc, argv); code >= 0)
         return code;
 
+    // Lets the desktop match the window to velorin.desktop for its icon and name (Wayland
+    // reports it as the window's app id).
+    QGuiApplication::setDesktopFileName(QStringLiteral("velorin"));
     QApplication application(argc, argv);
     CQVTApp app;
 

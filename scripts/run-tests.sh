@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every
-# test, then fuzzes the loader briefly.
+# test, then fuzzes the loader briefly and builds and checks the Debian package.
 #   FUZZ_SECONDS=N   how long to fuzz (default 30; 0 skips fuzzing)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,4 +35,6 @@ if [ "$fuzz_seconds" -gt 0 ] && ls fuzz/fuzz_*.cpp >/dev/null 2>&1; then
         rm -rf "$corpus"
     done
 fi
+# The Debian package: built from a Release build, validated, and under CI installed and run.
+bash scripts/check-package.sh
 echo "All tests passed."

@@ -49,8 +49,13 @@ std::string readFd(int fd)
 
 RunResult runCli(const std::vector<std::string> &args)
 {
+    return runProgram(QVT_CLI_PATH, args);
+}
+
+RunResult runProgram(const std::string &path, const std::vector<std::string> &args)
+{
     std::vector<std::string> argvStore;
-    argvStore.emplace_back(QVT_CLI_PATH);
+    argvStore.push_back(path);
     argvStore.insert(argvStore.end(), args.begin(), args.end());
     std::vector<char *> argv;
     for (std::string &a : argvStore)

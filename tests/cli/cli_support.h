@@ -23,7 +23,9 @@ struct RunResult
     std::string err;
 };
 
-// Runs qvt-cli with the arguments (no shell in between) and collects what it printed.
+// Runs a program with the arguments (no shell in between) and collects what it printed.
+RunResult runProgram(const std::string &path, const std::vector<std::string> &args);
+// runProgram on the built qvt-cli.
 RunResult runCli(const std::vector<std::string> &args);
 
 std::string readFile(const std::filesystem::path &path);
