@@ -388,6 +388,7 @@ void CMainFrame::updateDocumentLabel()
     if (m_app.doc().isModified())
         text += QStringLiteral(" *");
     m_docLabel->setText(text);
+    m_docLabel->setAccessibleName(QStringLiteral("Current file: ") + text);
     m_docLabel->setToolTip(path.isEmpty() ? QString() : QDir::toNativeSeparators(path));
 }
 

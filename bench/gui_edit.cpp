@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QUndoStack>
 
 #include <benchmark/benchmark.h>
 
@@ -180,5 +181,118 @@ void BM_EditMoveSatellite(benchmark::State &state)
     state.counters["refused"] = b.prompts.messages;
 }
 BENCHMARK(BM_EditMoveSatellite)->Unit(benchmark::kMillisecond);
+
+// Undo and redo of the same four edits: the edit runs untimed, then its undo (or, after an
+// untimed undo, its redo) is timed with the views' refresh.
+struct UndoCase
+{
+    const char *action;
+    void (*prepare)(EditBench &);
+};
+
+void prepareSpread(EditBench &b)
+{
+    b.selectSpread();
+}
+
+void prepareSatellite(EditBench &b)
+{
+    b.chooseSatellite(0);
+}
+
+void undoRedo(benchmark::State &state, const UndoCase &c, const QString &moveTo, bool redo)
+{
+    EditBench &b = bench();
+    b.prompts.moveTo = moveTo;
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.reset();
+        c.prepare(b);
+        b.run(c.action);
+        QApplication::processEvents();
+        if (redo) {
+            b.run("actionUndo");
+            QApplication::processEvents();
+        }
+        state.ResumeTiming();
+        b.run(redo ? "actionRedo" : "actionUndo");
+        QApplication::processEvents();
+    }
+    state.counters["historyKB"] = double(b.app->doc().historyBytes()) / 1024.0;
+}
+
+void BM_EditUndoDelete2000Programs(benchmark::State &state)
+{
+    undoRedo(state, {"actionDeleteProg", prepareSpread}, {}, false);
+}
+BENCHMARK(BM_EditUndoDelete2000Programs)->Unit(benchmark::kMillisecond);
+
+void BM_EditRedoDelete2000Programs(benchmark::State &state)
+{
+    undoRedo(state, {"actionDeleteProg", prepareSpread}, {}, true);
+}
+BENCHMARK(BM_EditRedoDelete2000Programs)->Unit(benchmark::kMillisecond);
+
+void BM_EditUndoMove2000Programs(benchmark::State &state)
+{
+    undoRedo(state, {"actionMoveProg", prepareSpread},
+             QString::number(kMaxProg - kMaxSelProg + 1), false);
+}
+BENCHMARK(BM_EditUndoMove2000Programs)->Unit(benchmark::kMillisecond);
+
+void BM_EditRedoMove2000Programs(benchmark::State &state)
+{
+    undoRedo(state, {"actionMoveProg", prepareSpread},
+             QString::number(kMaxProg - kMaxSelProg + 1), true);
+}
+BENCHMARK(BM_EditRedoMove2000Programs)->Unit(benchmark::kMillisecond);
+
+void BM_EditUndoDeleteSatellite(benchmark::State &state)
+{
+    undoRedo(state, {"actionDeleteSat", prepareSatellite}, {}, false);
+}
+BENCHMARK(BM_EditUndoDeleteSatellite)->Unit(benchmark::kMillisecond);
+
+void BM_EditRedoDeleteSatellite(benchmark::State &state)
+{
+    undoRedo(state, {"actionDeleteSat", prepareSatellite}, {}, true);
+}
+BENCHMARK(BM_EditRedoDeleteSatellite)->Unit(benchmark::kMillisecond);
+
+void BM_EditUndoMoveSatellite(benchmark::State &state)
+{
+    undoRedo(state, {"actionMoveSat", prepareSatellite}, QString::number(kMaxSat), false);
+}
+BENCHMARK(BM_EditUndoMoveSatellite)->Unit(benchmark::kMillisecond);
+
+void BM_EditRedoMoveSatellite(benchmark::State &state)
+{
+    undoRedo(state, {"actionMoveSat", prepareSatellite}, QString::number(kMaxSat), true);
+}
+BENCHMARK(BM_EditRedoMoveSatellite)->Unit(benchmark::kMillisecond);
+
+// A thousand edits on the largest list: each moves one program from the end to the top,
+// so every step holds the whole program table's changed rows.
+void BM_EditThousandStepsHistory(benchmark::State &state)
+{
+    EditBench &b = bench();
+    b.prompts.moveTo = QStringLiteral("1");
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.reset();
+        state.ResumeTiming();
+        for (int i = 0; i < 1000; ++i) {
+            const uint32_t last = static_cast<uint32_t>(b.app->db().numProgs() - 1);
+            b.app->doc().apply(QStringLiteral("move"), [last](UserDb &db, EditState &es) {
+                const uint32_t keys[] = {last};
+                return cmd::movePrograms(db, es, keys, 1);
+            });
+        }
+    }
+    state.counters["historyMB"] = double(b.app->doc().historyBytes()) / (1024.0 * 1024.0);
+    state.counters["undoable"] =
+        double(b.app->doc().undoStack()->count() - b.app->doc().undoFloor());
+}
+BENCHMARK(BM_EditThousandStepsHistory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -1,7 +1,9 @@
 #pragma once
 // Everything the channel database library offers.
+#include "commands.h"
 #include "demo.h"
 #include "diag.h"
+#include "history.h"
 #include "loader.h"
 #include "operations.h"
 #include "queries.h"

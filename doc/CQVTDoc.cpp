@@ -168,10 +168,16 @@ cmd::Result CQVTDoc::apply(const QString &text, Command command)
     return res;
 }
 
+void CQVTDoc::setHistoryBudget(std::size_t bytes)
+{
+    m_budget = bytes;
+    trimHistory();
+}
+
 void CQVTDoc::trimHistory()
 {
     // The oldest steps give up their data first; the newest always stays undoable.
-    while (m_historyBytes > kHistoryBudget && m_floor + 1 < static_cast<int>(m_steps.size())) {
+    while (m_historyBytes > m_budget && m_floor + 1 < static_cast<int>(m_steps.size())) {
         auto *oldest = static_cast<DocStep *>(m_steps[static_cast<std::size_t>(m_floor)]);
         if (m_stack->cleanIndex() == m_floor)
             m_stack->resetClean();

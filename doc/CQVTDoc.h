@@ -79,6 +79,9 @@ public: // edits
     QUndoStack *undoStack() const { return m_stack; }
     // Bytes of undo data the history holds now.
     std::size_t historyBytes() const { return m_historyBytes; }
+    // The budget in force (kHistoryBudget unless changed, e.g. by a test).
+    std::size_t historyBudget() const { return m_budget; }
+    void setHistoryBudget(std::size_t bytes);
     // The lowest stack index undo can reach: older steps gave up their data to the budget.
     int undoFloor() const { return m_floor; }
     bool canUndo() const;
@@ -102,4 +105,5 @@ private:
     // The steps in stack order.
     std::vector<QUndoCommand *> m_steps;
     int m_floor = 0;
+    std::size_t m_budget = kHistoryBudget;
 };

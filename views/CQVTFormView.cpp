@@ -12,12 +12,18 @@
 
 namespace {
 
+// The property that names what a counter counts, for its accessible name.
+constexpr const char *kCountsWhat = "countsWhat";
+
+// A screen reader says the button's own text, as a user who sees it or speaks to it
+// expects; what it filters is the description.
 QRadioButton *makeButton(const QString &text, const QString &objectName,
-                         const QString &accessibleName, QWidget *parent)
+                         const QString &description, QWidget *parent)
 {
     auto *button = new QRadioButton(text, parent);
     button->setObjectName(objectName);
-    button->setAccessibleName(accessibleName);
+    button->setAccessibleName(text);
+    button->setAccessibleDescription(description);
     return button;
 }
 
@@ -60,7 +66,11 @@ CQVTFormView::CQVTFormView(CQVTDoc &doc, QWidget *parent)
         auto *caption = new QLabel(label, this);
         auto *counter = new QLabel(QStringLiteral("0"), this);
         counter->setObjectName(objectName);
-        counter->setAccessibleName(label + QLatin1Char(' ') + what);
+        // The value is part of the name: a screen reader reads a label's name, not its
+        // text, so "Satellites: 5" is what it must say.
+        counter->setProperty(kCountsWhat, what);
+        counter->setAccessibleName(what + QStringLiteral(": 0"));
+        caption->setAccessibleName(what);
         const int digits = counter->fontMetrics().horizontalAdvance(QStringLiteral("00000"));
         counter->setMinimumWidth(digits);
         counter->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -71,15 +81,15 @@ CQVTFormView::CQVTFormView(CQVTDoc &doc, QWidget *parent)
         return counter;
     };
     m_satCount = addCounter(QStringLiteral("SAT:"), QStringLiteral("countSat"),
-                            QStringLiteral("satellite count"));
+                            QStringLiteral("Satellites"));
     m_tvCount = addCounter(QStringLiteral("TV:"), QStringLiteral("countTv"),
-                           QStringLiteral("TV program count"));
+                           QStringLiteral("TV programs"));
     m_radioCount = addCounter(QStringLiteral("Radio:"), QStringLiteral("countRadio"),
-                              QStringLiteral("radio program count"));
+                              QStringLiteral("Radio programs"));
     m_tvRadioCount = addCounter(QStringLiteral("TV/Radio:"), QStringLiteral("countTvRadio"),
-                                QStringLiteral("TV and radio program count"));
+                                QStringLiteral("TV and radio programs"));
     m_tpCount = addCounter(QStringLiteral("TP:"), QStringLiteral("countTp"),
-                           QStringLiteral("transponder count"));
+                           QStringLiteral("Transponders"));
     layout->addStretch(1);
     // The bar may be narrower than its contents (they are clipped): the tree's fifth of the
     // window must not be given up to it.
@@ -115,7 +125,7 @@ void CQVTFormView::OnInitialUpdate()
 {
     m_doc.editState().u8ProgTypeMask = 3;
     for (QLabel *counter : {m_tvCount, m_radioCount, m_tvRadioCount, m_tpCount, m_satCount})
-        counter->setText(QStringLiteral("0"));
+        setCount(counter, 0);
     m_tvRadio->setChecked(true);
 }
 
@@ -151,9 +161,19 @@ void CQVTFormView::OnUpdateCounts()
     if (typeButton && !typeButton->isChecked())
         typeButton->setChecked(true);
     const DbCounts &c = m_doc.db().counts;
-    m_tvCount->setText(QString::number(c.iNumTvProg));
-    m_radioCount->setText(QString::number(c.iNumRadioProg));
-    m_tvRadioCount->setText(QString::number(c.iNumTvProg + c.iNumRadioProg));
-    m_tpCount->setText(QString::number(c.iNumTp));
-    m_satCount->setText(QString::number(c.iNumNet));
+    setCount(m_tvCount, c.iNumTvProg);
+    setCount(m_radioCount, c.iNumRadioProg);
+    setCount(m_tvRadioCount, c.iNumTvProg + c.iNumRadioProg);
+    setCount(m_tpCount, c.iNumTp);
+    setCount(m_satCount, c.iNumNet);
+}
+
+void CQVTFormView::setCount(QLabel *counter, long value)
+{
+    const QString text = QString::number(value);
+    if (counter->text() == text)
+        return;
+    counter->setText(text);
+    counter->setAccessibleName(counter->property(kCountsWhat).toString() + QStringLiteral(": ")
+                               + text);
 }

@@ -46,6 +46,8 @@ protected:
 
 private:
     void setTypeMask(uint8_t mask);
+    // Shows a counter's value, also in its accessible name ("Satellites: 5").
+    static void setCount(QLabel *counter, long value);
 
     CQVTDoc &m_doc;
     CQVTListView *m_list = nullptr;

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
+#include <QAccessible>
 #include <QtTest>
 
 namespace {
@@ -208,13 +209,29 @@ void TestList::filterBarAtStart()
     QVERIFY(!r.form()->radioButton()->isChecked());
     QCOMPARE(r.es().u8ProgTypeMask, uint8_t(3));
 
-    // Each counter is announced with its label.
+    // Each counter is announced with what it counts and its value, as a screen reader
+    // reads it through the accessibility interface.
+    auto announced = [](QLabel *label) {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(label);
+        return a ? a->text(QAccessible::Name) : QString();
+    };
+    QCOMPARE(announced(r.form()->satCounter()), u"Satellites: 0"_qs);
+    DbBuilder b = smallList();
+    QVERIFY(r.openBuilt(b));
     const QList<QPair<QLabel *, const char *>> counters = {
-        {r.form()->satCounter(), "SAT:"},         {r.form()->tvCounter(), "TV:"},
-        {r.form()->radioCounter(), "Radio:"},     {r.form()->tvRadioCounter(), "TV/Radio:"},
-        {r.form()->tpCounter(), "TP:"}};
-    for (const auto &[label, caption] : counters)
-        QVERIFY2(label->accessibleName().startsWith(QString::fromLatin1(caption)), caption);
+        {r.form()->satCounter(), "Satellites: 2"},
+        {r.form()->tvCounter(), "TV programs: 4"},
+        {r.form()->radioCounter(), "Radio programs: 2"},
+        {r.form()->tvRadioCounter(), "TV and radio programs: 6"},
+        {r.form()->tpCounter(), "Transponders: 3"}};
+    for (const auto &[label, name] : counters)
+        QCOMPARE(announced(label), QString::fromUtf8(name));
+    // The type buttons are announced by the text they show.
+    QCOMPARE(QAccessible::queryAccessibleInterface(r.form()->tvButton())->text(QAccessible::Name),
+             u"TV"_qs);
+    QCOMPARE(QAccessible::queryAccessibleInterface(r.frame->documentLabel())
+                 ->text(QAccessible::Name),
+             u"Current file: userdb.bin"_qs);
 }
 
 void TestList::selectionFollowsTheView()

@@ -114,6 +114,7 @@ private slots:
     void closeAsksOnlyWhenChanged_data();
     void closeAsksOnlyWhenChanged();
     void openClearsTheHistory();
+    void historyKeepsToItsBudget();
     void largestListBackToTheOriginalFile();
 };
 
@@ -344,6 +345,46 @@ void TestUndo::openClearsTheHistory()
     QVERIFY(!r.frame->action(u"actionUndo"_qs)->isEnabled());
     QCOMPARE(r.app->doc().undoStack()->count(), 0);
     QCOMPARE(r.names().size(), 6);
+}
+
+void TestUndo::historyKeepsToItsBudget()
+{
+    MainRoad r;
+    DbBuilder b = smallList();
+    QVERIFY(r.openBuilt(b));
+    CQVTDoc &doc = r.app->doc();
+    auto rename = [&](int i) {
+        doc.apply(QStringLiteral("rename %1").arg(i), [i](UserDb &db, EditState &es) {
+            SatRecord rec = db.sats[0];
+            gbk::storeField(rec.acName, QStringLiteral("Name %1").arg(i));
+            return cmd::editSat(db, es, 0, rec);
+        });
+    };
+    rename(0);
+    const std::size_t step = doc.historyBytes();
+    QVERIFY(step > 0);
+    // Room for three such steps: the oldest give up their data as new ones come.
+    doc.setHistoryBudget(3 * step);
+    for (int i = 1; i < 5; ++i)
+        rename(i);
+    QVERIFY(doc.historyBytes() <= 3 * step);
+    QCOMPARE(doc.undoFloor(), 2);
+    QCOMPARE(doc.undoStack()->text(0), u"rename 0 (no longer undoable)"_qs);
+
+    // Undo reaches back as far as the kept steps: "Name 1" stays.
+    for (int i = 0; i < 5; ++i)
+        r.frame->action(u"actionUndo"_qs)->trigger();
+    QCOMPARE(gbk::decodeField(r.db().sats[0].acName), u"Name 1"_qs);
+    QVERIFY(!r.frame->action(u"actionUndo"_qs)->isEnabled());
+    // The opened state is gone from the history, so the list stays modified.
+    QVERIFY(doc.isModified());
+    // The history view cannot take the tables further back either.
+    doc.undoStack()->setIndex(0);
+    QCOMPARE(doc.undoStack()->index(), 2);
+    QCOMPARE(gbk::decodeField(r.db().sats[0].acName), u"Name 1"_qs);
+    for (int i = 0; i < 3; ++i)
+        r.frame->action(u"actionRedo"_qs)->trigger();
+    QCOMPARE(gbk::decodeField(r.db().sats[0].acName), u"Name 4"_qs);
 }
 
 void TestUndo::largestListBackToTheOriginalFile()
