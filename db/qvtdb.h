@@ -2,9 +2,11 @@
 // Everything the channel database library offers.
 #include "demo.h"
 #include "diag.h"
+#include "filelimits.h"
 #include "loader.h"
 #include "operations.h"
 #include "queries.h"
 #include "records.h"
+#include "safesave.h"
 #include "userdb.h"
 #include "writer.h"
