@@ -5,6 +5,7 @@
 #include "app/CQVTApp.h"
 #include "app/CQVTDoc.h"
 #include "app/UserPrompts.h"
+#include "db/filelimits.h"
 #include "db/operations.h"
 #include "db/queries.h"
 #include "dialogs/CDialogMove.h"
@@ -54,6 +55,30 @@ QString refusalText(const MoveProgResult &res)
                           "Nothing was moved.")
         .arg(res.selected)
         .arg(res.maxTarget);
+}
+
+// Refuses, with a message, a program whose type would take its count past the file limit:
+// the saved list would be one that no loader opens.
+bool refusedByTypeLimit(CQVTApp &app, QWidget *parent, uint8_t newType, uint8_t oldType)
+{
+    const TypeLimit limit = typeLimitOnStore(app.db().counts, newType, oldType);
+    if (limit == TypeLimit::None)
+        return false;
+    const bool tv = limit == TypeLimit::Tv;
+    const QString type = tv ? QStringLiteral("TV") : QStringLiteral("radio");
+    const QString other = tv ? QStringLiteral("radio") : QStringLiteral("TV");
+    const int count = tv ? app.db().counts.iNumTvProg : app.db().counts.iNumRadioProg;
+    const QString fix = oldType == kNoProgType
+        ? QStringLiteral("Make the new program a %1 program, or delete a %2 program first.")
+        : QStringLiteral("Leave this program a %1 program, or delete a %2 program first.");
+    app.prompts().message(parent, noticeCaption(),
+                          QStringLiteral("A channel list file holds at most %1 %2 programs, "
+                                         "and this list has %3.\n%4\nNothing was changed.")
+                              .arg(typeLimitMax(limit))
+                              .arg(type)
+                              .arg(count)
+                              .arg(fix.arg(other, type)));
+    return true;
 }
 
 } // namespace
@@ -106,6 +131,8 @@ void ProgCommands::OnAddProg()
     if (m_app.prompts().execDialog(dialog) != QDialog::Accepted)
         return;
     ProgRecord rec = dialog.m_progRecord;
+    if (refusedByTypeLimit(m_app, &m_list, rec.u8ProgType, kNoProgType))
+        return;
     followTransponder(db, rec);
     if (appendProgram(db, rec, static_cast<unsigned>(n)))
         changed();
@@ -136,6 +163,9 @@ void ProgCommands::OnEditProg()
         return;
 
     ProgRecord rec = dialog.m_progRecord;
+    if (refusedByTypeLimit(m_app, &m_list, rec.u8ProgType,
+                           db.progs[static_cast<std::size_t>(row)].u8ProgType))
+        return;
     rec.u32ServiceType |= kEditedServiceType;
     followTransponder(db, rec);
     // The counts say how many rows of each type the table holds, and the file header

@@ -27,12 +27,13 @@ public slots:
 public: // the commands
     // Appends a program made in the program dialog from the right-clicked one (the filter's
     // transponder preset). Refused with a message, before the dialog, when the table is
-    // full.
+    // full, and after it when its type is at its file limit (typeLimitOnStore).
     void OnAddProg();
     // Removes the selected programs. An empty selection does nothing.
     void OnDeleteProg();
     // Edits the right-clicked program in the program dialog; a change between TV and radio
-    // moves it from one count to the other. No program under the click: nothing happens.
+    // moves it from one count to the other, and is refused with a message when that count is
+    // at its file limit. No program under the click: nothing happens.
     void OnEditProg();
     // Moves the selected programs as one block to the row asked for in the move dialog.
     // When the block does not fit from that row the user is told which rows fit and nothing
