@@ -404,7 +404,8 @@ std::string makeSocket(const fs::path &dir)
         return "";
     std::strcpy(addr.sun_path, p.c_str());
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) == 0;
+    const bool bound =
+        fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) == 0;
     if (fd >= 0)
         ::close(fd);
     return bound ? p.string() : "";
@@ -431,7 +432,8 @@ const BadInput kBadInputs[] = {
      "running as root, which may read any file"},
     {"DeviceNode", makeDevice, LoadError::NotRegularFile, "character device",
      "this system does not let the test make device nodes"},
-    {"DevZero", [](const fs::path &) { return std::string(fs::exists("/dev/zero") ? "/dev/zero" : ""); },
+    {"DevZero",
+     [](const fs::path &) { return std::string(fs::exists("/dev/zero") ? "/dev/zero" : ""); },
      LoadError::NotRegularFile, "character device", "no /dev/zero"},
     {"Fifo", makeFifo, LoadError::NotRegularFile, "FIFO", "no FIFOs here"},
     {"LinkToFifo",
