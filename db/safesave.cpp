@@ -2,6 +2,7 @@
 
 #include "diag.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -229,20 +230,31 @@ void copyOwnerAndMode(int fd, const struct stat &old)
 
 } // namespace
 
-bool isSaveTempName(std::string_view name)
+bool isSaveTempName(std::string_view name, std::string_view target)
 {
-    if (name.size() != kTempPrefix.size() + kTempRandomChars || !name.starts_with(kTempPrefix))
+    const auto all = [](std::string_view text, auto pred) {
+        return !text.empty() && std::all_of(text.begin(), text.end(), pred);
+    };
+    const auto alnum = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (name.size() == kTempPrefix.size() + kTempRandomChars && name.starts_with(kTempPrefix))
+        return all(name.substr(kTempPrefix.size()), alnum);
+
+    // Earlier versions named the file after the target, so their leftovers of one target
+    // are told apart from anyone else's files.
+    const std::string prefix = "." + std::string(target) + ".tmp";
+    if (target.empty() || !name.starts_with(prefix))
         return false;
-    for (const char c : name.substr(kTempPrefix.size())) {
-        const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')
-            || (c >= '0' && c <= '9');
-        if (!alnum)
-            return false;
-    }
-    return true;
+    const std::string_view rest = name.substr(prefix.size());
+    const std::size_t dash = rest.find('-');
+    return dash != std::string_view::npos && all(rest.substr(0, dash), digit)
+        && all(rest.substr(dash + 1), digit);
 }
 
-int removeStaleSaveTemps(const std::string &folder, std::chrono::seconds maxAge)
+int removeStaleSaveTemps(const std::string &folder, std::string_view target,
+                         std::chrono::seconds maxAge)
 {
     DIR *dir = ::opendir(folder.c_str());
     if (!dir)
@@ -250,7 +262,7 @@ int removeStaleSaveTemps(const std::string &folder, std::chrono::seconds maxAge)
     const std::time_t cutoff = std::time(nullptr) - static_cast<std::time_t>(maxAge.count());
     int removed = 0;
     while (const dirent *entry = ::readdir(dir)) {
-        if (!isSaveTempName(entry->d_name))
+        if (!isSaveTempName(entry->d_name, target))
             continue;
         struct stat st{};
         if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0
@@ -345,6 +357,6 @@ std::string replaceFile(const std::string &path, const uint8_t *data, std::size_
         ::close(dirFd);
     }
     // Where a save was killed after its file was named, the file stayed behind.
-    removeStaleSaveTemps(folder);
+    removeStaleSaveTemps(folder, target.substr(target.find_last_of('/') + 1));
     return {};
 }

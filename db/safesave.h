@@ -35,11 +35,13 @@ std::string replaceFile(const std::string &path, const uint8_t *data, std::size_
                         const SaveOptions &options = {});
 
 // Whether a folder entry is one of this editor's temporary files: ".qvt" and six letters
-// or digits.
-bool isSaveTempName(std::string_view name);
+// or digits; or, given the name of the file saved (without its folder), the name that
+// earlier versions gave a save of it: "." + target + ".tmp" + process id + "-" + counter.
+bool isSaveTempName(std::string_view name, std::string_view target = {});
 
 // Removes the editor's temporary files in folder (regular files named as isSaveTempName
-// says) last changed longer than maxAge ago: what a save that was killed left behind.
-// Younger ones may belong to a save in progress. Returns how many were removed.
-int removeStaleSaveTemps(const std::string &folder,
+// says, for saves of target) last changed longer than maxAge ago: what a save that was
+// killed left behind. Younger ones may belong to a save in progress. Returns how many were
+// removed.
+int removeStaleSaveTemps(const std::string &folder, std::string_view target = {},
                          std::chrono::seconds maxAge = std::chrono::hours(24));

@@ -357,8 +357,12 @@ TEST_F(SaveFiles, CleanUpRemovesOnlyTheEditorsOwnOldTemporaryFiles)
         fs::last_write_time(m_dir / name,
                             fs::file_time_type::clock::now() - std::chrono::hours(hours));
     };
-    for (const char *name : {".qvtAb3dE9", ".qvtFresh1", ".qvtAb3dE", ".qvtAb3dE9x", ".qvt-b3dE9",
-                             "userdb.bin.tmp", ".userdb.bin.tmp123-0"}) {
+    // The first two are leftovers: of this version, and of an earlier one saving
+    // userdb.bin. The others are too young, named otherwise or saved to another file.
+    for (const char *name :
+         {".qvtAb3dE9", ".userdb.bin.tmp123-0", ".qvtFresh1", ".qvtAb3dE", ".qvtAb3dE9x",
+          ".qvt-b3dE9", "userdb.bin.tmp", ".other.bin.tmp12-3", ".userdb.bin.tmp12x-3",
+          ".userdb.bin.tmp12-"}) {
         writeFile(m_dir / name, "x");
         age(name, std::string(name) == ".qvtFresh1" ? 1 : 48);
     }
@@ -368,12 +372,21 @@ TEST_F(SaveFiles, CleanUpRemovesOnlyTheEditorsOwnOldTemporaryFiles)
     fs::create_symlink("userdb.bin.tmp", m_dir / ".qvtLinkTo");
     const timespec old[2] = {{std::time(nullptr) - 48 * 3600, 0},
                              {std::time(nullptr) - 48 * 3600, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, (m_dir / ".qvtLinkTo").c_str(), old, AT_SYMLINK_NOFOLLOW), 0);
+    ASSERT_EQ(::utimensat(AT_FDCWD, (m_dir / ".qvtLinkTo").c_str(), old, AT_SYMLINK_NOFOLLOW),
+              0);
 
-    EXPECT_EQ(removeStaleSaveTemps(m_dir.string()), 1);
-    EXPECT_EQ(entries(), (std::vector<std::string>{".qvt-b3dE9", ".qvtAb3dE", ".qvtAb3dE9x",
-                                                   ".qvtFolder", ".qvtFresh1", ".qvtLinkTo",
-                                                   ".userdb.bin.tmp123-0", "userdb.bin.tmp"}));
+    EXPECT_EQ(removeStaleSaveTemps(m_dir.string(), "userdb.bin"), 2);
+    EXPECT_EQ(entries(),
+              (std::vector<std::string>{".other.bin.tmp12-3", ".qvt-b3dE9", ".qvtAb3dE",
+                                        ".qvtAb3dE9x", ".qvtFolder", ".qvtFresh1", ".qvtLinkTo",
+                                        ".userdb.bin.tmp12-", ".userdb.bin.tmp12x-3",
+                                        "userdb.bin.tmp"}));
+
+    // A save of userdb.bin cleans up the same way.
+    writeFile(m_dir / ".userdb.bin.tmp9-9", "x");
+    age(".userdb.bin.tmp9-9", 30);
+    ASSERT_EQ(writeDbFile(*m_db, m_es, (m_dir / "userdb.bin").string()), 0);
+    EXPECT_FALSE(fs::exists(m_dir / ".userdb.bin.tmp9-9"));
 }
 
 } // namespace
