@@ -4,6 +4,7 @@
 #include "CAboutDlg.h"
 #include "CQVTApp.h"
 #include "FileCommands.h"
+#include "FileNames.h"
 #include "CustomizeDialog.h"
 #include "Icons.h"
 #include "ToolbarCustomizer.h"
@@ -384,7 +385,8 @@ void CMainFrame::closeEvent(QCloseEvent *event)
 void CMainFrame::updateDocumentLabel()
 {
     const QString path = m_app.doc().filePath();
-    QString text = path.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(path).fileName();
+    QString text = path.isEmpty() ? QStringLiteral("Untitled")
+                                  : FileNames::shown(QFileInfo(path).fileName());
     if (m_app.doc().isModified())
         text += QStringLiteral(" *");
     m_docLabel->setText(text);

@@ -1,12 +1,14 @@
 #include "FileCommands.h"
 
 #include "CQVTApp.h"
+#include "FileNames.h"
 #include "Icons.h"
 #include "Settings.h"
 #include "ToolbarCustomizer.h"
 #include "dialogs/UserPrompts.h"
 
 #include "db/diag.h"
+#include "db/filelimits.h"
 #include "db/loader.h"
 #include "db/queries.h"
 #include "db/writer.h"
@@ -14,8 +16,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QMenu>
 #include <QWidget>
 
@@ -37,8 +37,16 @@ QString noticeCaption()
 QString loadFailureMeaning(LoadError error)
 {
     switch (error) {
+    case LoadError::NotFound:
+        return QStringLiteral("Check the file's name and its folder.");
+    case LoadError::IsFolder:
+        return QStringLiteral("Choose a channel list file inside the folder.");
+    case LoadError::NoPermission:
+        return QStringLiteral("Ask the file's owner for permission to read it, or open a copy.");
+    case LoadError::NotRegularFile:
+        return QStringLiteral("A channel list is always a regular file.");
     case LoadError::Unreadable:
-        return QStringLiteral("Check that the file exists and that you may read it.");
+        return QStringLiteral("The disk or the connection to it may have failed.");
     case LoadError::Empty:
     case LoadError::TooShort:
     case LoadError::Truncated:
@@ -53,9 +61,15 @@ QString loadFailureMeaning(LoadError error)
     return {};
 }
 
+// The name as the file system has it, whatever its encoding.
 std::string localPath(const QString &path)
 {
-    return QFile::encodeName(path).toStdString();
+    return FileNames::toLocal(path).toStdString();
+}
+
+QString shownPath(const QString &path)
+{
+    return QDir::toNativeSeparators(FileNames::shown(path));
 }
 
 } // namespace
@@ -181,7 +195,7 @@ bool FileCommands::loadFile(const QString &path)
             m_window, noticeCaption(),
             QStringLiteral("Could not open \"%1\".\n%2\n%3\nThe channel list shown was not "
                            "changed.")
-                .arg(QDir::toNativeSeparators(path),
+                .arg(shownPath(path),
                      QString::fromStdString(loadErrorText(result)),
                      loadFailureMeaning(result.error)));
         return false;
@@ -191,6 +205,13 @@ bool FileCommands::loadFile(const QString &path)
     // set to all.
     m_app.doc().resetHistory();
     addRecentFile(path);
+    // The header's counts were within the file limits, but the programs' types need not
+    // be: the list opens, and the user learns now, not at the save, what must change.
+    if (const std::string problem = fileLimitProblem(m_app.db().counts); !problem.empty())
+        m_app.prompts().message(m_window, noticeCaption(),
+                                QStringLiteral("\"%1\" was opened, but it cannot be saved as "
+                                               "it is.\n%2")
+                                    .arg(shownPath(path), QString::fromStdString(problem)));
     return true;
 }
 
@@ -241,7 +262,7 @@ void FileCommands::addRecentFile(const QString &path)
     // or saved again) needs no write.
     const QStringList files = recentFiles();
     if (!files.isEmpty()
-        && QDir::cleanPath(files.first()) == QDir::cleanPath(QFileInfo(path).absoluteFilePath()))
+        && QDir::cleanPath(files.first()) == QDir::cleanPath(FileNames::absolute(path)))
         return;
     Settings::addRecentFile(path);
     updateRecentActions();
@@ -253,7 +274,7 @@ void FileCommands::updateRecentActions()
     for (int i = 0; i < static_cast<int>(m_recent.size()); ++i) {
         QAction *action = m_recent[static_cast<std::size_t>(i)];
         if (i < files.size()) {
-            QString shown = QDir::toNativeSeparators(files.at(i));
+            QString shown = shownPath(files.at(i));
             shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
             action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
             action->setData(files.at(i));
@@ -272,7 +293,7 @@ void FileCommands::openRecent(int index)
     if (path.isEmpty())
         return;
     // A file that is gone cannot replace the channel list, so there is nothing to ask.
-    const bool exists = QFileInfo::exists(path);
+    const bool exists = FileNames::exists(path);
     if (exists && !maySaveChanges())
         return;
     if (!loadFile(path) && !exists) {

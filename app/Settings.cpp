@@ -1,11 +1,14 @@
 #include "Settings.h"
 
+#include "FileNames.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QMainWindow>
 #include <QSettings>
 #include <QStatusBar>
+
+#include <algorithm>
 
 namespace Settings {
 
@@ -37,18 +40,36 @@ void setApplicationLook(int id)
 
 QStringList recentFiles()
 {
-    return QSettings().value(Key::recentFiles).toStringList();
+    // A name that is not text is stored as its bytes (see setRecentFiles).
+    const QVariant stored = QSettings().value(Key::recentFiles);
+    if (stored.typeId() != QMetaType::QVariantList)
+        return stored.toStringList();
+    QStringList files;
+    for (const QVariant &v : stored.toList())
+        files << (v.typeId() == QMetaType::QByteArray ? FileNames::fromLocal(v.toByteArray())
+                                                      : v.toString());
+    return files;
 }
 
 void setRecentFiles(const QStringList &files)
 {
-    QSettings().setValue(Key::recentFiles, files.mid(0, recentFileCount));
+    const QStringList kept = files.mid(0, recentFileCount);
+    if (std::all_of(kept.begin(), kept.end(), FileNames::isText)) {
+        QSettings().setValue(Key::recentFiles, kept);
+        return;
+    }
+    // The settings file is UTF-8 text, where a byte of another encoding would become a
+    // replacement character: such a name is stored as its bytes.
+    QVariantList entries;
+    for (const QString &f : kept)
+        entries << (FileNames::isText(f) ? QVariant(f) : QVariant(FileNames::toLocal(f)));
+    QSettings().setValue(Key::recentFiles, entries);
 }
 
 QStringList addRecentFile(const QString &path)
 {
     // The same file reached through another relative path is still the same entry.
-    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const QString absolute = FileNames::absolute(path);
     QStringList files = recentFiles();
     files.removeIf([&](const QString &f) {
         return QDir::cleanPath(f) == QDir::cleanPath(absolute);

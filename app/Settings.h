@@ -32,7 +32,8 @@ inline constexpr QLatin1StringView userToolBarButtons{"buttons"};
 // Group: one entry per command whose button image the user changed, action object name ->
 // image reference (see ToolbarCustomizer::imageList()).
 inline constexpr QLatin1StringView buttonImages{"Workspace/ButtonImages"};
-// QStringList: the most recently opened files, newest first.
+// QStringList: the most recently opened files, newest first; a list with a name that is not
+// text holds that name as its bytes (QByteArray).
 inline constexpr QLatin1StringView recentFiles{"RecentFiles"};
 } // namespace Key
 

@@ -1,5 +1,7 @@
 #include "cli.h"
 
+#include "filelimits.h"
+
 #include <cstdio>
 #include <iostream>
 
@@ -13,7 +15,8 @@ constexpr const char *kHelp =
     "Usage: qvt-cli info FILE\n"
     "\n"
     "Loads FILE as the editor opens it and reports its header form, the counts as the\n"
-    "file states them and as loaded, and the rows dropped while loading, with the reason.\n";
+    "file states them and as loaded, a count past what a file may hold, and the rows\n"
+    "dropped while loading, with the reason.\n";
 
 std::string countLine(const char *what, const std::string &stored, const std::string &loaded)
 {
@@ -59,6 +62,9 @@ int runInfo(const std::vector<std::string> &words)
     out += countLine("transponders", r.stored.iNumTp, c.iNumTp);
     out += countLine("tv programs", r.stored.iNumTvProg, c.iNumTvProg);
     out += countLine("radio programs", r.stored.iNumRadioProg, c.iNumRadioProg);
+    // The header's counts were within the limits, but the programs' types need not be.
+    if (const std::string problem = fileLimitProblem(c); !problem.empty())
+        out += "limits: " + problem + "\n";
 
     const int dropped = r.droppedInvalidSats + r.droppedInvalidTps + r.droppedMissingSat
                         + r.droppedInvalidProgs + r.droppedMissingTp + r.droppedOddType;

@@ -120,7 +120,7 @@ void ProgCommands::OnAddProg()
         tr("Add program %1").arg(gbk::decodeField(rec.acName)),
         [rec](UserDb &d, EditState &e) { return cmd::addProgram(d, e, rec); });
     if (!res.ok())
-        notice(res.verdict.why);
+        notice(res.verdict.why + "\nNothing was changed.");
 }
 
 void ProgCommands::OnDeleteProg()
@@ -152,7 +152,7 @@ void ProgCommands::OnEditProg()
         tr("Edit program %1").arg(gbk::decodeField(rec.acName)),
         [key, rec](UserDb &d, EditState &e) { return cmd::editProgram(d, e, key, rec); });
     if (!res.ok())
-        notice(res.verdict.why);
+        notice(res.verdict.why + "\nNothing was changed.");
 }
 
 void ProgCommands::OnMoveProg()

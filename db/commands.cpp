@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include "filelimits.h"
 #include "operations.h"
 #include "queries.h"
 
@@ -476,21 +477,22 @@ Verdict canAddProgram(const UserDb &db)
 
 Verdict checkProgTypeLimit(const DbCounts &counts, uint8_t oldType, uint8_t newType)
 {
-    if (oldType == newType)
-        return {};
-    // A file announces its TV and radio programs in two counts, and a header beyond these
+    // A file announces its TV and radio programs in two counts, and a header beyond the
     // limits is refused when the file is opened again.
-    if (newType == kProgTypeTv && counts.iNumTvProg >= kMaxTvProg)
-        return refuse(Refusal::TypeLimit,
-                      "A channel list holds at most " + n(kMaxTvProg) + " TV programs, and "
-                          "this one has " + n(counts.iNumTvProg) + ". Delete a TV program "
-                          "first, or store this one as a radio program.");
-    if (newType == kProgTypeRadio && counts.iNumRadioProg >= kMaxRadioProg)
-        return refuse(Refusal::TypeLimit,
-                      "A channel list holds at most " + n(kMaxRadioProg) + " radio programs, "
-                          "and this one has " + n(counts.iNumRadioProg) + ". Delete a radio "
-                          "program first, or store this one as a TV program.");
-    return {};
+    const TypeLimit limit = typeLimitOnStore(counts, newType, oldType);
+    if (limit == TypeLimit::None)
+        return {};
+    const bool tv = limit == TypeLimit::Tv;
+    const std::string type = tv ? "TV" : "radio";
+    const std::string other = tv ? "radio" : "TV";
+    const int count = tv ? counts.iNumTvProg : counts.iNumRadioProg;
+    const std::string fix = oldType == kNoProgType
+        ? "Make the new program a " + other + " program"
+        : "Leave this program a " + other + " program";
+    return refuse(Refusal::TypeLimit, "A channel list file holds at most "
+                                          + n(typeLimitMax(limit)) + " " + type
+                                          + " programs, and this list has " + n(count) + ". "
+                                          + fix + ", or delete a " + type + " program first.");
 }
 
 Result addProgram(UserDb &db, EditState &, const ProgRecord &rec)

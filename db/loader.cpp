@@ -1,13 +1,19 @@
 #include "loader.h"
 
 #include "diag.h"
+#include "filelimits.h"
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,13 +33,6 @@ T readAt(const uint8_t *p)
     T v;
     std::memcpy(&v, p, sizeof v);
     return v;
-}
-
-bool countsInRange(const DbCounts &c)
-{
-    return c.iNumNet >= 0 && c.iNumNet <= kMaxSat && c.iNumTp >= 0 && c.iNumTp <= kMaxTp
-        && c.iNumTvProg >= 0 && c.iNumTvProg <= kMaxTvProg && c.iNumRadioProg >= 0
-        && c.iNumRadioProg <= kMaxRadioProg;
 }
 
 // Clears the rows from row on: a new file replaces the old one completely, so nothing of
@@ -150,6 +149,49 @@ void loadTables(UserDb &db, const DbCounts &stored, const uint8_t *image, std::s
     }
 }
 
+void failOnErrno(LoadResult &res, int err)
+{
+    res.sysError = err;
+    switch (err) {
+    case ENOENT:
+    case ENOTDIR:
+        res.error = LoadError::NotFound;
+        break;
+    case EACCES:
+    case EPERM:
+        res.error = LoadError::NoPermission;
+        break;
+    case EISDIR:
+        res.error = LoadError::IsFolder;
+        break;
+    default:
+        res.error = LoadError::Unreadable;
+        break;
+    }
+}
+
+void failOnType(LoadResult &res, const struct stat &st)
+{
+    res.fileType = static_cast<uint32_t>(st.st_mode & S_IFMT);
+    res.error = S_ISDIR(st.st_mode) ? LoadError::IsFolder : LoadError::NotRegularFile;
+}
+
+const char *fileTypeName(uint32_t type)
+{
+    switch (type) {
+    case S_IFCHR:
+        return "a character device";
+    case S_IFBLK:
+        return "a block device";
+    case S_IFIFO:
+        return "a FIFO (named pipe)";
+    case S_IFSOCK:
+        return "a socket";
+    default:
+        return "not a regular file";
+    }
+}
+
 } // namespace
 
 LoadResult loadDb(UserDb &db, EditState &es, const uint8_t *image, std::size_t len)
@@ -179,7 +221,7 @@ LoadResult loadDb(UserDb &db, EditState &es, const uint8_t *image, std::size_t l
     diag(nullptr, 0, "iNumTp %d\n", stored.iNumTp);
     diag(nullptr, 0, "iNumTvProg %d\n", stored.iNumTvProg);
     diag(nullptr, 0, "iNumRadioProg %d\n", stored.iNumRadioProg);
-    if (!countsInRange(stored)) {
+    if (!countsWithinFileLimits(stored)) {
         res.error = LoadError::CountsOutOfRange;
         diag(kModule, __LINE__, "counts out of range, file refused\n");
         return res;
@@ -210,43 +252,59 @@ LoadResult loadDb(UserDb &db, EditState &es, const uint8_t *image, std::size_t l
 LoadResult loadDbFile(UserDb &db, EditState &es, const std::string &path)
 {
     LoadResult res;
-    // Read-only: opening must work on a file the user may not change.
-    std::FILE *f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        res.error = LoadError::Unreadable;
+    // A FIFO would make the open wait for a writer and a device may never end, so only a
+    // regular file is opened; the second look, at the opened file, closes the gap in which
+    // the path could have been replaced.
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0) {
+        failOnErrno(res, errno);
         return res;
     }
-    // Keep only the bytes the loader can use; a larger file is measured but not held.
-    std::vector<uint8_t> image;
-    std::size_t total = 0;
-    std::array<uint8_t, 64 * 1024> chunk;
-    bool readError = false;
-    for (;;) {
-        const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), f);
-        if (got > 0) {
-            const std::size_t keep = total < kMaxUsefulImage
-                ? std::min(got, kMaxUsefulImage - total) : 0;
-            image.insert(image.end(), chunk.begin(), chunk.begin() + static_cast<long>(keep));
-            total += got;
-        }
-        if (got < chunk.size()) {
-            readError = std::ferror(f) != 0;
-            break;
-        }
+    if (!S_ISREG(st.st_mode)) {
+        failOnType(res, st);
+        return res;
     }
-    std::fclose(f);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        failOnErrno(res, errno);
+        return res;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (S_ISREG(st.st_mode))
+            failOnErrno(res, errno);
+        else
+            failOnType(res, st);
+        ::close(fd);
+        return res;
+    }
 
-    if (readError) {
-        res.error = LoadError::Unreadable;
-        res.actualSize = total;
-        return res;
+    // The loader never looks past its largest image, so nothing more is read; the size of
+    // the rest comes from the file's size.
+    const std::size_t fileSize = static_cast<std::size_t>(st.st_size);
+    std::vector<uint8_t> image(std::min(fileSize, kMaxUsefulImage));
+    std::size_t got = 0;
+    while (got < image.size()) {
+        const ssize_t n = ::read(fd, image.data() + got, image.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            res.error = LoadError::Unreadable;
+            res.sysError = errno;
+            ::close(fd);
+            return res;
+        }
+        if (n == 0)
+            break; // the file shrank since it was measured: what was read is the file
+        got += static_cast<std::size_t>(n);
     }
-    if (total == 0) {
+    ::close(fd);
+
+    if (got == 0) {
         res.error = LoadError::Empty;
         return res;
     }
-    res = loadDb(db, es, image.data(), image.size());
-    res.actualSize = total;
+    res = loadDb(db, es, image.data(), got);
+    res.actualSize = got < image.size() ? got : fileSize;
     return res;
 }
 
@@ -256,7 +314,24 @@ std::string loadErrorText(const LoadResult &r)
     switch (r.error) {
     case LoadError::None:
         return "The channel list was loaded.";
+    case LoadError::NotFound:
+        return "The file does not exist, so no channel list was loaded.";
+    case LoadError::IsFolder:
+        return "This is a folder, not a file, so no channel list was loaded.";
+    case LoadError::NoPermission:
+        return "You have no permission to read the file, so no channel list was loaded.";
+    case LoadError::NotRegularFile:
+        std::snprintf(buf, sizeof buf,
+                      "This is %s, not a regular file, so nothing was read from it.",
+                      fileTypeName(r.fileType));
+        return buf;
     case LoadError::Unreadable:
+        if (r.sysError != 0) {
+            std::snprintf(buf, sizeof buf,
+                          "The file could not be read (%s), so no channel list was loaded.",
+                          std::strerror(r.sysError));
+            return buf;
+        }
         return "The file could not be opened or read, so no channel list was loaded.";
     case LoadError::Empty:
         return "The file is empty (0 bytes), so it holds no channel list.";

@@ -1,5 +1,6 @@
 #include "operations.h"
 
+#include "filelimits.h"
 #include "queries.h"
 
 #include <algorithm>
@@ -375,6 +376,9 @@ int appendProgram(UserDb &db, const ProgRecord &rec, unsigned position)
     // of another type is refused before it is stored, so the rows past the ones in use
     // stay clear.
     if (rec.u8ProgType != kProgTypeTv && rec.u8ProgType != kProgTypeRadio)
+        return 0;
+    // A count past its file limit would make the saved list one that no loader opens.
+    if (typeLimitOnStore(db.counts, rec.u8ProgType) != TypeLimit::None)
         return 0;
     db.progs[n] = rec;
     if (rec.u8ProgType == kProgTypeTv)

@@ -27,7 +27,8 @@ int moveTp(UserDb &db, int tpIndexToMove, int tpIndexTarget);
 // Overwrites the first transponder with the index; 0 when none has it.
 int replaceTp(UserDb &db, int tpIndex, const TpRecord &rec);
 // Appends a TV or radio program at the end and renumbers the keys. 0, with nothing
-// stored, for another type, a full table (7970) or a position past the end.
+// stored, for another type, a full table (7970), a type already at its file limit (6500 TV,
+// 1470 radio: typeLimitOnStore) or a position past the end.
 int appendProgram(UserDb &db, const ProgRecord &rec, unsigned position);
 // Removes one program row. 1 for a TV or radio program; 0 for another type, whose row is
 // removed all the same and whose count (the one it still stood in) is lowered.

@@ -1,82 +1,18 @@
 #include "writer.h"
 
 #include "diag.h"
+#include "filelimits.h"
 #include "operations.h"
 
-#include <atomic>
-#include <climits>
-#include <cstdlib>
-#include <cerrno>
 #include <cstddef>
 #include <cstring>
 #include <new>
-#include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
 constexpr const char *kModule = "db_analysis";
 constexpr std::size_t kHeaderSize = 16;
 constexpr uint8_t kFileTag[8] = {0x64, 0x62, 0x31, 0x35, 0x53, 0x00, 0x00, 0x00};
-
-bool countsFitTables(const DbCounts &c)
-{
-    return c.iNumNet >= 0 && c.iNumNet <= kMaxSat && c.iNumTp >= 0 && c.iNumTp <= kMaxTp
-        && c.iNumTvProg >= 0 && c.iNumRadioProg >= 0
-        && c.iNumTvProg + c.iNumRadioProg <= kMaxProg;
-}
-
-std::string errnoText(const char *what, const std::string &path, int err)
-{
-    return std::string(what) + " " + path + ": " + std::strerror(err);
-}
-
-std::string folderOf(const std::string &path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    if (slash == 0)
-        return "/";
-    return path.substr(0, slash);
-}
-
-// Creates a new file next to the target, under a name no other writer uses. The mode
-// 0666 lets the umask decide the permissions, as for any newly created file.
-int createTempFile(const std::string &target, std::string &tempPath)
-{
-    static std::atomic<unsigned> counter{0};
-    const std::string folder = folderOf(target);
-    const std::size_t slash = target.find_last_of('/');
-    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = folder + "/." + base + ".tmp" + std::to_string(::getpid()) + "-"
-            + std::to_string(counter.fetch_add(1));
-        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    errno = EEXIST;
-    return -1;
-}
-
-bool writeAll(int fd, const uint8_t *data, std::size_t len)
-{
-    while (len > 0) {
-        const ssize_t n = ::write(fd, data, len);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += n;
-        len -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
 
 } // namespace
 
@@ -96,9 +32,10 @@ int saveDBToBuf(UserDb &db, EditState &es, uint8_t *buf, uint32_t u32BufLen)
         diag(kModule, __LINE__, "Null pointer is got!\n");
         return 1;
     }
-    // Counts beyond the tables would make the copies below read past them.
-    if (!countsFitTables(db.counts)) {
-        diag(kModule, __LINE__, "counts do not fit the tables!\n");
+    // Counts beyond the tables would make the copies below read past them, and counts
+    // beyond the file limits would make an image that the loader refuses.
+    if (!countsWithinFileLimits(db.counts)) {
+        diag(kModule, __LINE__, "counts outside the file limits!\n");
         return 1;
     }
 
@@ -165,87 +102,48 @@ int saveDBToBuf(UserDb &db, EditState &es, uint8_t *buf, uint32_t u32BufLen)
     return 0;
 }
 
-int writeDbFile(UserDb &db, EditState &es, const std::string &path, std::string *error)
+int buildDbFileImage(UserDb &db, EditState &es, std::vector<uint8_t> &file,
+                     std::string *error)
 {
     auto fail = [&](const std::string &why) {
         if (error)
             *error = why;
         return 1;
     };
-
-    if (!countsFitTables(db.counts)) {
-        diag(kModule, __LINE__, "counts do not fit the tables!\n");
-        return fail("The database counts do not fit its tables.");
+    if (!countsWithinFileLimits(db.counts)) {
+        diag(kModule, __LINE__, "counts outside the file limits!\n");
+        return fail(fileLimitProblem(db.counts));
     }
     const std::size_t len = dbImageSize(db);
-    std::vector<uint8_t> image;
     try {
-        image.resize(len);
+        file.assign(len, 0);
     } catch (const std::bad_alloc &) {
         diag(kModule, __LINE__, "Error malloc buffer!\n");
         return fail("Out of memory while building the file image.");
     }
-    if (saveDBToBuf(db, es, image.data(), static_cast<uint32_t>(len)) != 0) {
+    if (saveDBToBuf(db, es, file.data(), static_cast<uint32_t>(len)) != 0) {
         diag(kModule, __LINE__, "saveDBToBuf failed!\n");
         return fail("The file image could not be built.");
     }
     // The file carries the tag in place of the last two words of the in-memory header.
-    std::memcpy(image.data() + 8, kFileTag, sizeof kFileTag);
-    const uint8_t *data = image.data() + 8;
-    const std::size_t dataLen = len - 8;
+    std::memcpy(file.data() + 8, kFileTag, sizeof kFileTag);
+    file.erase(file.begin(), file.begin() + 8);
+    return 0;
+}
 
-    // A link to the channel list keeps pointing at it: the file it names is replaced,
-    // not the link.
-    std::string target = path;
-    struct stat linkStat{};
-    if (::lstat(path.c_str(), &linkStat) == 0 && S_ISLNK(linkStat.st_mode)) {
-        char resolved[PATH_MAX];
-        if (::realpath(path.c_str(), resolved))
-            target = resolved;
+int writeDbFile(UserDb &db, EditState &es, const std::string &path, std::string *error,
+                const SaveOptions &options)
+{
+    std::vector<uint8_t> file;
+    if (buildDbFileImage(db, es, file, error) != 0)
+        return 1;
+    const std::string failure = replaceFile(path, file.data(), file.size(), options);
+    if (!failure.empty()) {
+        diag(kModule, __LINE__, "%s\n", failure.c_str());
+        if (error)
+            *error = failure;
+        return 1;
     }
-
-    // The existing file is only ever replaced by a complete, flushed copy: a failure at
-    // any step leaves it as it was and removes the temporary file.
-    std::string tempPath;
-    const int fd = createTempFile(target, tempPath);
-    if (fd < 0)
-        return fail(errnoText("Cannot create a temporary file in", folderOf(target), errno));
-
-    struct stat st{};
-    if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-        ::fchmod(fd, st.st_mode & 07777); // keep the replaced file's permissions
-
-    if (!writeAll(fd, data, dataLen)) {
-        const int err = errno;
-        diag(kModule, __LINE__, "Error not all buffer data is wrote to file!\n");
-        ::close(fd);
-        ::unlink(tempPath.c_str());
-        return fail(errnoText("Cannot write", tempPath, err));
-    }
-    if (::fsync(fd) != 0) {
-        const int err = errno;
-        ::close(fd);
-        ::unlink(tempPath.c_str());
-        return fail(errnoText("Cannot flush", tempPath, err));
-    }
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(tempPath.c_str());
-        return fail(errnoText("Cannot close", tempPath, err));
-    }
-    if (::rename(tempPath.c_str(), target.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(tempPath.c_str());
-        return fail(errnoText("Cannot replace", path, err));
-    }
-    // Make the rename itself durable; a folder that cannot be synced is no failure of
-    // the save, the data is already on disk.
-    const int dirFd = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
-
     diag(nullptr, 0, "[%s] is genrated successfully!\n", path.c_str());
     if (error)
         error->clear();

@@ -1,19 +1,28 @@
 #include "UserPrompts.h"
 
+#include "FileNames.h"
+
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QUrl>
 
+// The dialogs answer with URLs, as their QString versions do inside: a native dialog's URL
+// keeps every byte of a name that is not text, where the QString path would have lost it.
 QString WidgetPrompts::getOpenFileName(QWidget *parent, const QString &filter)
 {
-    return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+    const QStringList localOnly{QStringLiteral("file")};
+    return FileNames::fromUrl(QFileDialog::getOpenFileUrl(parent, QString(), QUrl(), filter,
+                                                          nullptr, {}, localOnly));
 }
 
 QString WidgetPrompts::getSaveFileName(QWidget *parent, const QString &initialName,
                                        const QString &filter)
 {
     // QFileDialog asks before replacing an existing file unless told not to.
-    return QFileDialog::getSaveFileName(parent, QString(), initialName, filter);
+    const QStringList localOnly{QStringLiteral("file")};
+    return FileNames::fromUrl(QFileDialog::getSaveFileUrl(
+        parent, QString(), QUrl::fromLocalFile(initialName), filter, nullptr, {}, localOnly));
 }
 
 void WidgetPrompts::message(QWidget *parent, const QString &caption, const QString &text)

@@ -1,9 +1,13 @@
 // Feeds arbitrary bytes to the loader. A refused image must leave the database exactly as
-// it was; an accepted one must give consistent tables, and what the writer makes of them
-// must load again to the very same tables.
+// it was; an accepted one must give consistent tables. What the writer writes, it loads:
+// the file it makes of them (after a program added as the editor adds one) must load again
+// to the very same tables and be written again byte for byte, and a list it cannot write
+// so (its programs' types past a file limit) must be refused with the tables unchanged.
 
 #include "diag.h"
+#include "filelimits.h"
 #include "loader.h"
+#include "operations.h"
 #include "writer.h"
 
 #include <cstdint>
@@ -24,8 +28,10 @@ void checkConsistent(const UserDb &db, const EditState &es)
     const DbCounts &c = db.counts;
     check(c.iNumNet >= 0 && c.iNumNet <= kMaxSat);
     check(c.iNumTp >= 0 && c.iNumTp <= kMaxTp);
-    check(c.iNumTvProg >= 0 && c.iNumTvProg <= kMaxTvProg);
-    check(c.iNumRadioProg >= 0 && c.iNumRadioProg <= kMaxRadioProg);
+    // The header limits the sum of the types, not each type: a file may hold more programs
+    // of one type than its header says.
+    check(c.iNumTvProg >= 0 && c.iNumRadioProg >= 0);
+    check(c.iNumTvProg + c.iNumRadioProg <= kMaxProg);
     check(es.u32NextTpId == static_cast<uint32_t>(c.iNumTp));
     for (int r = 0; r < c.iNumNet; ++r)
         check(db.sats[r].u16SatIndex == r && db.sats[r].u8Valid());
@@ -73,14 +79,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
     }
     checkConsistent(db, es);
 
-    std::vector<uint8_t> image(dbImageSize(db));
-    check(saveDBToBuf(db, es, image.data(), static_cast<uint32_t>(image.size())) == 0);
+    // The last byte may add a copy of the first program as TV or radio, as the editor's
+    // "Add New Program" does; the add must not make a list the writer cannot write.
+    const uint8_t action = data[size - 1] & 3;
+    if (action != 0 && db.numProgs() > 0) {
+        ProgRecord added = db.progs[0];
+        added.u8ProgType = action == 1 ? kProgTypeTv : kProgTypeRadio;
+        const bool allowed = typeLimitOnStore(db.counts, added.u8ProgType) == TypeLimit::None
+            && db.numProgs() < kMaxProg;
+        check(appendProgram(db, added, static_cast<unsigned>(db.numProgs())) == (allowed ? 1 : 0));
+        checkConsistent(db, es);
+    }
+
+    std::vector<uint8_t> file;
+    std::string error;
+    if (!countsWithinFileLimits(db.counts)) {
+        before = db;
+        check(brokenTypeLimit(db.counts) != TypeLimit::None);
+        check(buildDbFileImage(db, es, file, &error) == 1 && error == fileLimitProblem(db.counts));
+        check(std::memcmp(&db, &before, sizeof db) == 0);
+        return 0;
+    }
+    check(buildDbFileImage(db, es, file, &error) == 0);
     EditState es2;
-    check(loadDb(again, es2, image.data(), image.size()).ok());
+    check(loadDb(again, es2, file.data(), file.size()).ok());
     check(std::memcmp(&again, &db, sizeof db) == 0);
 
-    std::vector<uint8_t> image2(dbImageSize(again));
-    check(saveDBToBuf(again, es2, image2.data(), static_cast<uint32_t>(image2.size())) == 0);
-    check(image == image2);
+    std::vector<uint8_t> file2;
+    check(buildDbFileImage(again, es2, file2) == 0);
+    check(file == file2);
     return 0;
 }

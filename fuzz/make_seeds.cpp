@@ -1,5 +1,6 @@
-// Writes a small seed corpus for fuzz_loader: both header forms, the demo list, and
-// hand-made images with skipped slots, dangling references and odd program types.
+// Writes a small seed corpus for fuzz_loader: both header forms, the demo list, hand-made
+// images with skipped slots, dangling references and odd program types, and lists at the
+// file limits of the program types and one program past them.
 // Build and run once:
 //   g++ -std=c++20 -Idb fuzz/make_seeds.cpp db/*.cpp -o /tmp/make_seeds && /tmp/make_seeds fuzz/corpus/fuzz_loader
 
@@ -7,6 +8,7 @@
 #include "diag.h"
 #include "writer.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -84,5 +86,22 @@ int main(int argc, char **argv)
     std::memcpy(odd.data() + 32 + 72 + 108, db.progs.data(), 4 * sizeof(ProgRecord));
     save(dir, "dangling-deadbeef.bin", odd);
     save(dir, "dangling-tagged.bin", tagged(odd));
+
+    // Every program slot used, TV and radio at their limits: one retyped program or one
+    // added is past a limit.
+    db.clear();
+    db.counts = DbCounts{1, kMaxTvProg, kMaxRadioProg, 1};
+    db.sats[0] = defaultSatRecord();
+    db.tps[0] = defaultTpRecord();
+    for (int p = 0; p < kMaxProg; ++p) {
+        db.progs[p].u8Valid = 1;
+        db.progs[p].u8ProgType = p < kMaxTvProg ? kProgTypeTv : kProgTypeRadio;
+    }
+    std::vector<uint8_t> full = tagged(image(db));
+    save(dir, "limits-full-tagged.bin", full);
+    // The header still says 6500 TV programs, but the first radio slot holds a TV one.
+    const std::size_t firstRadio = 24 + 2 * 36 + std::size_t(kMaxTvProg) * sizeof(ProgRecord);
+    full[firstRadio + offsetof(ProgRecord, u8ProgType)] = kProgTypeTv;
+    save(dir, "limits-tv-past-tagged.bin", full);
     return 0;
 }

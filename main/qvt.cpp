@@ -5,6 +5,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/CQVTApp.h"
+#include "app/FileNames.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -58,10 +59,12 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     CQVTApp app;
 
-    // Qt has taken its own options out of the arguments by now.
+    // Qt has taken its own options out of argv by now. A file name may be in any encoding,
+    // so the arguments are read from argv as bytes: QApplication::arguments() would drop
+    // every byte that is not UTF-8.
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("File to open."));
-    if (!parser.parse(QApplication::arguments())) {
+    if (!parser.parse(QStringList{QStringLiteral("qvt")} + FileNames::arguments(argc, argv))) {
         std::fprintf(stderr, "qvt: %s\n%s", qPrintable(parser.errorText()), kUsage);
         return 2;
     }

@@ -70,6 +70,9 @@ RunResult runProgram(const std::string &path, const std::vector<std::string> &ar
     if (pid == 0) {
         dup2(outFd, STDOUT_FILENO);
         dup2(errFd, STDERR_FILENO);
+        // A run that never ends (an endless input read to its end) fails the test instead
+        // of hanging it; the alarm outlives the exec.
+        alarm(120);
         execv(argv[0], argv.data());
         _exit(127);
     }

@@ -183,7 +183,7 @@ std::string withCounts(DbCounts counts)
 INSTANTIATE_TEST_SUITE_P(
     Cli, InfoRefuses,
     ::testing::Values(
-        RefusedFile{"Missing", "", "could not be opened"},
+        RefusedFile{"Missing", "", "does not exist"},
         RefusedFile{"Empty", "", "empty"},
         RefusedFile{"ShorterThanHeader", std::string(20, '\0'), "only 20 bytes"},
         RefusedFile{"TooManySatellites", withCounts({0, 0, 0, 101}), "101 satellites"},

@@ -7,11 +7,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -327,9 +335,11 @@ class LoaderFiles : public testing::Test
 protected:
     void SetUp() override
     {
+        // Parameterised tests have a '/' in their names.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
         m_dir = fs::temp_directory_path()
-            / ("qvtdb-loader-" + std::to_string(::getpid()) + "-"
-               + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            / ("qvtdb-loader-" + std::to_string(::getpid()) + "-" + name);
         fs::create_directories(m_dir);
     }
     void TearDown() override { fs::remove_all(m_dir); }
@@ -355,14 +365,139 @@ TEST_F(LoaderFiles, ReadOnlyFileLoads)
     EXPECT_EQ(db->counts.iNumTp, 2);
 }
 
-TEST_F(LoaderFiles, MissingEmptyAndFolderAreRefusedWithTheirReason)
+// Something at a path that is not a channel list file. make returns the path, or an empty
+// one when this system cannot make the case (skip is then the reason).
+struct BadInput
 {
+    const char *name;
+    std::string (*make)(const fs::path &dir);
+    LoadError error;
+    const char *words; // what the message must say
+    const char *skip;
+};
+
+void PrintTo(const BadInput &b, std::ostream *os)
+{
+    *os << b.name;
+}
+
+std::string makeDevice(const fs::path &dir)
+{
+    // The same device as /dev/zero: endless, so only a refusal before reading ends.
+    const fs::path p = dir / "zero.bin";
+    return ::mknod(p.c_str(), S_IFCHR | 0644, makedev(1, 5)) == 0 ? p.string() : "";
+}
+
+std::string makeFifo(const fs::path &dir)
+{
+    // Opening a FIFO for reading waits for a writer: a hang here is the fault.
+    const fs::path p = dir / "fifo.bin";
+    return ::mkfifo(p.c_str(), 0644) == 0 ? p.string() : "";
+}
+
+std::string makeSocket(const fs::path &dir)
+{
+    const fs::path p = dir / "socket.bin";
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    if (p.string().size() >= sizeof addr.sun_path)
+        return "";
+    std::strcpy(addr.sun_path, p.c_str());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound =
+        fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return bound ? p.string() : "";
+}
+
+std::string makeUnreadable(const fs::path &dir)
+{
+    if (::geteuid() == 0)
+        return ""; // root reads every file
+    const fs::path p = dir / "secret.bin";
+    std::ofstream(p, std::ios::binary) << std::string(100, '\0');
+    fs::permissions(p, fs::perms::owner_write);
+    return p.string();
+}
+
+const BadInput kBadInputs[] = {
+    {"Missing", [](const fs::path &d) { return (d / "nothing.bin").string(); },
+     LoadError::NotFound, "does not exist", nullptr},
+    {"MissingFolder", [](const fs::path &d) { return (d / "nowhere" / "x.bin").string(); },
+     LoadError::NotFound, "does not exist", nullptr},
+    {"Folder", [](const fs::path &d) { return d.string(); }, LoadError::IsFolder, "folder",
+     nullptr},
+    {"NoPermission", makeUnreadable, LoadError::NoPermission, "permission",
+     "running as root, which may read any file"},
+    {"DeviceNode", makeDevice, LoadError::NotRegularFile, "character device",
+     "this system does not let the test make device nodes"},
+    {"DevZero",
+     [](const fs::path &) { return std::string(fs::exists("/dev/zero") ? "/dev/zero" : ""); },
+     LoadError::NotRegularFile, "character device", "no /dev/zero"},
+    {"Fifo", makeFifo, LoadError::NotRegularFile, "FIFO", "no FIFOs here"},
+    {"LinkToFifo",
+     [](const fs::path &d) {
+         const std::string fifo = makeFifo(d);
+         if (!fifo.empty())
+             fs::create_symlink(fifo, d / "link.bin");
+         return fifo.empty() ? fifo : (d / "link.bin").string();
+     },
+     LoadError::NotRegularFile, "FIFO", "no FIFOs here"},
+    {"Socket", makeSocket, LoadError::NotRegularFile, "socket", "no sockets here"},
+    {"Empty",
+     [](const fs::path &d) {
+         std::ofstream(d / "empty.bin");
+         return (d / "empty.bin").string();
+     },
+     LoadError::Empty, "empty", nullptr},
+};
+
+class BadInputs : public LoaderFiles, public testing::WithParamInterface<BadInput> {};
+
+TEST_P(BadInputs, AreRefusedWithTheirReasonAndChangeNothing)
+{
+    const BadInput &c = GetParam();
+    const std::string path = c.make(m_dir);
+    if (path.empty())
+        GTEST_SKIP() << c.skip;
+    auto db = tb::newDb();
+    tb::setPrograms(*db, "a B c");
+    EditState es;
+    es.u32NextTpId = 77;
+    const auto before = std::make_unique<UserDb>(*db);
+
+    const LoadResult r = loadDbFile(*db, es, path);
+    EXPECT_EQ(r.error, c.error);
+    const std::string text = loadErrorText(r);
+    EXPECT_NE(text.find(c.words), std::string::npos) << text;
+    EXPECT_TRUE(tb::sameBytes(*db, *before));
+    EXPECT_EQ(es.u32NextTpId, 77u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loader, BadInputs, testing::ValuesIn(kBadInputs),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A huge file is not read to be measured: a sparse 4 GB file whose first bytes are a
+// channel list loads at once and reports its size and so the bytes it ignored.
+TEST_F(LoaderFiles, HugeFileIsReadOnlyAsFarAsTheLoaderLooks)
+{
+    const std::vector<uint8_t> bytes = smallImage(false).bytes();
+    const std::string path = write("huge.bin", bytes);
+    constexpr off_t kHuge = off_t(4) << 30;
+    if (::truncate(path.c_str(), kHuge) != 0)
+        GTEST_SKIP() << "this file system holds no 4 GB file: " << std::strerror(errno);
     auto db = tb::newDb();
     EditState es;
-    EXPECT_EQ(loadDbFile(*db, es, (m_dir / "nothing.bin").string()).error,
-              LoadError::Unreadable);
-    EXPECT_EQ(loadDbFile(*db, es, m_dir.string()).error, LoadError::Unreadable);
-    EXPECT_EQ(loadDbFile(*db, es, write("empty.bin", {})).error, LoadError::Empty);
+    const auto start = std::chrono::steady_clock::now();
+    const LoadResult r = loadDbFile(*db, es, path);
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(r.ok()) << loadErrorText(r);
+    EXPECT_EQ(r.actualSize, std::size_t(kHuge));
+    EXPECT_EQ(r.expectedSize, bytes.size());
+    EXPECT_EQ(db->numProgs(), 2);
+    // Reading all of it takes many seconds; the tables' largest size takes milliseconds.
+    EXPECT_LT(took, std::chrono::seconds(3));
 }
 
 TEST_F(LoaderFiles, LargeFileLoadsAndReportsItsRealSize)

@@ -188,18 +188,25 @@ TEST(AppendProgram, GoesToTheEndOrNowhere)
     EXPECT_TRUE(tb::sameBytes(*db, *before)); // refused types are not stored either
 }
 
-TEST(AppendProgram, FullTableTakesNoMore)
+TEST(AppendProgram, FullTableOrFullTypeTakesNoMore)
 {
     auto db = tb::newDb();
     tb::setPrograms(*db, "");
-    db->counts.iNumTvProg = 7000;
-    db->counts.iNumRadioProg = 970;
+    db->counts.iNumTvProg = kMaxTvProg;
+    db->counts.iNumRadioProg = kMaxRadioProg;
     const auto before = std::make_unique<UserDb>(*db);
     EXPECT_EQ(appendProgram(*db, tb::prog(kProgTypeTv, 0, "x"), 7970), 0);
+    EXPECT_EQ(appendProgram(*db, tb::prog(kProgTypeRadio, 0, "x"), 7970), 0);
     EXPECT_TRUE(tb::sameBytes(*db, *before));
-    db->counts.iNumRadioProg = 969;
-    EXPECT_EQ(appendProgram(*db, tb::prog(kProgTypeTv, 0, "x"), 7969), 1);
+
+    // Room in the table, but not for another TV program: the file could not be opened.
+    db->counts.iNumRadioProg = kMaxRadioProg - 1;
+    const auto roomForRadio = std::make_unique<UserDb>(*db);
+    EXPECT_EQ(appendProgram(*db, tb::prog(kProgTypeTv, 0, "x"), 7969), 0);
+    EXPECT_TRUE(tb::sameBytes(*db, *roomForRadio));
+    EXPECT_EQ(appendProgram(*db, tb::prog(kProgTypeRadio, 0, "x"), 7969), 1);
     EXPECT_EQ(db->progs[7969].acName[0], 'x');
+    EXPECT_EQ(db->counts.iNumRadioProg, kMaxRadioProg);
 }
 
 TEST(MoveProgram, TargetIsTheRowOfTheViewRow)

@@ -3,6 +3,7 @@
 
 #include "builders.h"
 #include "demo.h"
+#include "filelimits.h"
 #include "loader.h"
 #include "operations.h"
 #include "queries.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -188,9 +190,11 @@ class WriterFiles : public testing::Test
 protected:
     void SetUp() override
     {
+        // Parameterised tests have a '/' in their names.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
         m_dir = fs::temp_directory_path()
-            / ("qvtdb-writer-" + std::to_string(::getpid()) + "-"
-               + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            / ("qvtdb-writer-" + std::to_string(::getpid()) + "-" + name);
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
         m_db = tb::newDb();
@@ -305,6 +309,52 @@ TEST_F(WriterFiles, FailedReplaceRemovesTheTemporaryFile)
     error.clear();
     EXPECT_EQ(writeDbFile(*m_db, m_es, "/proc/userdb.bin", &error), 1);
     EXPECT_NE(error.find("/proc"), std::string::npos) << error;
+}
+
+// The header counts of this file are within the limits, but its programs' types are not
+// (the first radio slot holds a TV program): it opens, and it is not written until a
+// program is retyped or deleted, as the loader would refuse what came out.
+TEST_F(WriterFiles, ListPastATypeLimitLoadsButIsNotWritten)
+{
+    tb::Image img;
+    img.sats = {tb::sat("S")};
+    img.tps = {tb::tp(0, 0)};
+    img.progs.assign(kMaxProg, tb::prog(kProgTypeRadio, 0));
+    std::fill_n(img.progs.begin(), kMaxTvProg + 1, tb::prog(kProgTypeTv, 0));
+    img.counts = DbCounts{1, kMaxTvProg, kMaxRadioProg, 1};
+    const std::vector<uint8_t> bytes = img.bytes();
+    auto db = tb::newDb();
+    EditState es;
+    ASSERT_TRUE(loadDb(*db, es, bytes.data(), bytes.size()).ok());
+    ASSERT_EQ(db->counts.iNumTvProg, kMaxTvProg + 1);
+
+    const fs::path p = m_dir / "userdb.bin";
+    std::ofstream(p, std::ios::binary) << "previous";
+    const auto before = std::make_unique<UserDb>(*db);
+    std::string error;
+    EXPECT_EQ(writeDbFile(*db, es, p.string(), &error), 1);
+    EXPECT_EQ(error, fileLimitProblem(db->counts));
+    EXPECT_NE(error.find("6501 TV programs"), std::string::npos) << error;
+    EXPECT_EQ(writeDbFile(*db, es, (m_dir / "new.bin").string()), 1);
+    const std::vector<uint8_t> previous = readFile(p);
+    EXPECT_EQ(std::string(previous.begin(), previous.end()), "previous");
+    EXPECT_EQ(entries(), std::vector<std::string>{"userdb.bin"});
+    std::vector<uint8_t> buf(dbImageSize(*db), 0xCC);
+    EXPECT_EQ(saveDBToBuf(*db, es, buf.data(), static_cast<uint32_t>(buf.size())), 1);
+    EXPECT_TRUE(std::all_of(buf.begin(), buf.end(), [](uint8_t b) { return b == 0xCC; }));
+    EXPECT_TRUE(tb::sameBytes(*db, *before));
+
+    // Retyped as the program dialog would: within the limits again, written, and it opens.
+    ASSERT_EQ(typeLimitOnStore(db->counts, kProgTypeRadio, kProgTypeTv), TypeLimit::None);
+    db->progs[0].u8ProgType = kProgTypeRadio;
+    --db->counts.iNumTvProg;
+    ++db->counts.iNumRadioProg;
+    ASSERT_EQ(writeDbFile(*db, es, p.string(), &error), 0) << error;
+    auto again = tb::newDb();
+    EditState es2;
+    ASSERT_TRUE(loadDbFile(*again, es2, p.string()).ok());
+    EXPECT_EQ(again->counts.iNumTvProg, kMaxTvProg);
+    EXPECT_EQ(again->counts.iNumRadioProg, kMaxRadioProg);
 }
 
 } // namespace

@@ -3,11 +3,19 @@
 
 #include "helpers/MainRoadFixture.h"
 
+#include "app/FileNames.h"
+#include "app/Settings.h"
+
 #include <QAction>
 #include <QFileInfo>
 #include <QProcess>
 #include <QUndoStack>
 #include <QtTest>
+
+#include <cstddef>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -81,6 +89,8 @@ private slots:
     void saveKeepsTheViewAfterRenumbering_data();
     void saveKeepsTheViewAfterRenumbering();
     void recentFiles();
+    void listPastATypeLimitOpensButIsNotSaved();
+    void namesInAnyEncoding();
     void commandLineWithoutDisplay_data();
     void commandLineWithoutDisplay();
 };
@@ -143,8 +153,11 @@ void TestMainRoad::openRefused_data()
         << QStringLiteral("satcount") << QStringLiteral("101 satellites");
     QTest::newRow("negative program count")
         << QStringLiteral("negcount") << QStringLiteral("-1 TV programs");
-    QTest::newRow("missing file") << QStringLiteral("missing") << QStringLiteral("read");
-    QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("read");
+    QTest::newRow("missing file") << QStringLiteral("missing") << QStringLiteral("not exist");
+    QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("is a folder");
+    QTest::newRow("a FIFO") << QStringLiteral("fifo") << QStringLiteral("FIFO");
+    QTest::newRow("an endless device")
+        << QStringLiteral("device") << QStringLiteral("character device");
 }
 
 void TestMainRoad::openRefused()
@@ -181,6 +194,15 @@ void TestMainRoad::openRefused()
         bad = r.path(QStringLiteral("nowhere/userdb.bin"));
     } else if (kind == QLatin1String("folder")) {
         bad = r.path(QString());
+    } else if (kind == QLatin1String("fifo")) {
+        // Opening a FIFO for reading would wait for a writer that never comes.
+        bad = r.path(QStringLiteral("fifo.bin"));
+        QVERIFY(::mkfifo(QFile::encodeName(bad).constData(), 0644) == 0);
+    } else if (kind == QLatin1String("device")) {
+        // The device /dev/zero is: reading it never ends.
+        bad = r.path(QStringLiteral("zero.bin"));
+        if (::mknod(QFile::encodeName(bad).constData(), S_IFCHR | 0644, makedev(1, 5)) != 0)
+            QSKIP("this system does not let the test make device nodes");
     }
 
     QVERIFY(!r.openThroughMenu(bad));
@@ -399,6 +421,89 @@ void TestMainRoad::recentFiles()
     QCOMPARE(stored.size(), 4);
     QVERIFY(stored.first().endsWith(QStringLiteral("s3.bin")));
     QVERIFY(stored.last().endsWith(QStringLiteral("one.bin")));
+}
+
+// The header says 6500 TV and 1470 radio programs, but the first radio slot holds a TV
+// program: the file opens (it did open before), the user is told at once what must change,
+// and a save is refused with the same words, leaving the file it would replace as it was.
+void TestMainRoad::listPastATypeLimitOpensButIsNotSaved()
+{
+    MainRoad r;
+    DbBuilder b;
+    const int tp = b.tp(b.sat(QStringLiteral("Full")), QStringLiteral("T"), 11000);
+    for (int i = 0; i < kMaxProg; ++i)
+        b.prog(tp, QStringLiteral("P%1").arg(i), i < kMaxTvProg ? 1 : 2);
+    const QString file = r.path(QStringLiteral("past.bin"));
+    b.write(file);
+    QByteArray bytes = readAll(file);
+    const qsizetype firstRadio = 24 + 2 * 36 + qsizetype(kMaxTvProg) * 92;
+    bytes[firstRadio + qsizetype(offsetof(ProgRecord, u8ProgType))] = char(1);
+    writeBytes(file, bytes);
+
+    r.prompts.openFiles.enqueue(file);
+    r.frame->action(QStringLiteral("actionOpen"))->trigger();
+    QCOMPARE(r.app->doc().filePath(), file);
+    QCOMPARE(r.counters().at(1), QStringLiteral("6501"));
+    QCOMPARE(r.prompts.messages.size(), 1);
+    const QString problem = QStringLiteral(
+        "The channel list has 6501 TV programs, but a channel list file holds at most 6500: "
+        "delete 1 TV program or make it a radio program before saving.");
+    QCOMPARE(r.prompts.messages.first().text,
+             QStringLiteral("\"%1\" was opened, but it cannot be saved as it is.\n%2")
+                 .arg(QDir::toNativeSeparators(file), problem));
+
+    r.prompts.saveFiles.enqueue(file);
+    QVERIFY(!r.frame->saveDocument());
+    QCOMPARE(r.prompts.messages.size(), 2);
+    QCOMPARE(r.prompts.messages.last().text,
+             QStringLiteral("Failed to generate userdb\uFF01\n") + problem);
+    QCOMPARE(readAll(file), bytes);
+}
+
+// A name that is not UTF-8 (here Latin-1 and a stray byte) opens from the file dialog and
+// from the recent files, also once the settings were written and read again, and a save
+// writes to exactly that name.
+void TestMainRoad::namesInAnyEncoding()
+{
+    MainRoad r;
+    DbBuilder b = smallList();
+    const QByteArray folder = QFile::encodeName(QDir::cleanPath(r.path(QStringLiteral("."))));
+    const QByteArray rawName = folder + "/caf\xe9-\xff.bin";
+    const QString name = FileNames::fromLocal(rawName);
+    b.write(name);
+
+    QVERIFY(r.openThroughMenu(name));
+    QCOMPARE(r.names().size(), 6);
+    QAction *recent = r.frame->action(QStringLiteral("actionRecentFile1"));
+    QVERIFY2(recent->text().endsWith(QStringLiteral("caf\ufffd-\ufffd.bin")),
+             qPrintable(recent->text()));
+
+    // The settings file keeps the name's bytes: read afresh from a copy, as the next run
+    // reads it.
+    QSettings().sync();
+    const QString copy = r.path(QStringLiteral("copy.ini"));
+    QVERIFY(QFile::copy(QSettings().fileName(), copy));
+    const QVariantList stored = QSettings(copy, QSettings::IniFormat)
+                                    .value(Settings::Key::recentFiles)
+                                    .toList();
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.first().toByteArray(), rawName);
+
+    DbBuilder other;
+    other.sat(QStringLiteral("Solo"));
+    QVERIFY(r.openBuilt(other, QStringLiteral("plain.bin")));
+    r.frame->action(QStringLiteral("actionRecentFile2"))->trigger();
+    QCOMPARE(r.app->doc().filePath(), name);
+    QCOMPARE(r.names().size(), 6);
+
+    // Saved under a name in GBK, byte for byte.
+    const QByteArray rawSaved = folder + "/\xb2\xe2\xca\xd4.bin";
+    r.prompts.saveFiles.enqueue(FileNames::fromLocal(rawSaved));
+    QVERIFY(r.frame->saveDocument());
+    auto saved = std::make_unique<UserDb>();
+    EditState es;
+    QVERIFY(loadDbFile(*saved, es, rawSaved.toStdString()).ok());
+    QCOMPARE(saved->numProgs(), 6);
 }
 
 void TestMainRoad::commandLineWithoutDisplay_data()

@@ -129,6 +129,8 @@ private slots:
     void addProgram_data();
     void addProgram();
     void addRefusedWhenTableFull();
+    void typeLimitRefusesAddAndEdit_data();
+    void typeLimitRefusesAddAndEdit();
     void editProgram_data();
     void editProgram();
     void deletePrograms_data();
@@ -237,6 +239,51 @@ void TestProgCommands::addRefusedWhenTableFull()
     QVERIFY(r.prompts.messages.isEmpty());
     QVERIFY(tablesOf(r) == before);
     QCOMPARE(r.counters().at(3), u"7970"_qs);
+    QVERIFY(!r.app->doc().isModified());
+}
+
+void TestProgCommands::typeLimitRefusesAddAndEdit_data()
+{
+    // A list of 6500 TV and 1469 radio programs (TV first): one more TV program would make
+    // a file that no loader opens; the TV type is chosen in the dialog.
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("row"); // the row right-clicked
+    QTest::addColumn<QString>("fix");
+    QTest::newRow("add as TV") << u"actionAddProg"_qs << 0
+                               << u"Make the new program a radio program"_qs;
+    QTest::newRow("edit radio into TV") << u"actionEditProg"_qs << 6500
+                                        << u"Leave this program a radio program"_qs;
+}
+
+void TestProgCommands::typeLimitRefusesAddAndEdit()
+{
+    QFETCH(QString, command);
+    QFETCH(int, row);
+    QFETCH(QString, fix);
+    MainRoad r;
+    DbBuilder b;
+    const int tp = b.tp(b.sat(u"Full"_qs), u"T"_qs, 11000);
+    for (int i = 0; i < kMaxProg - 1; ++i)
+        b.prog(tp, QStringLiteral("P%1").arg(i), i < kMaxTvProg ? 1 : 2);
+    QVERIFY(r.openBuilt(b));
+    r.prompts.dialogHandlers.enqueue(answers::ok([](QDialog &d) {
+        chooseValue(d, "progTypeCombo", 1);
+    }));
+    const QByteArray before = tablesOf(r);
+    const QStringList countersBefore = r.counters();
+
+    chooseInList(r, row, command.toLatin1().constData());
+
+    QCOMPARE(r.prompts.dialogsShown, 1);
+    QCOMPARE(r.prompts.messages.size(), 1);
+    const FakePrompts::Message &m = r.prompts.messages.first();
+    QCOMPARE(m.caption, u"Notice"_qs);
+    QVERIFY2(m.text.startsWith(u"A channel list file holds at most 6500 TV programs, and this "
+                               u"list has 6500."_qs),
+             qPrintable(m.text));
+    QVERIFY2(m.text.contains(fix + u", or delete a TV program first."_qs), qPrintable(m.text));
+    QVERIFY(tablesOf(r) == before);
+    QCOMPARE(r.counters(), countersBefore);
     QVERIFY(!r.app->doc().isModified());
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/CQVTApp.h"
+#include "app/FileNames.h"
 #include "db/qvtdb.h"
 #include "text/gbk.h"
 #include "views/CQVTFormView.h"
@@ -95,7 +96,7 @@ public:
         EditState es;
         UserDb copy = *m_db;
         std::string error;
-        QVERIFY2(writeDbFile(copy, es, QFile::encodeName(path).toStdString(), &error) == 0,
+        QVERIFY2(writeDbFile(copy, es, FileNames::toLocal(path).toStdString(), &error) == 0,
                  error.c_str());
     }
 

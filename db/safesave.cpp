@@ -1,0 +1,362 @@
+#include "safesave.h"
+
+#include "diag.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <random>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char *kModule = "db_analysis";
+constexpr std::string_view kTempPrefix = ".qvt";
+constexpr std::size_t kTempRandomChars = 6;
+// Symbolic links followed before the target counts as a loop, as the kernel counts them.
+constexpr int kMaxLinkHops = 40;
+
+std::string errnoText(const std::string &what, int err)
+{
+    return what + ": " + std::strerror(err);
+}
+
+std::string folderOf(const std::string &path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return path.substr(0, slash);
+}
+
+// The path a chain of symbolic links leads to, whether or not that file exists yet: a new
+// file is created where a dangling link points, and the link stays a link.
+std::string followLinks(const std::string &path)
+{
+    std::string current = path;
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        struct stat st{};
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return current;
+        std::vector<char> buf(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
+        const ssize_t n = ::readlink(current.c_str(), buf.data(), buf.size());
+        if (n < 0 || static_cast<std::size_t>(n) >= buf.size())
+            return current;
+        const std::string dest(buf.data(), static_cast<std::size_t>(n));
+        current = dest.front() == '/' ? dest : folderOf(current) + "/" + dest;
+    }
+    return current; // a loop: the stat of the target reports it
+}
+
+const char *kindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    if (S_ISFIFO(mode))
+        return "a FIFO (named pipe)";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "not a regular file";
+}
+
+std::string randomTempName()
+{
+    static const char kChars[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::mt19937_64 rng{std::random_device{}() ^ (uint64_t(::getpid()) << 32)};
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kChars - 2);
+    std::string name(kTempPrefix);
+    for (std::size_t i = 0; i < kTempRandomChars; ++i)
+        name += kChars[pick(rng)];
+    return name;
+}
+
+bool writeAll(int fd, const uint8_t *data, std::size_t len)
+{
+    while (len > 0) {
+        const ssize_t n = ::write(fd, data, len);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += n;
+        len -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// One save's temporary file: open, then (for an anonymous one) named, then renamed away.
+// Whatever is still named when the save gives up is removed again.
+class TempFile
+{
+public:
+    TempFile(std::string folder, const SaveOptions &options)
+        : m_folder(std::move(folder))
+        , m_options(options)
+    {
+    }
+    ~TempFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        if (!m_name.empty())
+            ::unlink(path().c_str());
+    }
+    TempFile(const TempFile &) = delete;
+    TempFile &operator=(const TempFile &) = delete;
+
+    int fd() const { return m_fd; }
+    bool anonymous() const { return m_anonymous; }
+    std::string path() const { return m_folder + "/" + m_name; }
+
+    // The step's own failure, or the one a test asks for.
+    int step(SaveStep s) const { return m_options.beforeStep ? m_options.beforeStep(s) : 0; }
+
+    // Opens an anonymous file in the folder, or creates one under a short name of its own
+    // where the file system has no anonymous files. Returns 0 or errno.
+    int create()
+    {
+        if (const int err = step(SaveStep::Create))
+            return err;
+#ifdef O_TMPFILE
+        if (m_options.anonymousTemp) {
+            m_fd = ::open(m_folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+            if (m_fd >= 0) {
+                m_anonymous = true;
+                return 0;
+            }
+            // Only a file system or kernel without anonymous files falls back; any other
+            // failure (no permission, a read-only disk) would fail the same way below.
+            if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+                return errno;
+        }
+#endif
+        return createNamed();
+    }
+
+    // Gives an anonymous file its short name. Returns 0 or errno.
+    int link()
+    {
+        if (!m_anonymous)
+            return 0;
+        if (const int err = step(SaveStep::Link))
+            return err;
+        const std::string procPath = "/proc/self/fd/" + std::to_string(m_fd);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const std::string name = randomTempName();
+            const std::string target = m_folder + "/" + name;
+            // AT_EMPTY_PATH needs a capability most users lack; /proc names the same file.
+            int rc = ::linkat(m_fd, "", AT_FDCWD, target.c_str(), AT_EMPTY_PATH);
+            if (rc != 0 && errno != EEXIST)
+                rc = ::linkat(AT_FDCWD, procPath.c_str(), AT_FDCWD, target.c_str(),
+                              AT_SYMLINK_FOLLOW);
+            if (rc == 0) {
+                m_name = name;
+                return 0;
+            }
+            if (errno != EEXIST)
+                return errno;
+        }
+        return EEXIST;
+    }
+
+    // Renames the named file over target; afterwards nothing is left to remove.
+    int renameTo(const std::string &target)
+    {
+        if (const int err = step(SaveStep::Rename))
+            return err;
+        if (::rename(path().c_str(), target.c_str()) != 0)
+            return errno;
+        m_name.clear();
+        return 0;
+    }
+
+    int closeFile()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0 ? 0 : errno;
+    }
+
+private:
+    int createNamed()
+    {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const std::string name = randomTempName();
+            m_fd = ::open((m_folder + "/" + name).c_str(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+            if (m_fd >= 0) {
+                m_name = name;
+                return 0;
+            }
+            if (errno != EEXIST)
+                return errno;
+        }
+        return EEXIST;
+    }
+
+    std::string m_folder;
+    const SaveOptions &m_options;
+    int m_fd = -1;
+    bool m_anonymous = false;
+    std::string m_name; // the folder entry of the file while it has one
+};
+
+// The replaced file's owner, group and permissions for the new file. A user who may not
+// give the file away keeps at least its group where they belong to it; the permissions are
+// set last, as a change of owner clears the set-user-ID bits.
+void copyOwnerAndMode(int fd, const struct stat &old)
+{
+    struct stat now{};
+    if (::fstat(fd, &now) == 0 && (now.st_uid != old.st_uid || now.st_gid != old.st_gid)) {
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0 && now.st_gid != old.st_gid) {
+            if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0)
+                diag(kModule, __LINE__, "cannot keep the group of the replaced file\n");
+        }
+    }
+    ::fchmod(fd, old.st_mode & 07777);
+}
+
+} // namespace
+
+bool isSaveTempName(std::string_view name, std::string_view target)
+{
+    const auto all = [](std::string_view text, auto pred) {
+        return !text.empty() && std::all_of(text.begin(), text.end(), pred);
+    };
+    const auto alnum = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (name.size() == kTempPrefix.size() + kTempRandomChars && name.starts_with(kTempPrefix))
+        return all(name.substr(kTempPrefix.size()), alnum);
+
+    // Earlier versions named the file after the target, so their leftovers of one target
+    // are told apart from anyone else's files.
+    const std::string prefix = "." + std::string(target) + ".tmp";
+    if (target.empty() || !name.starts_with(prefix))
+        return false;
+    const std::string_view rest = name.substr(prefix.size());
+    const std::size_t dash = rest.find('-');
+    return dash != std::string_view::npos && all(rest.substr(0, dash), digit)
+        && all(rest.substr(dash + 1), digit);
+}
+
+int removeStaleSaveTemps(const std::string &folder, std::string_view target,
+                         std::chrono::seconds maxAge)
+{
+    DIR *dir = ::opendir(folder.c_str());
+    if (!dir)
+        return 0;
+    const std::time_t cutoff = std::time(nullptr) - static_cast<std::time_t>(maxAge.count());
+    int removed = 0;
+    while (const dirent *entry = ::readdir(dir)) {
+        if (!isSaveTempName(entry->d_name, target))
+            continue;
+        struct stat st{};
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0
+            || !S_ISREG(st.st_mode) || st.st_mtime >= cutoff)
+            continue;
+        if (::unlinkat(::dirfd(dir), entry->d_name, 0) == 0)
+            ++removed;
+    }
+    ::closedir(dir);
+    if (removed > 0)
+        diag(kModule, __LINE__, "removed %d leftover temporary file(s) in %s\n", removed,
+             folder.c_str());
+    return removed;
+}
+
+namespace {
+
+// One attempt of a save through one kind of temporary file. namedRetry is set when an
+// anonymous file could not be given a name for want of /proc or a capability, which a
+// named temporary file does not need.
+std::string saveThrough(const std::string &path, const std::string &target,
+                        const struct stat *old, const uint8_t *data, std::size_t len,
+                        const SaveOptions &options, bool &namedRetry)
+{
+    const std::string folder = folderOf(target);
+    TempFile temp(folder, options);
+    if (const int err = temp.create())
+        return errnoText("Cannot create a temporary file in " + folder, err);
+    if (old)
+        copyOwnerAndMode(temp.fd(), *old);
+
+    int err = temp.step(SaveStep::Write);
+    if (err == 0 && !writeAll(temp.fd(), data, len))
+        err = errno;
+    if (err != 0) {
+        diag(kModule, __LINE__, "Error not all buffer data is wrote to file!\n");
+        return errnoText("Cannot write the new " + path, err);
+    }
+    err = temp.step(SaveStep::Sync);
+    if (err == 0 && ::fsync(temp.fd()) != 0)
+        err = errno;
+    if (err != 0)
+        return errnoText("Cannot flush the new " + path + " to disk", err);
+    if ((err = temp.link()) != 0) {
+        namedRetry = temp.anonymous() && (err == ENOENT || err == EPERM);
+        return errnoText("Cannot name the new " + path, err);
+    }
+    if ((err = temp.closeFile()) != 0)
+        return errnoText("Cannot write the new " + path, err);
+    if ((err = temp.renameTo(target)) != 0)
+        return errnoText("Cannot replace " + path, err);
+    return {};
+}
+
+} // namespace
+
+std::string replaceFile(const std::string &path, const uint8_t *data, std::size_t len,
+                        const SaveOptions &options)
+{
+    // A link to the channel list keeps pointing at it: the file it names is replaced.
+    const std::string target = followLinks(path);
+    const std::string folder = folderOf(target);
+
+    struct stat old{};
+    bool replacing = false;
+    if (::stat(target.c_str(), &old) == 0) {
+        if (!S_ISREG(old.st_mode))
+            return path + " is " + kindOf(old.st_mode) + ", not a regular file, so it was "
+                "not replaced.";
+        replacing = true;
+    } else if (errno != ENOENT) {
+        return errnoText("Cannot save to " + path, errno);
+    }
+
+    bool namedRetry = false;
+    std::string error = saveThrough(path, target, replacing ? &old : nullptr, data, len,
+                                    options, namedRetry);
+    if (namedRetry) {
+        SaveOptions named = options;
+        named.anonymousTemp = false;
+        error = saveThrough(path, target, replacing ? &old : nullptr, data, len, named,
+                            namedRetry);
+    }
+    if (!error.empty())
+        return error;
+
+    // Make the rename itself durable; a folder that cannot be synced is no failure of the
+    // save, the data is already on disk.
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    // Where a save was killed after its file was named, the file stayed behind.
+    removeStaleSaveTemps(folder, target.substr(target.find_last_of('/') + 1));
+    return {};
+}
