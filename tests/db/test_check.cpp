@@ -269,6 +269,11 @@ const RuleCase kRuleCases[] = {
      {{Code::EmptySatellite, S, 2, nullptr}}},
 };
 
+void PrintTo(const RuleCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
 class Rules : public testing::TestWithParam<RuleCase>
 {
 };
