@@ -81,11 +81,6 @@ const char *kindOf(DbTable t)
     return "";
 }
 
-std::string records(int n, const char *kind)
-{
-    return num(n) + " " + kind + (n == 1 ? " record" : " records");
-}
-
 class Checker
 {
 public:
@@ -192,37 +187,50 @@ private:
 
     void dropped(const LoadResult &load)
     {
-        const std::string gone = "; the list as loaded leaves them out, and saving writes it "
-                                 "without them.";
         const struct
         {
             int count;
             Code code;
             DbTable table;
             const char *field;
-            std::string why;
+            const char *one;   // the reason for one record
+            const char *many;  // ... for several
         } reasons[] = {
             {load.droppedInvalidSats, Code::InvalidRecord, DbTable::Satellites, "u8Valid",
-             " of the file have their valid bit clear, so the receiver skips them with their "
-             "transponders and programs"},
+             "has its valid bit clear, so the receiver skips it with its transponders and "
+             "programs",
+             "have their valid bit clear, so the receiver skips them with their transponders "
+             "and programs"},
             {load.droppedInvalidTps, Code::InvalidRecord, DbTable::Transponders, "u8Valid",
-             " of the file have their valid bit clear, so the receiver skips them with their "
-             "programs"},
+             "has its valid bit clear, so the receiver skips it with its programs",
+             "have their valid bit clear, so the receiver skips them with their programs"},
             {load.droppedMissingSat, Code::BrokenReference, DbTable::Transponders,
-             "u16SatIndex", " of the file belong to no satellite the file keeps, so the "
-             "receiver drops them with their programs"},
+             "u16SatIndex",
+             "belongs to no satellite the file keeps, so the receiver drops it with its "
+             "programs",
+             "belong to no satellite the file keeps, so the receiver drops them with their "
+             "programs"},
             {load.droppedInvalidProgs, Code::InvalidRecord, DbTable::Programs, "u8Valid",
-             " of the file have their valid bit clear, so the receiver skips them"},
+             "has its valid bit clear, so the receiver skips it",
+             "have their valid bit clear, so the receiver skips them"},
             {load.droppedMissingTp, Code::BrokenReference, DbTable::Programs, "u16TpIndex",
-             " of the file belong to no transponder the file keeps, so the receiver drops "
-             "them"},
+             "belongs to no transponder the file keeps, so the receiver drops it",
+             "belong to no transponder the file keeps, so the receiver drops them"},
             {load.droppedOddType, Code::ProgramType, DbTable::Programs, "u8ProgType",
-             " of the file are neither TV nor radio, so the file's counts leave them out and "
-             "a program falls off the list when it is read"},
+             "is neither TV nor radio, so the file's counts leave it out and a program falls "
+             "off the list when it is read",
+             "are neither TV nor radio, so the file's counts leave them out and programs fall "
+             "off the list when it is read"},
         };
         for (const auto &r : reasons) {
-            if (r.count > 0)
-                add(r.code, r.table, -1, r.field, records(r.count, kindOf(r.table)) + r.why + gone);
+            if (r.count <= 0)
+                continue;
+            const bool one = r.count == 1;
+            add(r.code, r.table, -1, r.field,
+                num(r.count) + " " + kindOf(r.table) + (one ? " record" : " records")
+                    + " of the file " + (one ? r.one : r.many) + "; the list as loaded leaves "
+                    + (one ? "it" : "them") + " out, and saving writes it without "
+                    + (one ? "it." : "them."));
         }
     }
 
