@@ -142,14 +142,13 @@ private:
 
     void name(DbTable table, int row, std::string_view bytes)
     {
-        const std::string kind = kindOf(table);
         if (isBlankName(bytes)) {
             add(Code::EmptyName, table, row, "acName",
-                "The " + kind + " has no name, so the receiver shows an empty line for it; "
+                std::string("The ") + kindOf(table) + " has no name, so the receiver shows an empty line for it; "
                 "give it a name.");
         } else if (!isGbkSequence(bytes)) {
             add(Code::NameEncoding, table, row, "acName",
-                "The " + kind + "'s name has bytes that are not valid GBK, the receiver's "
+                std::string("The ") + kindOf(table) + "'s name has bytes that are not valid GBK, the receiver's "
                 "character set, so it will likely show garbled characters; type the name "
                 "again.");
         }

@@ -124,15 +124,40 @@ StoredValue valueOf(const uint8_t *rec, const FieldDef &f)
     return v;
 }
 
+// The working values and references that follow from position, left out of the compare.
+void clearWorking(SatRecord &s)
+{
+    s.u16SatIndex = 0;
+}
+
+void clearWorking(TpRecord &t)
+{
+    t.u16SatIndex = 0;
+    t.u16TpIndex = 0;
+}
+
+void clearWorking(ProgRecord &p)
+{
+    p.u16ProgIndex = 0;
+    p.u16TpIndex = 0;
+    p.u16SatIndex = 0;
+}
+
 template<typename Record>
 std::vector<FieldChange> changedFields(const Record &a, const Record &b,
                                        std::span<const FieldDef> fields)
 {
     std::vector<FieldChange> out;
+    // Most matched records are equal: one compare of the whole record settles them.
+    Record ca = a;
+    Record cb = b;
+    clearWorking(ca);
+    clearWorking(cb);
+    if (std::memcmp(&ca, &cb, sizeof(Record)) == 0)
+        return out;
     const auto *pa = reinterpret_cast<const uint8_t *>(&a);
     const auto *pb = reinterpret_cast<const uint8_t *>(&b);
     for (const FieldDef &f : fields) {
-        // Cheap test first: most fields of most matched records are equal.
         const bool bytesEqual = f.mask ? ((pa[f.offset] ^ pb[f.offset]) & f.mask) == 0
                                        : std::memcmp(pa + f.offset, pb + f.offset, f.size) == 0;
         if (bytesEqual)
@@ -147,13 +172,39 @@ std::vector<FieldChange> changedFields(const Record &a, const Record &b,
 
 // ---- matching -----------------------------------------------------------------------------
 
-// Rows of a with one identity, handed out in table order.
-struct Bucket
+// The rows of a by identity, each identity's rows handed out in table order. One map
+// entry per identity and a link per row, rather than a list per identity.
+template<typename Key>
+class RowsById
 {
-    std::vector<int> rows;
-    std::size_t next = 0;
+public:
+    explicit RowsById(int rows) : m_next(static_cast<std::size_t>(rows), -1)
+    {
+        m_first.reserve(static_cast<std::size_t>(rows));
+    }
+    // Rows must come from the last to the first.
+    void add(const Key &key, int row)
+    {
+        const auto [it, added] = m_first.try_emplace(key, row);
+        if (!added) {
+            m_next[static_cast<std::size_t>(row)] = it->second;
+            it->second = row;
+        }
+    }
+    // The first row with the key not handed out yet, or -1.
+    int take(const Key &key)
+    {
+        const auto it = m_first.find(key);
+        if (it == m_first.end() || it->second < 0)
+            return -1;
+        const int row = it->second;
+        it->second = m_next[static_cast<std::size_t>(row)];
+        return row;
+    }
 
-    int take() { return next < rows.size() ? rows[next++] : -1; }
+private:
+    std::unordered_map<Key, int> m_first;
+    std::vector<int> m_next;
 };
 
 // Which row of the other list each row matched, both ways; -1 unmatched.
@@ -183,14 +234,11 @@ std::string satIdentity(const SatRecord &s)
 Matching matchSats(const UserDb &a, const UserDb &b)
 {
     Matching m(a.counts.iNumNet, b.counts.iNumNet);
-    std::unordered_map<std::string, Bucket> byId;
-    for (int r = 0; r < a.counts.iNumNet; ++r)
-        byId[satIdentity(a.sats[r])].rows.push_back(r);
+    RowsById<std::string> byId(a.counts.iNumNet);
+    for (int r = a.counts.iNumNet - 1; r >= 0; --r)
+        byId.add(satIdentity(a.sats[r]), r);
     for (int r = 0; r < b.counts.iNumNet; ++r) {
-        const auto it = byId.find(satIdentity(b.sats[r]));
-        if (it == byId.end())
-            continue;
-        if (const int ra = it->second.take(); ra >= 0)
+        if (const int ra = byId.take(satIdentity(b.sats[r])); ra >= 0)
             m.pair(ra, r);
     }
     return m;
@@ -206,12 +254,11 @@ uint64_t tpKey(int satA, const TpRecord &t, int freq)
 Matching matchTps(const UserDb &a, const UserDb &b, const Matching &sats)
 {
     Matching m(a.counts.iNumTp, b.counts.iNumTp);
-    std::unordered_map<uint64_t, Bucket> byId;
-    byId.reserve(static_cast<std::size_t>(a.counts.iNumTp));
-    for (int r = 0; r < a.counts.iNumTp; ++r) {
+    RowsById<uint64_t> byId(a.counts.iNumTp);
+    for (int r = a.counts.iNumTp - 1; r >= 0; --r) {
         const TpRecord &t = a.tps[r];
         if (t.u16SatIndex < a.counts.iNumNet)
-            byId[tpKey(t.u16SatIndex, t, t.u16Freq)].rows.push_back(r);
+            byId.add(tpKey(t.u16SatIndex, t, t.u16Freq), r);
     }
     // The satellite of each transponder of b, as a row of a; -1 when unmatched.
     std::vector<int> satA(static_cast<std::size_t>(b.counts.iNumTp), -1);
@@ -230,10 +277,7 @@ Matching matchTps(const UserDb &a, const UserDb &b, const Matching &sats)
             const int freq = b.tps[r].u16Freq + delta;
             if (freq < 0 || freq > 0xffff)
                 continue;
-            const auto it = byId.find(tpKey(s, b.tps[r], freq));
-            if (it == byId.end())
-                continue;
-            if (const int ra = it->second.take(); ra >= 0)
+            if (const int ra = byId.take(tpKey(s, b.tps[r], freq)); ra >= 0)
                 m.pair(ra, r);
         }
     }
@@ -251,22 +295,18 @@ Matching matchProgs(const UserDb &a, const UserDb &b, const Matching &tps)
     Matching m(a.numProgs(), b.numProgs());
     const TpRows rowsA(a);
     const TpRows rowsB(b);
-    std::unordered_map<uint64_t, Bucket> byId;
-    byId.reserve(static_cast<std::size_t>(a.numProgs()));
-    for (int r = 0; r < a.numProgs(); ++r) {
+    RowsById<uint64_t> byId(a.numProgs());
+    for (int r = a.numProgs() - 1; r >= 0; --r) {
         const int t = rowsA.row(a.progs[r].u16TpIndex);
         if (t >= 0)
-            byId[progKey(t, a.progs[r])].rows.push_back(r);
+            byId.add(progKey(t, a.progs[r]), r);
     }
     for (int r = 0; r < b.numProgs(); ++r) {
         const int tb = rowsB.row(b.progs[r].u16TpIndex);
         const int t = tb >= 0 ? tps.aOfB[static_cast<std::size_t>(tb)] : -1;
         if (t < 0)
             continue;
-        const auto it = byId.find(progKey(t, b.progs[r]));
-        if (it == byId.end())
-            continue;
-        if (const int ra = it->second.take(); ra >= 0)
+        if (const int ra = byId.take(progKey(t, b.progs[r])); ra >= 0)
             m.pair(ra, r);
     }
     return m;

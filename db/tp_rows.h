@@ -12,7 +12,10 @@ class TpRows
 public:
     explicit TpRows(const UserDb &db);
     // Row of the first transponder in use with the index (as findTpRow), or -1.
-    int row(uint16_t tpIndex) const { return m_rows[tpIndex]; }
+    int row(uint16_t tpIndex) const
+    {
+        return tpIndex < m_rows.size() ? m_rows[tpIndex] : -1;
+    }
 
 private:
     std::vector<int16_t> m_rows;
