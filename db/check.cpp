@@ -144,13 +144,14 @@ private:
     {
         if (isBlankName(bytes)) {
             add(Code::EmptyName, table, row, "acName",
-                std::string("The ") + kindOf(table) + " has no name, so the receiver shows an empty line for it; "
-                "give it a name.");
+                std::string("The ") + kindOf(table)
+                    + " has no name, so the receiver shows an empty line for it; give it a "
+                      "name.");
         } else if (!isGbkSequence(bytes)) {
             add(Code::NameEncoding, table, row, "acName",
-                std::string("The ") + kindOf(table) + "'s name has bytes that are not valid GBK, the receiver's "
-                "character set, so it will likely show garbled characters; type the name "
-                "again.");
+                std::string("The ") + kindOf(table)
+                    + "'s name has bytes that are not valid GBK, the receiver's character set, "
+                      "so it will likely show garbled characters; type the name again.");
         }
     }
 
