@@ -5,6 +5,7 @@
 #include "check.h"
 #include "dedupe.h"
 #include "duplicates.h"
+#include "history.h"
 #include "lists.h"
 #include "operations.h"
 #include "queries.h"
@@ -292,6 +293,22 @@ TEST(RemoveDuplicates, RefusesAStalePlanOrAForeignKeeperAndChangesNothing)
         EXPECT_TRUE(tb::sameBytes(*db, *before));
         EXPECT_EQ(es.u32FilterTpId, 3u);
     }
+}
+
+TEST(RemoveDuplicates, UndoPutsTheListBackByteForByte)
+{
+    auto db = duplicatesList();
+    EditState es;
+    es.u32FilterTpId = db->tps[2].u16TpIndex;
+    const auto before = std::make_unique<UserDb>(*db);
+    DbSnapshot snapshot;
+    snapshot.take(*db, es);
+    ASSERT_TRUE(cmd::removeDuplicates(*db, es, findDuplicates(*db)).ok());
+    const DbUndoData undo(snapshot, *db);
+    EXPECT_TRUE(undo.changedTables());
+    undo.restore(*db, es);
+    EXPECT_TRUE(tb::sameBytes(*db, *before));
+    EXPECT_EQ(es.u32FilterTpId, db->tps[2].u16TpIndex);
 }
 
 TEST(RemoveDuplicates, NothingToRemoveChangesNothing)
