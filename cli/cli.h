@@ -13,11 +13,17 @@
 namespace cli {
 
 // A failure the user has to hear about: main() prints "qvt-cli: <what>" as one line on
-// standard error and exits with 1.
+// standard error and exits with exitCode (1 unless a command's own convention says
+// otherwise, as diff's 2 for trouble).
 class Failure : public std::runtime_error
 {
 public:
-    explicit Failure(const std::string &what) : std::runtime_error(what) {}
+    explicit Failure(const std::string &what, int exitCode = 1)
+        : std::runtime_error(what), m_exitCode(exitCode) {}
+    int exitCode() const { return m_exitCode; }
+
+private:
+    int m_exitCode;
 };
 
 // The words after the sub-command's name, split into positional arguments and options.
@@ -60,5 +66,7 @@ int runInfo(const std::vector<std::string> &words);
 int runDump(const std::vector<std::string> &words);
 int runEdit(const std::vector<std::string> &words);
 int runDemo(const std::vector<std::string> &words);
+int runCheck(const std::vector<std::string> &words);
+int runDiff(const std::vector<std::string> &words);
 
 } // namespace cli

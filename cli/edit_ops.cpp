@@ -2,6 +2,7 @@
 
 #include "cli.h"
 #include "numbers.h"
+#include "op_dedupe.h"
 #include "operations.h"
 #include "queries.h"
 
@@ -57,6 +58,7 @@ constexpr OpSyntax kOps[] = {
      {{"K", kAny, true}, {"N", kAny, false}},
      "move the selected programs as one block so that the first\n"
      "starts at row N (1-based) of the current view"},
+    {"dedupe", Kind::Dedupe, "dedupe", 0, {}, kDedupeHelp},
 };
 
 [[noreturn]] void fail(std::string_view op, const std::string &why)
@@ -229,6 +231,9 @@ void applyEditOp(UserDb &db, EditState &es, const EditOp &op)
         renumberPrograms(db);
         break;
     }
+    case Kind::Dedupe:
+        applyDedupe(db, es, op.text);
+        break;
     }
 }
 

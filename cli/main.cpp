@@ -22,12 +22,15 @@ constexpr const char *kHelp =
     "                            every field of every record (text, json or csv)\n"
     "  edit IN OUT [OP ...]      apply editor commands to IN and write OUT\n"
     "  demo OUT [--max]          write a demo channel list\n"
+    "  check FILE [--format F]   problems the receiver would have with the list\n"
+    "  diff A B [--format F]     records added, removed, changed and moved from A to B\n"
     "\n"
     "  --verbose                 also print the channel database's diagnostics on\n"
     "                            standard error\n"
     "\n"
     "'qvt-cli COMMAND --help' describes each command. Exit status: 0 on success, 1 on\n"
-    "any failure, with one line on standard error saying what was wrong.\n";
+    "any failure, with one line on standard error saying what was wrong (check and diff\n"
+    "also use 2; see their help).\n";
 
 int dispatch(std::vector<std::string> words)
 {
@@ -62,6 +65,10 @@ int dispatch(std::vector<std::string> words)
         return cli::runEdit(words);
     if (command == "demo")
         return cli::runDemo(words);
+    if (command == "check")
+        return cli::runCheck(words);
+    if (command == "diff")
+        return cli::runDiff(words);
     throw cli::Failure("unknown command '" + command + "'; try 'qvt-cli --help'");
 }
 
@@ -82,6 +89,7 @@ int main(int argc, char **argv)
         return dispatch(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const cli::Failure &f) {
         reportFailure(f.what());
+        return f.exitCode();
     } catch (const std::exception &e) {
         reportFailure(std::string("internal error: ") + e.what());
     }
