@@ -4,18 +4,20 @@
 #include "CAboutDlg.h"
 #include "CQVTApp.h"
 #include "FileCommands.h"
-#include "FileNames.h"
+#include "dialogs/FileNames.h"
 #include "CustomizeDialog.h"
 #include "Icons.h"
 #include "ToolbarCustomizer.h"
 #include "dialogs/UserPrompts.h"
 
+#include "commands/CheckCommands.h"
 #include "commands/EditCommands.h"
 #include "commands/ProgCommands.h"
 #include "commands/TreeCommands.h"
 #include "views/CQVTFormView.h"
 #include "views/CQVTListView.h"
 #include "views/CQVTTreeView.h"
+#include "views/ProblemsView.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -32,6 +34,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QUndoView>
 
@@ -80,7 +83,7 @@ CMainFrame::CMainFrame(CQVTApp &app, QWidget *parent)
     m_bars = new ToolbarCustomizer(this,
                                    {m_file->openAction(), m_file->saveAsAction(), nullptr,
                                     m_edit->undoAction(), m_edit->redoAction(), nullptr,
-                                    m_aboutAction},
+                                    m_check->checkAction(), nullptr, m_aboutAction},
                                    m_standardBar);
     m_bars->setStatusBarAction(m_statusBarAction);
     m_bars->customizeAction()->setStatusTip(QStringLiteral("自定义工具栏和按钮"));
@@ -172,6 +175,21 @@ void CMainFrame::createActions()
     QAction *history = m_historyDock->toggleViewAction();
     history->setObjectName(QStringLiteral("actionEditHistory"));
     history->setStatusTip(tr("Show or hide the list of edits that Undo takes back"));
+
+    // The list check's findings in a panel of their own, below the panes.
+    m_problemsDock = new QDockWidget(tr("Problems"), this);
+    m_problemsDock->setObjectName(QStringLiteral("problemsDock"));
+    auto *problems = new ProblemsView(m_problemsDock);
+    m_problemsDock->setWidget(problems);
+    addDockWidget(Qt::BottomDockWidgetArea, m_problemsDock);
+    m_problemsDock->hide();
+    QAction *showProblems = m_problemsDock->toggleViewAction();
+    showProblems->setObjectName(QStringLiteral("actionProblems"));
+    showProblems->setStatusTip(QStringLiteral("显示或隐藏列表检查发现的问题"));
+    m_check = new CheckCommands(m_app.doc(), *m_tree, *m_list, *problems, *m_problemsDock,
+                                this);
+    m_check->checkAction()->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    m_file->setShowProblems([this] { m_check->OnCheckList(); });
 
     m_statusBarAction = new QAction(QStringLiteral("Status Bar(&S)"), this);
     m_statusBarAction->setObjectName(QStringLiteral("actionStatusBar"));
@@ -265,6 +283,7 @@ void CMainFrame::createMenus()
     view->setObjectName(QStringLiteral("menuView"));
     view->addAction(m_statusBarAction);
     view->addAction(m_historyDock->toggleViewAction());
+    view->addAction(m_problemsDock->toggleViewAction());
     QMenu *looks = view->addMenu(QStringLiteral("Aplication Appearance(&A)"));
     looks->setObjectName(QStringLiteral("menuAppLook"));
     QMenu *office = nullptr;
@@ -279,6 +298,10 @@ void CMainFrame::createMenus()
         }
         office->addAction(look);
     }
+
+    QMenu *tools = menuBar()->addMenu(tr("Tools(&T)"));
+    tools->setObjectName(QStringLiteral("menuTools"));
+    tools->addAction(m_check->checkAction());
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("Help(&H)"));
     help->setObjectName(QStringLiteral("menuHelp"));

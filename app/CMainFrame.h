@@ -27,6 +27,7 @@ class CQVTApp;
 class CQVTFormView;
 class CQVTListView;
 class CQVTTreeView;
+class CheckCommands;
 class EditCommands;
 class FileCommands;
 class ProgCommands;
@@ -56,6 +57,8 @@ public: // the parts
     TreeCommands *treeCommands() const { return m_treeCommands; }
     ProgCommands *progCommands() const { return m_progCommands; }
     QDockWidget *historyDock() const { return m_historyDock; }
+    QDockWidget *problemsDock() const { return m_problemsDock; }
+    CheckCommands *checkCommands() const { return m_check; }
     ToolbarCustomizer *toolbarCustomizer() const { return m_bars; }
     // The permanent status bar field with the current file's name and modified mark.
     QLabel *documentLabel() const { return m_docLabel; }
@@ -107,6 +110,8 @@ private:
     TreeCommands *m_treeCommands = nullptr;
     ProgCommands *m_progCommands = nullptr;
     QDockWidget *m_historyDock = nullptr;
+    QDockWidget *m_problemsDock = nullptr;
+    CheckCommands *m_check = nullptr;
     QActionGroup *m_looks = nullptr;
     QAction *m_statusBarAction = nullptr;
     QAction *m_aboutAction = nullptr;

@@ -30,6 +30,10 @@ public:
         return m_target->askSaveChanges(parent);
     }
     int execDialog(QDialog &dialog) override { return m_target->execDialog(dialog); }
+    ProblemChoice askSaveWithProblems(QWidget *parent, const QString &text) override
+    {
+        return m_target->askSaveWithProblems(parent, text);
+    }
 
 private:
     UserPrompts *const &m_target;

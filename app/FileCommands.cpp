@@ -1,12 +1,13 @@
 #include "FileCommands.h"
 
 #include "CQVTApp.h"
-#include "FileNames.h"
+#include "dialogs/FileNames.h"
 #include "Icons.h"
 #include "Settings.h"
 #include "ToolbarCustomizer.h"
 #include "dialogs/UserPrompts.h"
 
+#include "db/check.h"
 #include "db/diag.h"
 #include "db/filelimits.h"
 #include "db/loader.h"
@@ -217,6 +218,27 @@ bool FileCommands::loadFile(const QString &path)
 
 bool FileCommands::OnFileSave()
 {
+    // A list that a receiver would reject in part, or that would not load again, is saved
+    // only when the user says so, knowing how many problems it has.
+    const check::Report report = check::checkList(m_app.db());
+    if (report.hasErrors()) {
+        const QString text =
+            QStringLiteral("The channel list has %1 that a receiver cannot use, or that keep "
+                           "the file from loading again.\nSave it anyway, or look at the "
+                           "problems first?")
+                .arg(report.errors == 1 ? QStringLiteral("1 error")
+                                        : QStringLiteral("%1 errors").arg(report.errors));
+        switch (m_app.prompts().askSaveWithProblems(m_window, text)) {
+        case UserPrompts::ProblemChoice::SaveAnyway:
+            break;
+        case UserPrompts::ProblemChoice::ShowProblems:
+            if (m_showProblems)
+                m_showProblems();
+            return false;
+        case UserPrompts::ProblemChoice::Cancel:
+            return false;
+        }
+    }
     const QString path = m_app.prompts().getSaveFileName(m_window, QStringLiteral("userdb.bin"),
                                                          binFilter());
     if (path.isEmpty())

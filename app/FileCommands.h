@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 class CQVTApp;
 class CQVTFormView;
@@ -52,8 +53,11 @@ public: // commands
     // Loads the file at path as "Open" does, after maySaveChanges(). Returns whether it was
     // loaded.
     bool openFile(const QString &path);
-    // Asks for a file name and saves there. Returns whether the file was written.
+    // Checks the list (a list with errors is saved only when the user says so), asks for a
+    // file name and saves there. Returns whether the file was written.
     bool OnFileSave();
+    // What "Show Problems" in the question before saving does.
+    void setShowProblems(std::function<void()> show) { m_showProblems = std::move(show); }
     // Writes the database to path and tells the user the result. Returns success.
     bool saveTo(const QString &path);
 
@@ -80,4 +84,5 @@ private:
     QAction *m_exit = nullptr;
     QAction *m_recentNone = nullptr;
     std::array<QAction *, 4> m_recent{};
+    std::function<void()> m_showProblems;
 };

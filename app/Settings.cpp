@@ -1,6 +1,6 @@
 #include "Settings.h"
 
-#include "FileNames.h"
+#include "dialogs/FileNames.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -41,6 +41,10 @@ public:
     }
     void message(QWidget *, const QString &, const QString &) override { ++messages; }
     SaveChoice askSaveChanges(QWidget *) override { return SaveChoice::Discard; }
+    ProblemChoice askSaveWithProblems(QWidget *, const QString &) override
+    {
+        return ProblemChoice::SaveAnyway;
+    }
     int execDialog(QDialog &dialog) override
     {
         if (auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("moveToEdit")))

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 
 // The dialogs answer with URLs, as their QString versions do inside: a native dialog's URL
@@ -49,4 +50,21 @@ UserPrompts::SaveChoice WidgetPrompts::askSaveChanges(QWidget *parent)
 int WidgetPrompts::execDialog(QDialog &dialog)
 {
     return dialog.exec();
+}
+
+UserPrompts::ProblemChoice WidgetPrompts::askSaveWithProblems(QWidget *parent,
+                                                             const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Notice"), text, QMessageBox::NoButton,
+                    parent);
+    QPushButton *save = box.addButton(QStringLiteral("&Save Anyway"), QMessageBox::AcceptRole);
+    QPushButton *show = box.addButton(QStringLiteral("Show &Problems"), QMessageBox::ActionRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(show);
+    box.exec();
+    if (box.clickedButton() == save)
+        return ProblemChoice::SaveAnyway;
+    if (box.clickedButton() == show)
+        return ProblemChoice::ShowProblems;
+    return ProblemChoice::Cancel;
 }

@@ -11,6 +11,7 @@ class UserPrompts
 {
 public:
     enum class SaveChoice { Save, Discard, Cancel };
+    enum class ProblemChoice { SaveAnyway, ShowProblems, Cancel };
 
     virtual ~UserPrompts() = default;
 
@@ -25,6 +26,8 @@ public:
     virtual SaveChoice askSaveChanges(QWidget *parent) = 0;
     // Runs an edit dialog modally and returns its result (QDialog::Accepted or Rejected).
     virtual int execDialog(QDialog &dialog) = 0;
+    // The list to be saved has errors: "Save Anyway", "Show Problems" or Cancel.
+    virtual ProblemChoice askSaveWithProblems(QWidget *parent, const QString &text) = 0;
 };
 
 // The real thing: QFileDialog, QMessageBox and QDialog::exec().
@@ -37,4 +40,5 @@ public:
     void message(QWidget *parent, const QString &caption, const QString &text) override;
     SaveChoice askSaveChanges(QWidget *parent) override;
     int execDialog(QDialog &dialog) override;
+    ProblemChoice askSaveWithProblems(QWidget *parent, const QString &text) override;
 };

@@ -5,7 +5,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/CQVTApp.h"
-#include "app/FileNames.h"
+#include "dialogs/FileNames.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -3,7 +3,7 @@
 
 #include "helpers/MainRoadFixture.h"
 
-#include "app/FileNames.h"
+#include "dialogs/FileNames.h"
 #include "app/Settings.h"
 
 #include <QAction>

@@ -23,6 +23,8 @@ public:
     QQueue<QString> openFiles;
     QQueue<QString> saveFiles;
     QQueue<SaveChoice> saveChoices;
+    // An empty queue saves anyway, so tests that do not ask about problems save as before.
+    QQueue<ProblemChoice> problemChoices;
     // Each handler gets the dialog that would be shown modally; it fills the real widgets
     // and returns the result (typically after calling dialog.accept() or reject()).
     QQueue<std::function<int(QDialog &)>> dialogHandlers;
@@ -35,6 +37,7 @@ public:
     int saveAsked = 0;
     int saveChangesAsked = 0;
     int dialogsShown = 0;
+    QStringList problemQuestions;
 
     QString getOpenFileName(QWidget *, const QString &filter) override
     {
@@ -58,6 +61,11 @@ public:
     {
         ++saveChangesAsked;
         return saveChoices.isEmpty() ? SaveChoice::Cancel : saveChoices.dequeue();
+    }
+    ProblemChoice askSaveWithProblems(QWidget *, const QString &text) override
+    {
+        problemQuestions << text;
+        return problemChoices.isEmpty() ? ProblemChoice::SaveAnyway : problemChoices.dequeue();
     }
     int execDialog(QDialog &dialog) override
     {

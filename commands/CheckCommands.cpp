@@ -1,0 +1,78 @@
+#include "CheckCommands.h"
+
+#include "db/check.h"
+#include "db/commands.h"
+#include "db/queries.h"
+#include "doc/CQVTDoc.h"
+#include "views/CQVTListView.h"
+#include "views/CQVTTreeView.h"
+#include "views/ProblemsView.h"
+
+#include <QAction>
+#include <QWidget>
+
+CheckCommands::CheckCommands(CQVTDoc &doc, CQVTTreeView &tree, CQVTListView &list,
+                             ProblemsView &view, QWidget &panel, QObject *parent)
+    : QObject(parent)
+    , m_doc(doc)
+    , m_tree(tree)
+    , m_list(list)
+    , m_view(view)
+    , m_panel(panel)
+{
+    setObjectName(QStringLiteral("checkCommands"));
+    m_check = new QAction(QStringLiteral("Check List"), this);
+    m_check->setObjectName(QStringLiteral("actionCheckList"));
+    m_check->setShortcut(QKeySequence(Qt::Key_F7));
+    m_check->setStatusTip(QStringLiteral("检查频道列表中接收机无法使用的内容"));
+    connect(m_check, &QAction::triggered, this, [this] { OnCheckList(); });
+    connect(&m_view, &ProblemsView::problemActivated, this, &CheckCommands::showRecord);
+}
+
+int CheckCommands::OnCheckList()
+{
+    const check::Report report = check::checkList(m_doc.db());
+    m_view.setReport(report);
+    m_panel.show();
+    m_panel.raise();
+    m_view.setFocus(Qt::OtherFocusReason);
+    return report.errors;
+}
+
+void CheckCommands::showRecord(DbTable table, int row)
+{
+    const UserDb &db = m_doc.db();
+    switch (table) {
+    case DbTable::Satellites:
+        if (QTreeWidgetItem *item = m_tree.satItem(row)) {
+            m_tree.clickItem(item);
+            m_tree.scrollToItem(item);
+        }
+        return;
+    case DbTable::Transponders: {
+        if (row < 0 || row >= db.counts.iNumTp)
+            return;
+        const TpRecord &tp = db.tps[static_cast<std::size_t>(row)];
+        const int pos = cmd::tpPosition(db, tp.u16TpIndex);
+        if (QTreeWidgetItem *item = m_tree.tpItem(tp.u16SatIndex, pos)) {
+            item->parent()->setExpanded(true);
+            m_tree.clickItem(item);
+            m_tree.scrollToItem(item);
+        }
+        return;
+    }
+    case DbTable::Programs: {
+        if (row < 0 || row >= db.numProgs())
+            return;
+        // The program shows in the list of all programs of both types.
+        EditState &es = m_doc.editState();
+        if (!inView(db.progs[static_cast<std::size_t>(row)], es)) {
+            es.u8ProgTypeMask = 3;
+            m_tree.clickItem(m_tree.rootItem());
+        }
+        m_list.selectKeys({db.progs[static_cast<std::size_t>(row)].u16ProgIndex});
+        m_list.setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+// "Check List" (F7): runs the list check and shows its problems in the Problems panel;
+// choosing a problem shows its record in the tree or the list, switching the list's filter
+// where the record is not in view.
+
+#include "db/dbtable.h"
+
+#include <QObject>
+
+class CQVTDoc;
+class CQVTListView;
+class CQVTTreeView;
+class ProblemsView;
+class QAction;
+class QWidget;
+
+class CheckCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    // panel is the widget that holds the view (shown by the command); may be the view.
+    CheckCommands(CQVTDoc &doc, CQVTTreeView &tree, CQVTListView &list, ProblemsView &view,
+                  QWidget &panel, QObject *parent = nullptr);
+
+    QAction *checkAction() const { return m_check; } // "actionCheckList"
+
+public slots:
+    // Checks the list, fills and shows the panel. Returns the number of errors found.
+    int OnCheckList();
+    // Shows the record a problem is about.
+    void showRecord(DbTable table, int row);
+
+private:
+    CQVTDoc &m_doc;
+    CQVTTreeView &m_tree;
+    CQVTListView &m_list;
+    ProblemsView &m_view;
+    QWidget &m_panel;
+    QAction *m_check = nullptr;
+};

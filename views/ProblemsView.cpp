@@ -1,0 +1,138 @@
+#include "ProblemsView.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QStyle>
+
+namespace {
+
+enum Column { SeverityColumn, CodeColumn, WhereColumn, MessageColumn };
+// The index of the problem in the report, so sorting the rows keeps the tie.
+constexpr int kProblemRole = Qt::UserRole;
+
+QString tableName(DbTable table)
+{
+    switch (table) {
+    case DbTable::Satellites:
+        return QStringLiteral("Satellite");
+    case DbTable::Transponders:
+        return QStringLiteral("Transponder");
+    case DbTable::Programs:
+        return QStringLiteral("Program");
+    }
+    return {};
+}
+
+QString plural(int n, const char *one, const char *many)
+{
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromLatin1(n == 1 ? one : many));
+}
+
+// Orders severities as they matter (errors first) when the column is sorted.
+class ProblemItem : public QTreeWidgetItem
+{
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+    bool operator<(const QTreeWidgetItem &other) const override
+    {
+        const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+        const QVariant a = data(column, Qt::UserRole + 1);
+        const QVariant b = other.data(column, Qt::UserRole + 1);
+        if (a.isValid() && b.isValid())
+            return a.toInt() < b.toInt();
+        return QTreeWidgetItem::operator<(other);
+    }
+};
+
+} // namespace
+
+ProblemsView::ProblemsView(QWidget *parent)
+    : QTreeWidget(parent)
+{
+    setObjectName(QStringLiteral("problemsView"));
+    setAccessibleName(QStringLiteral("Problems"));
+    setColumnCount(4);
+    setHeaderLabels({QStringLiteral("Severity"), QStringLiteral("Code"), QStringLiteral("Where"),
+                     QStringLiteral("Message")});
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSortingEnabled(true);
+    sortByColumn(-1, Qt::AscendingOrder);
+    header()->setStretchLastSection(true);
+    connect(this, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem *item) { activate(item); });
+}
+
+void ProblemsView::setReport(const check::Report &report)
+{
+    m_report = report;
+    setSortingEnabled(false);
+    clear();
+    QStyle *st = style();
+    const QIcon icons[] = {st->standardIcon(QStyle::SP_MessageBoxCritical),
+                           st->standardIcon(QStyle::SP_MessageBoxWarning),
+                           st->standardIcon(QStyle::SP_MessageBoxInformation)};
+    QList<QTreeWidgetItem *> items;
+    items.reserve(static_cast<qsizetype>(report.problems.size()));
+    for (std::size_t i = 0; i < report.problems.size(); ++i) {
+        const check::Problem &p = report.problems[i];
+        auto *item = new ProblemItem;
+        const int severity = static_cast<int>(p.severity);
+        item->setIcon(SeverityColumn, icons[severity]);
+        item->setText(SeverityColumn, QString::fromLatin1(check::severityName(p.severity)));
+        item->setData(SeverityColumn, Qt::UserRole + 1, severity);
+        item->setText(CodeColumn, QString::fromLatin1(check::codeName(p.code)));
+        QString where = tableName(p.table);
+        if (p.row >= 0)
+            where += QStringLiteral(" %1").arg(p.row);
+        if (p.field)
+            where += QStringLiteral(", ") + QString::fromLatin1(p.field);
+        item->setText(WhereColumn, where);
+        item->setData(WhereColumn, Qt::UserRole + 1,
+                      static_cast<int>(p.table) * 100000 + p.row);
+        item->setText(MessageColumn, QString::fromStdString(p.message));
+        item->setToolTip(MessageColumn, item->text(MessageColumn));
+        item->setData(SeverityColumn, kProblemRole + 8, static_cast<int>(i));
+        items.append(item);
+    }
+    addTopLevelItems(items);
+    setSortingEnabled(true);
+    sortByColumn(-1, Qt::AscendingOrder);
+    for (int c = 0; c < MessageColumn; ++c)
+        resizeColumnToContents(c);
+    if (!items.isEmpty())
+        setCurrentItem(topLevelItem(0));
+}
+
+QString ProblemsView::summary() const
+{
+    if (m_report.problems.empty())
+        return QStringLiteral("No problems found");
+    return QStringLiteral("%1, %2, %3")
+        .arg(plural(m_report.errors, "error", "errors"),
+             plural(m_report.warnings, "warning", "warnings"),
+             plural(m_report.notes, "note", "notes"));
+}
+
+void ProblemsView::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentItem()) {
+        activate(currentItem());
+        event->accept();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
+}
+
+void ProblemsView::activate(QTreeWidgetItem *item)
+{
+    if (!item)
+        return;
+    const int i = item->data(SeverityColumn, kProblemRole + 8).toInt();
+    if (i < 0 || i >= static_cast<int>(m_report.problems.size()))
+        return;
+    const check::Problem &p = m_report.problems[static_cast<std::size_t>(i)];
+    emit problemActivated(p.table, p.row);
+}
