@@ -1,7 +1,9 @@
 #pragma once
 // The table edits of "qvt-cli edit": one op per command-line word, fields separated by
-// ':'. Each op is one command of the editor, applied to the tables as the command does it.
+// ':'. Each op is one command of the editor, run through the same core command (commands.h)
+// with the same checks, so a script can do what a user does and is refused what a user is.
 
+#include "record_edits.h"
 #include "userdb.h"
 
 #include <array>
@@ -15,23 +17,25 @@ namespace cli {
 struct EditOp
 {
     enum class Kind { SatMove, SatDelete, TpDelete, TpMove, TpRenumber, View, ProgDelete,
-                      ProgMove, Dedupe };
+                      ProgMove, Dedupe, SatAdd, SatEdit, TpAdd, TpEdit, ProgAdd, ProgEdit };
     Kind kind = Kind::TpRenumber;
     std::string text;                // the op as written, for messages
     std::array<uint32_t, 3> num{};   // the numeric fields in the order written
     std::vector<uint32_t> keys;      // the program keys of prog-delete and prog-move
+    std::vector<FieldSetting> settings;  // the FIELD=VALUE fields of an add or edit op
 };
 
 // Reads one op. Throws Failure naming the op when it is malformed: unknown name, wrong
-// number of fields, a field that is not a decimal number, or a number out of range.
+// number of fields, a field that is not a decimal number, a number out of range, or a
+// FIELD=VALUE that parseFieldSetting refuses. In add and edit ops a ':' or '\' inside a
+// value is written "\:" or "\\".
 EditOp parseEditOp(std::string_view text);
 
 // Applies one op to the tables and the view state. Throws Failure naming the op when the
-// editor's command would refuse it; the tables may then be half changed and must not be
-// written.
+// editor's command refuses it; the tables may then be half changed and must not be written.
 void applyEditOp(UserDb &db, EditState &es, const EditOp &op);
 
-// One line per op for the help text.
+// Each op with what it does and an example, for the help text.
 std::string editOpsHelp();
 
 } // namespace cli

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bitset>
 #include <string>
+#include <vector>
 
 namespace cmd {
 
@@ -193,22 +194,20 @@ Result deleteSatellite(UserDb &db, EditState &es, int row)
     Result res;
 
     // A filter on the satellite, or on one of its transponders, names nothing any more; a
-    // later satellite moves up one row.
+    // later satellite moves up one row. Decided before the tables change, stored after.
     bool filterGone = false;
     if (es.u32FilterTpId != kFilterAll) {
         const int tpRow = findTpRow(db, static_cast<int>(es.u32FilterTpId));
         filterGone = tpRow >= 0 && db.tps[static_cast<std::size_t>(tpRow)].u16SatIndex == satId;
     }
-    if (es.u32FilterSatId != kFilterAll) {
-        if (es.u32FilterSatId == satId) {
+    uint32_t filterSat = es.u32FilterSatId;
+    if (filterSat != kFilterAll) {
+        if (filterSat == satId)
             filterGone = true;
-        } else if (es.u32FilterSatId > satId) {
-            --es.u32FilterSatId;
-            res.change.filterChanged = true;
-        }
+        else if (filterSat > satId)
+            --filterSat;
     }
-    if (!deleteSat(db, row))
-        return refused(refuse(Refusal::NoSuchRecord, "The satellite could not be deleted."));
+    deleteSat(db, row);
     // Removing programs leaves gaps in the keys; keys name rows.
     renumberPrograms(db);
     if (filterGone) {
@@ -216,6 +215,9 @@ Result deleteSatellite(UserDb &db, EditState &es, int row)
         es.u32FilterTpId = kFilterAll;
         res.change.filterChanged = true;
         res.change.filterReset = true;
+    } else if (filterSat != es.u32FilterSatId) {
+        es.u32FilterSatId = filterSat;
+        res.change.filterChanged = true;
     }
     res.change.tables = kSats | kTps | kProgs;
     return res;
@@ -226,9 +228,9 @@ Verdict canMoveSat(const UserDb &db, int from, int to)
     if (!satRowInUse(db, from))
         return noSatRow(db, from);
     if (!satRowInUse(db, to))
-        return refuse(Refusal::OutOfRange, "A satellite can move to row 0 to "
-                                               + n(db.counts.iNumNet - 1) + ", not "
-                                               + n(to) + ".");
+        return refuse(Refusal::OutOfRange, noSatRow(db, to).why);
+    if (from == to)
+        return refuse(Refusal::SamePlace, "The satellite is already at row " + n(to) + ".");
     return {};
 }
 
@@ -408,7 +410,12 @@ Verdict canMoveTp(const UserDb &db, int tpIndex, int targetTpIndex)
     Verdict v = canEditTp(db, tpIndex);
     if (!v)
         return v;
-    return canEditTp(db, targetTpIndex);
+    v = canEditTp(db, targetTpIndex);
+    if (!v)
+        return v;
+    if (tpIndex == targetTpIndex)
+        return refuse(Refusal::SamePlace, "The transponder is already at that place.");
+    return {};
 }
 
 Result moveTransponder(UserDb &db, EditState &, int tpIndex, int targetTpIndex)
@@ -495,13 +502,19 @@ Verdict checkProgTypeLimit(const DbCounts &counts, uint8_t oldType, uint8_t newT
                                           + fix + ", or delete a " + type + " program first.");
 }
 
-Result addProgram(UserDb &db, EditState &, const ProgRecord &rec)
+Verdict canStoreNewProgram(const UserDb &db, const ProgRecord &rec)
 {
     Verdict v = canAddProgram(db);
     if (v)
         v = checkProgRecord(db, rec);
     if (v)
         v = checkProgTypeLimit(db.counts, 0, rec.u8ProgType);
+    return v;
+}
+
+Result addProgram(UserDb &db, EditState &, const ProgRecord &rec)
+{
+    Verdict v = canStoreNewProgram(db, rec);
     if (!v)
         return refused(std::move(v));
     ProgRecord stored = rec;
@@ -521,17 +534,23 @@ Verdict canEditProgram(const UserDb &db, uint32_t key)
     return {};
 }
 
-Result editProgram(UserDb &db, EditState &, uint32_t key, const ProgRecord &rec)
+Verdict canStoreEditedProgram(const UserDb &db, uint32_t key, const ProgRecord &rec)
 {
     Verdict v = canEditProgram(db, key);
     if (v)
         v = checkProgRecord(db, rec);
-    const int row = findProgRow(db, key);
-    if (v)
-        v = checkProgTypeLimit(db.counts, db.progs[static_cast<std::size_t>(row)].u8ProgType,
-                               rec.u8ProgType);
+    if (!v)
+        return v;
+    const ProgRecord &stored = db.progs[static_cast<std::size_t>(findProgRow(db, key))];
+    return checkProgTypeLimit(db.counts, stored.u8ProgType, rec.u8ProgType);
+}
+
+Result editProgram(UserDb &db, EditState &, uint32_t key, const ProgRecord &rec)
+{
+    Verdict v = canStoreEditedProgram(db, key, rec);
     if (!v)
         return refused(std::move(v));
+    const int row = findProgRow(db, key);
 
     ProgRecord stored = rec;
     stored.u32ServiceType |= kEditedServiceType;
@@ -580,28 +599,28 @@ Verdict canMoveProgramsTo(const UserDb &db, const EditState &es,
                           std::span<const uint32_t> keys, uint32_t moveTo)
 {
     // The same rules as the move itself, answered without reordering anything: each key
-    // counts once, keys that name nothing are skipped, an empty selection moves nothing.
+    // names the first program carrying it and counts once, keys that name nothing are
+    // skipped, an empty selection moves nothing.
     const int count = db.numProgs();
-    std::bitset<0x10000> inUse;
-    for (int r = 0; r < count; ++r)
-        inUse.set(db.progs[static_cast<std::size_t>(r)].u16ProgIndex);
+    std::vector<int32_t> firstRow(0x10000, -1);
+    for (int r = count - 1; r >= 0; --r)
+        firstRow[db.progs[static_cast<std::size_t>(r)].u16ProgIndex] = r;
     std::bitset<0x10000> seen;
     int selected = 0;
     bool outside = false;
     for (const uint32_t k : keys) {
-        if (k > 0xffff || !inUse.test(k) || seen.test(k))
+        if (k > 0xffff || firstRow[k] < 0 || seen.test(k))
             continue;
         seen.set(k);
         ++selected;
-        const int row = findProgRow(db, k);
-        outside = outside || !inView(db.progs[static_cast<std::size_t>(row)], es);
+        outside = outside || !inView(db.progs[static_cast<std::size_t>(firstRow[k])], es);
     }
+    if (selected == 0)
+        return {};
     MoveProgResult r;
     r.viewRows = countViewPrograms(db, es);
     r.selected = selected;
     r.maxTarget = r.viewRows - selected + 1;
-    if (selected == 0)
-        return {};
     if (outside)
         r.error = MoveProgError::NotInView;
     else if (moveTo < 1 || moveTo > static_cast<uint32_t>(r.maxTarget))

@@ -91,7 +91,8 @@ Verdict canDeleteSat(const UserDb &db, int row);
 // on a later satellite follows it up one row.
 Result deleteSatellite(UserDb &db, EditState &es, int row);
 
-// to is the satellite row (0-based) the satellite ends at.
+// to is the satellite row (0-based) the satellite ends at; a move onto its own row is
+// refused (SamePlace), as it would change nothing.
 Verdict canMoveSat(const UserDb &db, int from, int to);
 // Moves the satellite, sorts the programs by satellite, renumbers the program keys; a
 // list filter on a satellite keeps naming that satellite.
@@ -123,7 +124,7 @@ Verdict canDeleteTp(const UserDb &db, int tpIndex);
 Result deleteTransponder(UserDb &db, EditState &es, int tpIndex);
 
 // target names the transponder whose table row the moved one takes (the editor offers
-// the places under the transponder's own satellite).
+// the places under the transponder's own satellite); itself is refused (SamePlace).
 Verdict canMoveTp(const UserDb &db, int tpIndex, int targetTpIndex);
 Result moveTransponder(UserDb &db, EditState &es, int tpIndex, int targetTpIndex);
 // The index of the transponder at position pos (0-based, table order) under satellite
@@ -141,10 +142,16 @@ Verdict canAddProgram(const UserDb &db);
 // Whether a program of type newType can be stored in place of one of type oldType (0:
 // none, an add) without taking TV or radio programs past what a file may hold.
 Verdict checkProgTypeLimit(const DbCounts &counts, uint8_t oldType, uint8_t newType);
+// Checks rec as addProgram would store it: table room, a TV or radio type within its
+// limit, its transponder.
+Verdict canStoreNewProgram(const UserDb &db, const ProgRecord &rec);
 // Appends rec at the end; its satellite copy follows its transponder; keys renumbered.
 Result addProgram(UserDb &db, EditState &es, const ProgRecord &rec);
 
 Verdict canEditProgram(const UserDb &db, uint32_t key);
+// Checks rec as the new content of the program with the key: its type (and the limit of
+// that type when it changes), its transponder.
+Verdict canStoreEditedProgram(const UserDb &db, uint32_t key, const ProgRecord &rec);
 // Stores rec over the program with the key, marks its service type as edited, moves it
 // between the TV and radio counts when its type changed; keys renumbered.
 Result editProgram(UserDb &db, EditState &es, uint32_t key, const ProgRecord &rec);

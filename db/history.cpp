@@ -32,7 +32,8 @@ namespace {
 
 // The rows between the first and the last that differ, with their old bytes. Rows past
 // those in use are zero in both tables, so the search covers the whole capacity and a
-// restore needs nothing else.
+// restore needs nothing else. Most commands leave most of a table alone, so the search
+// compares blocks of rows first and single rows only inside the block that differs.
 template<typename T, std::size_t N>
 void captureRange(const std::array<T, N> &before, const std::array<T, N> &after, int &first,
                   std::vector<uint8_t> &rows)
@@ -40,16 +41,23 @@ void captureRange(const std::array<T, N> &before, const std::array<T, N> &after,
     const auto *b = reinterpret_cast<const uint8_t *>(before.data());
     const auto *a = reinterpret_cast<const uint8_t *>(after.data());
     constexpr std::size_t size = sizeof(T);
-    std::size_t lo = 0;
-    while (lo < N && std::memcmp(b + lo * size, a + lo * size, size) == 0)
-        ++lo;
-    if (lo == N) {
-        first = 0;
-        rows.clear();
+    constexpr std::size_t block = 64;
+    const auto same = [&](std::size_t from, std::size_t to) {
+        return std::memcmp(b + from * size, a + from * size, (to - from) * size) == 0;
+    };
+    first = 0;
+    rows.clear();
+    if (same(0, N))
         return;
-    }
+    std::size_t lo = 0;
+    while (lo + block <= N && same(lo, lo + block))
+        lo += block;
+    while (same(lo, lo + 1))
+        ++lo;
     std::size_t hi = N;
-    while (hi > lo && std::memcmp(b + (hi - 1) * size, a + (hi - 1) * size, size) == 0)
+    while (hi >= lo + block && same(hi - block, hi))
+        hi -= block;
+    while (same(hi - 1, hi))
         --hi;
     first = static_cast<int>(lo);
     rows.assign(b + lo * size, b + hi * size);

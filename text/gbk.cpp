@@ -14,10 +14,12 @@ QTextCodec *codec()
     return c;
 }
 
-// Length of the GBK character that starts with lead byte b: 1 for ASCII, 2 otherwise.
-int charLength(unsigned char b)
+// The length in UTF-16 units of the character that starts at i: 2 for a surrogate pair.
+qsizetype charUnits(const QString &text, qsizetype i)
 {
-    return b < 0x80 ? 1 : 2;
+    return text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()
+        ? 2
+        : 1;
 }
 } // namespace
 
@@ -43,16 +45,19 @@ QByteArray encodeCut(const QString &text, int maxBytes)
     QByteArray out = codec()->fromUnicode(text);
     if (out.size() <= maxBytes)
         return out;
-    // Walk whole characters so the cut never splits a two-byte character.
-    int pos = 0;
-    while (pos < out.size()) {
-        const int len = charLength(static_cast<unsigned char>(out.at(pos)));
-        if (pos + len > maxBytes)
+    // The bytes alone do not tell where a character ends: most take two, but a few (the
+    // euro sign, 0x80) take one byte above 0x7f. So whole characters are encoded one by
+    // one until the next does not fit.
+    QByteArray cut;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype units = charUnits(text, i);
+        const QByteArray one = codec()->fromUnicode(text.mid(i, units));
+        if (cut.size() + one.size() > maxBytes)
             break;
-        pos += len;
+        cut += one;
+        i += units;
     }
-    out.truncate(pos);
-    return out;
+    return cut;
 }
 
 void storeField(char *field, std::size_t size, const QString &text)
@@ -60,6 +65,22 @@ void storeField(char *field, std::size_t size, const QString &text)
     const QByteArray bytes = encodeCut(text, static_cast<int>(size));
     std::memset(field, 0, size);
     std::memcpy(field, bytes.constData(), std::min<std::size_t>(size, bytes.size()));
+}
+
+std::optional<char32_t> firstUnencodable(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype units = charUnits(text, i);
+        const QString one = text.mid(i, units);
+        // A lone surrogate is no character at all, and no codec can store it.
+        if (text.at(i).isSurrogate() && units == 1)
+            return text.at(i).unicode();
+        if (text.at(i).unicode() >= 0x80 && !codec()->canEncode(one))
+            return units == 2 ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1))
+                              : char32_t(text.at(i).unicode());
+        i += units;
+    }
+    return std::nullopt;
 }
 
 bool isValid(std::string_view bytes)

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace gbk {
@@ -24,6 +25,10 @@ QByteArray encodeCut(const QString &text, int maxBytes);
 void storeField(char *field, std::size_t size, const QString &text);
 template<std::size_t N>
 void storeField(char (&field)[N], const QString &text) { storeField(field, N, text); }
+
+// The first character of text that GBK has no code for (encodeCut would store it as '?'),
+// or nothing when GBK holds every character.
+std::optional<char32_t> firstUnencodable(const QString &text);
 
 // Whether the bytes decode as GBK without loss.
 bool isValid(std::string_view bytes);
