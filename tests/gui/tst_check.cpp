@@ -83,10 +83,10 @@ void TestCheck::choosingAProblemShowsItsRecord()
     QTest::keyClick(r.frame.get(), Qt::Key_F7);
     ProblemsView *view = problemsView(r);
 
-    // A transponder's problem: the tree chooses it and the list shows its programs.
+    // A transponder's problem, double-clicked: the tree chooses it and the list shows its
+    // programs.
     QTreeWidgetItem *tp = problemRow(r, u"symbol-rate-range"_qs, u"Transponder 1"_qs);
-    view->setCurrentItem(tp);
-    QTest::keyClick(view, Qt::Key_Return);
+    emit view->itemDoubleClicked(tp, 3);
     QCOMPARE(r.tree()->currentItem(), r.tpItem(0, 1));
     QCOMPARE(r.names(), qsl({"Arte"}));
 
@@ -94,8 +94,8 @@ void TestCheck::choosingAProblemShowsItsRecord()
     // to all programs and selects it.
     QTest::mouseClick(r.form()->tvButton(), Qt::LeftButton);
     QTreeWidgetItem *prog = problemRow(r, u"empty-name"_qs, u"Program 4"_qs);
-    const QRect rect = view->visualItemRect(prog);
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+    view->setCurrentItem(prog);
+    QTest::keyClick(view, Qt::Key_Return);
     QCOMPARE(r.es().u8ProgTypeMask, uint8_t(3));
     QVERIFY(r.form()->tvRadioButton()->isChecked());
     QCOMPARE(r.selectedKeys(), QList<uint32_t>{4});
