@@ -32,7 +32,7 @@ class FileCommands;
 class ProgCommands;
 class QDockWidget;
 class TreeCommands;
-class QActionGroup;
+class LookCommands;
 class QLabel;
 class QSplitter;
 class QToolBar;
@@ -107,7 +107,7 @@ private:
     TreeCommands *m_treeCommands = nullptr;
     ProgCommands *m_progCommands = nullptr;
     QDockWidget *m_historyDock = nullptr;
-    QActionGroup *m_looks = nullptr;
+    LookCommands *m_looks = nullptr;
     QAction *m_statusBarAction = nullptr;
     QAction *m_aboutAction = nullptr;
     QToolBar *m_standardBar = nullptr;
