@@ -1,7 +1,8 @@
 #pragma once
 // The toolbars a user can customise and their buttons: the standard toolbar and up to ten
 // user-defined toolbars, each ending in the customise button, which stays last whatever is
-// added. Bars are docked at the top, may go to any edge or float, and keep 16x16 icons.
+// added. New bars dock at the top; every bar may go to any edge or float and shows 16x16
+// icons.
 //
 // A bar holds each command once. Separators are the bar's own actions; commands belong to
 // the window and are only shown on bars.
@@ -35,9 +36,7 @@ public:
 
 public: // bars
     QMainWindow *window() const { return m_window; }
-    QAction *customizeAction() const { return m_customize; }
     QToolBar *standardToolBar() const { return m_standard; }
-    const QList<QAction *> &defaultStandardButtons() const { return m_defaultStandard; }
     // The user-defined toolbars by slot; toolBars() puts the standard toolbar first.
     QList<QToolBar *> userToolBars() const;
     QList<QToolBar *> toolBars() const;
