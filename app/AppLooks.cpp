@@ -1,5 +1,6 @@
 #include "AppLooks.h"
 
+#include "MenuText.h"
 #include "Settings.h"
 
 #include <QAction>
@@ -350,6 +351,8 @@ LookCommands::LookCommands(QWidget *mainWindow)
         action->setObjectName(QStringLiteral("actionLook%1").arg(id));
         action->setData(id);
         action->setCheckable(true);
+        action->setStatusTip(QStringLiteral("将应用程序外观设为“%1”")
+                                 .arg(plainMenuText(AppLooks::menuText(id))));
         m_group->addAction(action);
         m_actions << action;
         connect(action, &QAction::triggered, this, [this, id] { setLook(id); });

@@ -93,7 +93,8 @@ private:
 };
 
 // The look commands of the View menu: one checkable action per menu entry (205 to 210,
-// 215 to 218), data() the look id, object name "actionLook<id>", in one exclusive group.
+// 215 to 218), data() the look id, object name "actionLook<id>", a status tip naming the
+// look, in one exclusive group.
 class LookCommands : public QObject
 {
     Q_OBJECT

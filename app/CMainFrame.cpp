@@ -20,7 +20,6 @@
 #include "views/ProblemsView.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
@@ -30,7 +29,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -41,16 +39,6 @@
 namespace {
 
 constexpr int kFilterBarHeight = 50;
-
-// A menu text as prose: "Windows 2000(&2)" becomes "Windows 2000", "Visual Studio 200&5"
-// "Visual Studio 2005".
-QString withoutMnemonic(QString text)
-{
-    static const QRegularExpression bracketed(QStringLiteral("\\(&.\\)"));
-    text.remove(bracketed);
-    text.remove(QLatin1Char('&'));
-    return text.trimmed();
-}
 
 } // namespace
 
@@ -64,8 +52,8 @@ CMainFrame::CMainFrame(CQVTApp &app, QWidget *parent)
 
     // The stored look first, so every pane and bar is built in its style and palette at
     // once. It is written back: a first run stores the default.
-    const int look = AppLooks::initialLook();
-    AppLooks::applyLook(look, this);
+    m_looks = new LookCommands(this);
+    m_looks->applyInitialLook();
 
     // A size that fits the 17 list columns where the screen allows.
     QSize size(1200, 760);
@@ -78,7 +66,6 @@ CMainFrame::CMainFrame(CQVTApp &app, QWidget *parent)
     createMenus();
     createToolBar();
     createStatusBar();
-    AppLooks::checkLookActions(lookActions(), look);
 
     m_bars = new ToolbarCustomizer(this,
                                    {m_file->openAction(), m_file->saveAsAction(), nullptr,
@@ -207,23 +194,6 @@ void CMainFrame::createActions()
     m_aboutAction->setMenuRole(QAction::AboutRole);
     connect(m_aboutAction, &QAction::triggered, this, &CMainFrame::OnAppAbout);
 
-    // One radio entry per look of the menu. None is marked while 219 or an unknown stored
-    // look is in force, which an exclusive group would not allow.
-    m_looks = new QActionGroup(this);
-    m_looks->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    for (const int id : AppLooks::lookIds()) {
-        const QString text = AppLooks::menuText(id);
-        if (text.isEmpty())
-            continue;
-        QAction *look = m_looks->addAction(text);
-        look->setObjectName(QStringLiteral("actionLook%1").arg(id));
-        look->setCheckable(true);
-        look->setData(id);
-        look->setStatusTip(
-            QStringLiteral("将应用程序外观设为“%1”").arg(withoutMnemonic(text)));
-        connect(look, &QAction::triggered, this, [this, id] { OnAppLook(id); });
-    }
-
     // No command handles cut, copy and paste yet: their keys exist and do nothing.
     struct EditEntry
     {
@@ -286,18 +256,7 @@ void CMainFrame::createMenus()
     view->addAction(m_problemsDock->toggleViewAction());
     QMenu *looks = view->addMenu(QStringLiteral("Aplication Appearance(&A)"));
     looks->setObjectName(QStringLiteral("menuAppLook"));
-    QMenu *office = nullptr;
-    for (QAction *look : m_looks->actions()) {
-        if (!AppLooks::schemeOf(look->data().toInt())) {
-            looks->addAction(look);
-            continue;
-        }
-        if (!office) {
-            office = looks->addMenu(QStringLiteral("Office 2007(&7)"));
-            office->setObjectName(QStringLiteral("menuOffice2007"));
-        }
-        office->addAction(look);
-    }
+    m_looks->populateMenu(looks);
 
     QMenu *tools = menuBar()->addMenu(tr("Tools(&T)"));
     tools->setObjectName(QStringLiteral("menuTools"));
@@ -380,8 +339,7 @@ void CMainFrame::OnAppLook(int id)
 {
     // The program list keeps its own colours through the change (it re-applies them on
     // every palette change).
-    AppLooks::applyLook(id, this);
-    AppLooks::checkLookActions(lookActions(), id);
+    m_looks->setLook(id);
 }
 
 QMenu *CMainFrame::createPopupMenu()

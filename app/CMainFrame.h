@@ -33,7 +33,7 @@ class FileCommands;
 class ProgCommands;
 class QDockWidget;
 class TreeCommands;
-class QActionGroup;
+class LookCommands;
 class QLabel;
 class QSplitter;
 class QToolBar;
@@ -112,7 +112,7 @@ private:
     QDockWidget *m_historyDock = nullptr;
     QDockWidget *m_problemsDock = nullptr;
     CheckCommands *m_check = nullptr;
-    QActionGroup *m_looks = nullptr;
+    LookCommands *m_looks = nullptr;
     QAction *m_statusBarAction = nullptr;
     QAction *m_aboutAction = nullptr;
     QToolBar *m_standardBar = nullptr;

@@ -1,6 +1,8 @@
 #include "CustomizeDialog.h"
 
-#include "ToolbarCustomizer.h"
+#include "ButtonImages.h"
+#include "CommandCatalog.h"
+#include "ToolbarSet.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -38,8 +40,9 @@ QString separatorLabel()
 
 } // namespace
 
-CustomizeDialog::CustomizeDialog(ToolbarCustomizer *customizer, QWidget *parent)
-    : QDialog(parent), m_customizer(customizer)
+CustomizeDialog::CustomizeDialog(ToolbarSet &bars, const CommandCatalog &commands,
+                                 ButtonImages &images, QWidget *parent)
+    : QDialog(parent), m_bars(bars), m_commands(commands), m_images(images)
 {
     setObjectName(QStringLiteral("customizeDialog"));
     setWindowTitle(QStringLiteral("Customize"));
@@ -57,7 +60,8 @@ CustomizeDialog::CustomizeDialog(ToolbarCustomizer *customizer, QWidget *parent)
     layout->addWidget(m_tabs);
     layout->addWidget(close);
 
-    connect(m_customizer, &ToolbarCustomizer::changed, this, &CustomizeDialog::refresh);
+    connect(&m_bars, &ToolbarSet::changed, this, &CustomizeDialog::refresh);
+    connect(&m_images, &ButtonImages::changed, this, &CustomizeDialog::refresh);
     fillCategories();
     fillImages();
     refresh();
@@ -197,12 +201,12 @@ void CustomizeDialog::showEvent(QShowEvent *event)
 
 QToolBar *CustomizeDialog::currentBar() const
 {
-    return m_bars.value(m_barCombo->currentIndex(), nullptr);
+    return m_barOrder.value(m_barCombo->currentIndex(), nullptr);
 }
 
 void CustomizeDialog::setCurrentBar(QToolBar *bar)
 {
-    const int index = int(m_bars.indexOf(bar));
+    const int index = int(m_barOrder.indexOf(bar));
     if (index >= 0)
         m_barCombo->setCurrentIndex(index);
 }
@@ -221,7 +225,7 @@ void CustomizeDialog::fillCategories()
 {
     const int row = m_categoryList->currentRow();
     m_categoryList->clear();
-    for (const ToolbarCustomizer::Category &category : m_customizer->commandCategories())
+    for (const CommandCatalog::Category &category : m_commands.categories())
         m_categoryList->addItem(category.title);
     if (m_categoryList->count() > 0)
         m_categoryList->setCurrentRow(qBound(0, row, m_categoryList->count() - 1));
@@ -230,18 +234,18 @@ void CustomizeDialog::fillCategories()
 
 void CustomizeDialog::fillCommands()
 {
-    const auto categories = m_customizer->commandCategories();
+    const auto categories = m_commands.categories();
     const int category = m_categoryList->currentRow();
     m_commandList->clear();
-    m_commands = category >= 0 && category < categories.size()
+    m_listedCommands = category >= 0 && category < categories.size()
         ? categories.at(category).commands
         : QList<QAction *>();
     // Within its menu's category a command needs only the submenus it sits in.
     const QString prefix = m_categoryList->currentItem()
         ? m_categoryList->currentItem()->text() + QStringLiteral(" > ")
         : QString();
-    for (QAction *command : std::as_const(m_commands)) {
-        QString label = m_customizer->commandLabel(command);
+    for (QAction *command : std::as_const(m_listedCommands)) {
+        QString label = m_commands.label(command);
         if (!prefix.isEmpty() && label.startsWith(prefix))
             label = label.mid(prefix.size());
         m_commandList->addItem(new QListWidgetItem(command->icon(), label));
@@ -252,11 +256,11 @@ void CustomizeDialog::fillBarChoices()
 {
     QToolBar *current = currentBar();
     m_filling = true;
-    m_bars = m_customizer->toolBars();
+    m_barOrder = m_bars.toolBars();
     m_barCombo->clear();
-    for (QToolBar *bar : std::as_const(m_bars))
+    for (QToolBar *bar : std::as_const(m_barOrder))
         m_barCombo->addItem(bar->windowTitle());
-    const int index = int(m_bars.indexOf(current));
+    const int index = int(m_barOrder.indexOf(current));
     m_barCombo->setCurrentIndex(index >= 0 ? index : 0);
     m_filling = false;
 }
@@ -268,12 +272,11 @@ void CustomizeDialog::fillButtons()
     QToolBar *bar = currentBar();
     if (!bar)
         return;
-    for (QAction *button : m_customizer->buttons(bar)) {
+    for (QAction *button : m_bars.buttons(bar)) {
         if (button->isSeparator())
             m_buttonList->addItem(separatorLabel());
         else
-            m_buttonList->addItem(new QListWidgetItem(button->icon(),
-                                                      m_customizer->commandLabel(button)));
+            m_buttonList->addItem(new QListWidgetItem(button->icon(), m_commands.label(button)));
     }
     if (m_buttonList->count() > 0 && row >= 0)
         m_buttonList->setCurrentRow(qMin(row, m_buttonList->count() - 1));
@@ -282,7 +285,7 @@ void CustomizeDialog::fillButtons()
 void CustomizeDialog::fillImages()
 {
     m_imageList->clear();
-    for (const ToolbarCustomizer::ButtonImage &image : m_customizer->imageList()) {
+    for (const ButtonImages::Choice &image : m_images.choices()) {
         auto *item = new QListWidgetItem(image.icon, QString());
         item->setData(Qt::UserRole, image.ref);
         item->setToolTip(image.ref);
@@ -296,16 +299,16 @@ void CustomizeDialog::fillBarList()
     const int row = m_barList->currentRow();
     // Rebuilt only when bars come or go, so that an item being edited is never deleted from
     // under its own signal.
-    if (m_barList->count() != m_bars.size()) {
+    if (m_barList->count() != m_barOrder.size()) {
         m_barList->clear();
-        for (int i = 0; i < m_bars.size(); ++i)
+        for (int i = 0; i < m_barOrder.size(); ++i)
             m_barList->addItem(new QListWidgetItem);
     }
-    for (int i = 0; i < m_bars.size(); ++i) {
-        QToolBar *bar = m_bars.at(i);
+    for (int i = 0; i < m_barOrder.size(); ++i) {
+        QToolBar *bar = m_barOrder.at(i);
         QListWidgetItem *item = m_barList->item(i);
         Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
-        if (m_customizer->isUserToolBar(bar))
+        if (m_bars.isUserToolBar(bar))
             flags |= Qt::ItemIsEditable;
         item->setFlags(flags);
         item->setText(bar->windowTitle());
@@ -319,7 +322,7 @@ void CustomizeDialog::fillBarList()
 void CustomizeDialog::updateButtons()
 {
     const int button = selectedButton();
-    const QList<QAction *> buttons = m_customizer->buttons(currentBar());
+    const QList<QAction *> buttons = m_bars.buttons(currentBar());
     QAction *action = button >= 0 ? buttons.at(button) : nullptr;
     m_add->setEnabled(currentBar() && selectedCommand());
     m_addSeparator->setEnabled(currentBar());
@@ -329,12 +332,12 @@ void CustomizeDialog::updateButtons()
     m_resetBar->setEnabled(currentBar());
     const bool command = action && !action->isSeparator();
     m_setImage->setEnabled(command && m_imageList->currentItem());
-    m_defaultImage->setEnabled(command && !m_customizer->buttonImage(action).isEmpty());
+    m_defaultImage->setEnabled(command && !m_images.imageOf(action).isEmpty());
 
     QToolBar *listBar = selectedListBar();
-    m_newBar->setEnabled(m_customizer->userToolBars().size() < ToolbarCustomizer::maxUserToolBars);
-    m_renameBar->setEnabled(m_customizer->isUserToolBar(listBar));
-    m_deleteBar->setEnabled(m_customizer->isUserToolBar(listBar));
+    m_newBar->setEnabled(m_bars.userToolBars().size() < ToolbarSet::maxUserToolBars);
+    m_renameBar->setEnabled(m_bars.isUserToolBar(listBar));
+    m_deleteBar->setEnabled(m_bars.isUserToolBar(listBar));
     m_resetListBar->setEnabled(listBar);
 }
 
@@ -342,18 +345,18 @@ void CustomizeDialog::updateButtons()
 
 QAction *CustomizeDialog::selectedCommand() const
 {
-    return m_commands.value(m_commandList->currentRow(), nullptr);
+    return m_listedCommands.value(m_commandList->currentRow(), nullptr);
 }
 
 int CustomizeDialog::selectedButton() const
 {
     const int row = m_buttonList->currentRow();
-    return row >= 0 && row < m_customizer->buttons(currentBar()).size() ? row : -1;
+    return row >= 0 && row < m_bars.buttons(currentBar()).size() ? row : -1;
 }
 
 QToolBar *CustomizeDialog::selectedListBar() const
 {
-    return m_bars.value(m_barList->currentRow(), nullptr);
+    return m_barOrder.value(m_barList->currentRow(), nullptr);
 }
 
 // ---- commands page ----------------------------------------------------------------------
@@ -366,12 +369,12 @@ void CustomizeDialog::addCommand()
         return;
     // The new button goes after the selected one, or last.
     const int selected = selectedButton();
-    int index = selected >= 0 ? selected + 1 : int(m_customizer->buttons(bar).size());
-    const int existing = int(m_customizer->buttons(bar).indexOf(command));
+    int index = selected >= 0 ? selected + 1 : int(m_bars.buttons(bar).size());
+    const int existing = int(m_bars.buttons(bar).indexOf(command));
     if (existing >= 0 && existing < index)
         --index;
-    if (m_customizer->insertButton(bar, index, command))
-        m_buttonList->setCurrentRow(int(m_customizer->buttons(bar).indexOf(command)));
+    if (m_bars.insertButton(bar, index, command))
+        m_buttonList->setCurrentRow(int(m_bars.buttons(bar).indexOf(command)));
 }
 
 void CustomizeDialog::addSeparator()
@@ -380,8 +383,8 @@ void CustomizeDialog::addSeparator()
     if (!bar)
         return;
     const int selected = selectedButton();
-    const int index = selected >= 0 ? selected + 1 : int(m_customizer->buttons(bar).size());
-    m_customizer->insertSeparator(bar, index);
+    const int index = selected >= 0 ? selected + 1 : int(m_bars.buttons(bar).size());
+    m_bars.insertSeparator(bar, index);
     m_buttonList->setCurrentRow(index);
 }
 
@@ -389,23 +392,23 @@ void CustomizeDialog::removeSelectedButton()
 {
     const int selected = selectedButton();
     if (selected >= 0)
-        m_customizer->removeButton(currentBar(), selected);
+        m_bars.removeButton(currentBar(), selected);
 }
 
 void CustomizeDialog::moveSelectedButton(int step)
 {
     const int selected = selectedButton();
     const int target = selected + step;
-    if (selected < 0 || target < 0 || target >= m_customizer->buttons(currentBar()).size())
+    if (selected < 0 || target < 0 || target >= m_bars.buttons(currentBar()).size())
         return;
-    m_customizer->moveButton(currentBar(), selected, currentBar(), target);
+    m_bars.moveButton(currentBar(), selected, currentBar(), target);
     m_buttonList->setCurrentRow(target);
 }
 
 void CustomizeDialog::resetCurrentBar()
 {
     if (QToolBar *bar = currentBar())
-        m_customizer->resetToolBar(bar);
+        m_bars.resetToolBar(bar);
 }
 
 void CustomizeDialog::setSelectedImage()
@@ -414,7 +417,7 @@ void CustomizeDialog::setSelectedImage()
     const QListWidgetItem *image = m_imageList->currentItem();
     if (selected < 0 || !image)
         return;
-    m_customizer->setButtonImage(m_customizer->buttons(currentBar()).at(selected),
+    m_images.setImage(m_bars.buttons(currentBar()).at(selected),
                                  image->data(Qt::UserRole).toString());
 }
 
@@ -422,52 +425,52 @@ void CustomizeDialog::resetSelectedImage()
 {
     const int selected = selectedButton();
     if (selected >= 0)
-        m_customizer->resetButtonImage(m_customizer->buttons(currentBar()).at(selected));
+        m_images.resetImage(m_bars.buttons(currentBar()).at(selected));
 }
 
 // ---- toolbars page ----------------------------------------------------------------------
 
 void CustomizeDialog::newBar()
 {
-    QToolBar *bar = m_customizer->createUserToolBar();
+    QToolBar *bar = m_bars.createUserToolBar();
     if (!bar)
         return;
     // The bar starts with its default name, ready to be typed over.
-    const int row = int(m_bars.indexOf(bar));
+    const int row = int(m_barOrder.indexOf(bar));
     m_barList->setCurrentRow(row);
     m_barList->editItem(m_barList->item(row));
 }
 
 void CustomizeDialog::renameBar()
 {
-    if (m_customizer->isUserToolBar(selectedListBar()))
+    if (m_bars.isUserToolBar(selectedListBar()))
         m_barList->editItem(m_barList->currentItem());
 }
 
 void CustomizeDialog::deleteBar()
 {
     QToolBar *bar = selectedListBar();
-    if (m_customizer->isUserToolBar(bar))
-        m_customizer->deleteUserToolBar(bar);
+    if (m_bars.isUserToolBar(bar))
+        m_bars.deleteUserToolBar(bar);
 }
 
 void CustomizeDialog::resetListBar()
 {
     if (QToolBar *bar = selectedListBar())
-        m_customizer->resetToolBar(bar);
+        m_bars.resetToolBar(bar);
 }
 
 void CustomizeDialog::barItemChanged(QListWidgetItem *item)
 {
     if (m_filling)
         return;
-    QToolBar *bar = m_bars.value(m_barList->row(item), nullptr);
+    QToolBar *bar = m_barOrder.value(m_barList->row(item), nullptr);
     if (!bar)
         return;
     const bool shown = item->checkState() == Qt::Checked;
     if (shown == bar->isHidden())
         bar->setVisible(shown);
-    if (item->text() != bar->windowTitle() && !m_customizer->renameUserToolBar(bar, item->text())) {
+    if (item->text() != bar->windowTitle() && !m_bars.renameUserToolBar(bar, item->text())) {
         m_filling = true;
         item->setText(bar->windowTitle());
         m_filling = false;

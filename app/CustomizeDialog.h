@@ -1,9 +1,12 @@
 #pragma once
-// The modeless customisation dialog of ToolbarCustomizer. "Commands" lists every command of
+// The modeless toolbar customisation dialog. "Commands" lists every command of
 // the menus by menu and edits the buttons of the chosen bar (add, separator, remove, move up
 // and down, reset, button image); "Toolbars" shows and hides the bars and creates, renames,
 // deletes and resets them. Names are typed inline in the list, so no modal input box ever
 // blocks. Every widget has an object name for tests.
+//
+// It edits the bars, buttons and images through their own classes and follows their changes,
+// whoever makes them; it knows nothing of the customizer that shows it.
 
 #include <QDialog>
 #include <QList>
@@ -15,14 +18,17 @@ class QListWidgetItem;
 class QPushButton;
 class QTabWidget;
 class QToolBar;
-class ToolbarCustomizer;
+class ButtonImages;
+class CommandCatalog;
+class ToolbarSet;
 
 class CustomizeDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    CustomizeDialog(ToolbarCustomizer *customizer, QWidget *parent);
+    CustomizeDialog(ToolbarSet &bars, const CommandCatalog &commands, ButtonImages &images,
+                    QWidget *parent);
 
     // The bar whose buttons the "Commands" page edits.
     QToolBar *currentBar() const;
@@ -61,10 +67,12 @@ private:
     void resetListBar();
     void barItemChanged(QListWidgetItem *item);
 
-    ToolbarCustomizer *m_customizer;
+    ToolbarSet &m_bars;
+    const CommandCatalog &m_commands;
+    ButtonImages &m_images;
     bool m_filling = false;
-    QList<QToolBar *> m_bars; // the bars in m_barCombo and m_barList order
-    QList<QAction *> m_commands; // the commands in m_commandList order
+    QList<QToolBar *> m_barOrder; // the bars in m_barCombo and m_barList order
+    QList<QAction *> m_listedCommands; // the commands in m_commandList order
 
     QTabWidget *m_tabs;
     QListWidget *m_categoryList;

@@ -30,7 +30,7 @@ inline constexpr QLatin1StringView userToolBarSlot{"slot"};
 inline constexpr QLatin1StringView userToolBarName{"name"};
 inline constexpr QLatin1StringView userToolBarButtons{"buttons"};
 // Group: one entry per command whose button image the user changed, action object name ->
-// image reference (see ToolbarCustomizer::imageList()).
+// image reference (see ButtonImages).
 inline constexpr QLatin1StringView buttonImages{"Workspace/ButtonImages"};
 // QStringList: the most recently opened files, newest first; a list with a name that is not
 // text holds that name as its bytes (QByteArray).

@@ -10,9 +10,11 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,6 +24,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -155,6 +158,28 @@ void writeFile(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
+// The two places the user images file is read from.
+QString userDataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString programFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+QString userImagesIn(const QString &folder)
+{
+    return QDir(folder).filePath(QStringLiteral("UserImages.bmp"));
+}
+
+void writeUserImages(const QString &folder, const QByteArray &bytes)
+{
+    QVERIFY(QDir().mkpath(folder));
+    writeFile(userImagesIn(folder), bytes);
+}
+
 template<typename T>
 T *child(QWidget *parent, const char *name)
 {
@@ -178,6 +203,8 @@ class TestCustomize : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -192,20 +219,46 @@ private slots:
     void customisationsSurviveRestart();
     void userImagesFile_data();
     void userImagesFile();
+    void userImagesLocation_data();
+    void userImagesLocation();
     void userImageSurvivesRestart();
     void altPressStartsQuickCustomisation();
     void dropPositionsAlongBar();
 
 private:
+    void removeUserImages() const;
+
     TestSettings m_settings;
+    QTemporaryDir m_home; // holds the user's data folder
+    QByteArray m_previousHome;
     QTemporaryDir m_folder; // the current folder while a test runs
     QString m_previousFolder;
 };
 
+void TestCustomize::initTestCase()
+{
+    // The user's data folder lies under the home folder; a home of its own keeps this run
+    // apart from every other run of the tests on the machine.
+    m_previousHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    QVERIFY(userDataFolder().startsWith(m_home.path()));
+}
+
+void TestCustomize::cleanupTestCase()
+{
+    qputenv("HOME", m_previousHome);
+}
+
+void TestCustomize::removeUserImages() const
+{
+    for (const QString &folder : {m_folder.path(), userDataFolder(), programFolder()})
+        QFile::remove(userImagesIn(folder));
+}
+
 void TestCustomize::init()
 {
     m_settings.clear();
-    QFile::remove(m_folder.filePath(QStringLiteral("UserImages.bmp")));
+    removeUserImages();
     m_previousFolder = QDir::currentPath();
     QDir::setCurrent(m_folder.path());
 }
@@ -213,6 +266,7 @@ void TestCustomize::init()
 void TestCustomize::cleanup()
 {
     QDir::setCurrent(m_previousFolder);
+    removeUserImages(); // none is left next to the test program
 }
 
 void TestCustomize::standardBarAndCustomizeButton()
@@ -593,9 +647,9 @@ void TestCustomize::userImagesFile()
 {
     QFETCH(QByteArray, contents);
     QFETCH(int, tiles);
-    writeFile(QStringLiteral("UserImages.bmp"), contents);
+    writeUserImages(userDataFolder(), contents);
 
-    TestWindow window; // reads ./UserImages.bmp from the current folder
+    TestWindow window; // reads the file while it starts
     const QList<QPixmap> &images = window.customizer->userImages();
     QCOMPARE(images.size(), tiles);
     const QColor expected[] = {Qt::red, Qt::green, Qt::blue};
@@ -611,10 +665,56 @@ void TestCustomize::userImagesFile()
     QCOMPARE(listed, tiles);
 }
 
+void TestCustomize::userImagesLocation_data()
+{
+    // Each folder's file has one tile of its own colour: current blue, program red, user
+    // data green.
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QColor>("shown"); // invalid: no user images
+    const auto folders = [](std::initializer_list<const char *> names) {
+        QStringList list;
+        for (const char *name : names)
+            list << QString::fromLatin1(name);
+        return list;
+    };
+    QTest::newRow("the current folder is never read") << folders({"current"}) << QColor();
+    QTest::newRow("next to the program") << folders({"current", "program"}) << QColor(Qt::red);
+    QTest::newRow("the user's data folder") << folders({"current", "data"})
+                                            << QColor(Qt::green);
+    QTest::newRow("the user's file hides the program's") << folders({"program", "data"})
+                                                         << QColor(Qt::green);
+}
+
+void TestCustomize::userImagesLocation()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(QColor, shown);
+    if (folders.contains(QStringLiteral("program")) && !QFileInfo(programFolder()).isWritable())
+        QSKIP("the test program's folder is read-only");
+
+    for (const QString &folder : std::as_const(folders)) {
+        if (folder == QStringLiteral("current"))
+            writeUserImages(QDir::currentPath(), bitmap({Qt::blue}));
+        else if (folder == QStringLiteral("program"))
+            writeUserImages(programFolder(), bitmap({Qt::red}));
+        else
+            writeUserImages(userDataFolder(), bitmap({Qt::green}));
+    }
+
+    TestWindow window;
+    const QList<QPixmap> &images = window.customizer->userImages();
+    if (!shown.isValid()) {
+        QVERIFY(images.isEmpty());
+        return;
+    }
+    QCOMPARE(images.size(), 1);
+    QCOMPARE(images[0].toImage().pixelColor(8, 7), shown);
+}
+
 void TestCustomize::userImageSurvivesRestart()
 {
     // Light grey is the classic transparent background of toolbar bitmaps.
-    writeFile(QStringLiteral("UserImages.bmp"), bitmap({QColor(192, 192, 192), Qt::magenta}));
+    writeUserImages(userDataFolder(), bitmap({QColor(192, 192, 192), Qt::magenta}));
     auto window = std::make_unique<TestWindow>();
     QCOMPARE(window->customizer->userImages().size(), 2);
     QCOMPARE(window->customizer->userImages()[0].toImage().pixelColor(3, 3).alpha(), 0);
@@ -627,7 +727,7 @@ void TestCustomize::userImageSurvivesRestart()
 
     // Without the file the command keeps its own image, silently.
     closeWindow(window);
-    QFile::remove(QStringLiteral("UserImages.bmp"));
+    QFile::remove(userImagesIn(userDataFolder()));
     window = std::make_unique<TestWindow>();
     QVERIFY(window->customizer->userImages().isEmpty());
     QVERIFY(window->exit->icon().isNull());

@@ -146,6 +146,7 @@ void TestLooks::firstRunWritesDefault()
     QVERIFY(checked);
     QCOMPARE(checked->objectName(), QStringLiteral("actionLook210"));
     QCOMPARE(checked->text(), QStringLiteral("Visual Studio 200&8"));
+    QCOMPARE(checked->statusTip(), QStringLiteral("将应用程序外观设为“Visual Studio 2008”"));
 }
 
 void TestLooks::lookIsTheNextLifetimesLook_data()

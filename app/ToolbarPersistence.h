@@ -1,0 +1,19 @@
+#pragma once
+// The toolbar customisations in the per-user settings: every bar's buttons, the user
+// toolbars' slots and names, the button images and, with them, the window's geometry, bar
+// layout and status bar visibility. Commands are stored by object name; one the program no
+// longer has is dropped on restore.
+
+class ButtonImages;
+class CommandCatalog;
+class ToolbarSet;
+
+namespace ToolbarPersistence {
+
+void save(const ToolbarSet &bars, const ButtonImages &images);
+// Recreates the stored user toolbars (in their old slots) and buttons, then the button
+// images, then restores the window state, which needs every bar to exist already. Returns
+// whether a window state was restored.
+bool restore(ToolbarSet &bars, ButtonImages &images, const CommandCatalog &commands);
+
+} // namespace ToolbarPersistence
