@@ -60,5 +60,7 @@ int runInfo(const std::vector<std::string> &words);
 int runDump(const std::vector<std::string> &words);
 int runEdit(const std::vector<std::string> &words);
 int runDemo(const std::vector<std::string> &words);
+int runTables(const std::vector<std::string> &words);
+int runExport(const std::vector<std::string> &words);
 
 } // namespace cli

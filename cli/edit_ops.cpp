@@ -1,6 +1,7 @@
 #include "edit_ops.h"
 
 #include "cli.h"
+#include "data_ops.h"
 #include "numbers.h"
 #include "operations.h"
 #include "queries.h"
@@ -57,6 +58,10 @@ constexpr OpSyntax kOps[] = {
      {{"K", kAny, true}, {"N", kAny, false}},
      "move the selected programs as one block so that the first\n"
      "starts at row N (1-based) of the current view"},
+    // Fields read by parseDataOp: a file name may hold ':' itself.
+    {"tp-import", Kind::TpImport, "tp-import:S:FILE", kDataOpFields, {}, kTpImportHelp},
+    {"apply-order", Kind::ApplyOrder, "apply-order:FILE[:after|:before]", kDataOpFields, {},
+     kApplyOrderHelp},
 };
 
 [[noreturn]] void fail(std::string_view op, const std::string &why)
@@ -155,6 +160,8 @@ EditOp parseEditOp(std::string_view text)
             names += (names.empty() ? "" : ", ") + std::string(s.name);
         fail(text, "unknown op '" + std::string(parts[0]) + "' (ops: " + names + ")");
     }
+    if (syntax->fieldCount == kDataOpFields)
+        return parseDataOp(text, syntax->kind, syntax->usage);
     const int given = static_cast<int>(parts.size()) - 1;
     if (given != syntax->fieldCount)
         fail(text, std::string(syntax->name) + " takes " + plural(syntax->fieldCount, "field",
@@ -229,6 +236,10 @@ void applyEditOp(UserDb &db, EditState &es, const EditOp &op)
         renumberPrograms(db);
         break;
     }
+    case Kind::TpImport:
+    case Kind::ApplyOrder:
+        applyDataOp(db, es, op);
+        break;
     }
 }
 

@@ -22,6 +22,10 @@ constexpr const char *kHelp =
     "                            every field of every record (text, json or csv)\n"
     "  edit IN OUT [OP ...]      apply editor commands to IN and write OUT\n"
     "  demo OUT [--max]          write a demo channel list\n"
+    "  tables [--near L] [--compare FILE]\n"
+    "                            the public DVB-S transponder tables and their positions\n"
+    "  export FILE OUT [--format dvbv5|csv]\n"
+    "                            a channel file for the Linux DVB tools, or a CSV\n"
     "\n"
     "  --verbose                 also print the channel database's diagnostics on\n"
     "                            standard error\n"
@@ -62,6 +66,10 @@ int dispatch(std::vector<std::string> words)
         return cli::runEdit(words);
     if (command == "demo")
         return cli::runDemo(words);
+    if (command == "tables")
+        return cli::runTables(words);
+    if (command == "export")
+        return cli::runExport(words);
     throw cli::Failure("unknown command '" + command + "'; try 'qvt-cli --help'");
 }
 
