@@ -101,7 +101,8 @@ std::optional<TableEntry> toEntry(dvb_entry *e, int number, std::string &why)
               + " is not DVB-S or DVB-S2";
         return std::nullopt;
     }
-    if (!hasFreq || freq == 0) {
+    // libdvbv5 stands in all ones for a value it was not given.
+    if (!hasFreq || freq == 0 || freq == UINT32_MAX) {
         why = "it has no frequency";
         return std::nullopt;
     }
@@ -110,7 +111,6 @@ std::optional<TableEntry> toEntry(dvb_entry *e, int number, std::string &why)
         why = "frequency " + std::to_string(freq) + " kHz is more than 65535 MHz";
         return std::nullopt;
     }
-    // libdvbv5 stands in all ones for a symbol rate it was not given.
     if (!hasRate || rate == 0 || rate == UINT32_MAX) {
         why = "it has no symbol rate";
         return std::nullopt;
