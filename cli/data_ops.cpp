@@ -103,7 +103,7 @@ EditOp parseDataOp(std::string_view text, EditOp::Kind kind, const char *usage)
         rest.remove_prefix(colon + 1);
     } else {
         for (const std::string_view placement : {":after", ":before"}) {
-            if (rest.size() > placement.size()
+            if (rest.size() >= placement.size()
                 && rest.substr(rest.size() - placement.size()) == placement) {
                 op.before = placement == ":before";
                 rest.remove_suffix(placement.size());

@@ -12,14 +12,16 @@ namespace cli {
 constexpr int kDataOpFields = -1;
 
 constexpr const char *kTpImportHelp =
-    "add to satellite row S every transponder of the public table FILE\n"
-    "that it lacks (same polarization within 2 MHz counts as present);\n"
-    "FILE is a path or a file name of /usr/share/dvb/dvb-s";
+    "add to satellite row S every transponder of the public\n"
+    "table FILE that it lacks (the same polarization within\n"
+    "2 MHz is the same transponder); FILE is a path or the\n"
+    "name of a file in /usr/share/dvb/dvb-s";
 constexpr const char *kApplyOrderHelp =
-    "put the programs in the order of the reference FILE (a channel\n"
-    "list or a CSV of 'qvt-cli dump --table prog --format csv'),\n"
-    "matched by service, TS and network id, then by name; the others\n"
-    "keep their order after (default) or before them";
+    "put the programs in the order of the reference FILE (a\n"
+    "channel list, or a CSV as 'qvt-cli dump --table prog\n"
+    "--format csv' writes it), matched by service, TS and\n"
+    "network id, then by name; the others keep their order\n"
+    "after (default) or before them";
 
 // Reads "tp-import:S:FILE" or "apply-order:FILE[:after|:before]". Throws Failure naming
 // the op when it is malformed.

@@ -248,6 +248,8 @@ std::string editOpsHelp()
     std::string text;
     for (const OpSyntax &s : kOps) {
         std::string usage = s.usage;
+        // A usage longer than the column gets a line of its own.
+        usage += usage.size() + 2 > 22 ? "\n" + std::string(22, ' ') : std::string();
         usage.resize(std::max<std::size_t>(usage.size() + 2, 22), ' ');
         text += "  " + usage;
         for (const char c : std::string_view(s.help))
