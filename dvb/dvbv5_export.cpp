@@ -222,7 +222,12 @@ Dvbv5Export exportDvbv5(const UserDb &db, const std::string &path, const NameDec
     const std::filesystem::path target(path);
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path()
                                                                   : std::filesystem::path(".");
-    std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    // A hidden name beside the target; built by appending, which GCC 12 does not
+    // misread as an overlapping copy.
+    std::string hidden(".");
+    hidden += target.filename().string();
+    hidden += ".XXXXXX";
+    std::string temp = (folder / hidden).string();
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         out.error = "cannot create a file in " + folder.string() + ": " + std::strerror(errno);
