@@ -8,6 +8,7 @@
 #include "userdb.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -52,6 +53,16 @@ char polarizationLetter(int code);
 // transponder is seldom moved by less.
 constexpr uint32_t kSameTpToleranceKHz = 2000;
 bool sameTransponder(const TpRecord &stored, uint8_t pol, uint32_t freqKHz);
+
+// Whether a transponder appears in the public table of its satellite's position. The
+// tables are read by the DVB library target (PublicTables in dvb/tables.h); a check in this
+// library takes the answer as a function, so it needs no outside library itself.
+enum class PublicListing {
+    Listed,     // a table entry has its polarization and lies within 2 MHz
+    NotListed,  // tables exist for the position, and none lists it
+    NoTable,    // no readable table for the position (or no such satellite)
+};
+using PublicTableLookup = std::function<PublicListing(const UserDb &, const TpRecord &)>;
 
 enum class ImportMark {
     New,        // the satellite has no such transponder: checked for import

@@ -81,13 +81,6 @@ struct PositionTables
     bool any() const { return !entries.empty(); }
 };
 
-// Whether a transponder appears in the public table of its satellite's position.
-enum class PublicListing {
-    Listed,     // a table entry has its polarization and lies within 2 MHz
-    NotListed,  // tables exist for the position, and none lists it
-    NoTable,    // no readable table for the position (or no such satellite)
-};
-
 // The table folder, listed once, with the tables of each position read on first use and
 // kept: a list check asks for thousands of transponders.
 class PublicTables
@@ -102,6 +95,11 @@ public:
 
     // The answer for the list check's "not-in-public-table" note.
     PublicListing lookup(const UserDb &db, const TpRecord &tp);
+    // lookup() as a function the core's list check can take; it refers to this object.
+    PublicTableLookup lookupFunction()
+    {
+        return [this](const UserDb &db, const TpRecord &tp) { return lookup(db, tp); };
+    }
 
 private:
     struct Indexed

@@ -277,6 +277,9 @@ TEST_F(PositionLookup, ListedNotListedOrNoTable)
     for (int r = 0; r < m_db->counts.iNumTp; ++r)
         EXPECT_EQ(tables.lookup(*m_db, m_db->tps[r]), want[r]) << "transponder row " << r;
     EXPECT_EQ(tables.at(-500).errors.size(), 1u);
+    // As the core's list check receives it.
+    const PublicTableLookup lookup = tables.lookupFunction();
+    EXPECT_EQ(lookup(*m_db, m_db->tps[1]), PublicListing::NotListed);
 
     TpRecord orphan = m_db->tps[0];
     orphan.u16SatIndex = 9;
