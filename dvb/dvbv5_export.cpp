@@ -7,13 +7,16 @@
 #include <libdvbv5/dvb-sat.h>
 #include <libdvbv5/dvb-v5-std.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,10 +58,185 @@ bool validPid(uint16_t pid)
     return pid > 0 && pid < 0x1fff;
 }
 
-// libdvbv5 owns what it frees: entries, names and PID arrays come from malloc.
-struct FileDeleter
+// Entries for libdvbv5's writer, a batch at a time. The entries stay allocated from batch
+// to batch (the largest list would otherwise take 40 MB of them at once); what the library
+// would free in its dvb_file_free (names, PID lists, LNB) comes from malloc and is freed
+// here after each batch.
+class EntryBatch
 {
-    void operator()(dvb_file *f) const { dvb_file_free(f); }
+public:
+    static constexpr std::size_t kSize = 256;
+
+    EntryBatch() : m_entries(kSize) {}
+    ~EntryBatch() { clear(); }
+    EntryBatch(const EntryBatch &) = delete;
+    EntryBatch &operator=(const EntryBatch &) = delete;
+
+    bool empty() const { return m_used == 0; }
+    bool full() const { return m_used == kSize; }
+    // A zeroed entry at the end of the batch; the caller checks full() first.
+    dvb_entry *add() { return &m_entries[m_used++]; }
+
+    int write(const char *file)
+    {
+        for (std::size_t i = 0; i < m_used; ++i)
+            m_entries[i].next = i + 1 < m_used ? &m_entries[i + 1] : nullptr;
+        dvb_file f{};
+        f.first_entry = m_entries.data();
+        f.n_entries = static_cast<int>(m_used);
+        return dvb_write_file_format(file, &f, SYS_DVBS, FILE_DVBV5);
+    }
+
+    void clear()
+    {
+        for (std::size_t i = 0; i < m_used; ++i) {
+            dvb_entry &e = m_entries[i];
+            for (void *p : {static_cast<void *>(e.channel), static_cast<void *>(e.vchannel),
+                            static_cast<void *>(e.location), static_cast<void *>(e.video_pid),
+                            static_cast<void *>(e.audio_pid), static_cast<void *>(e.other_el_pid),
+                            static_cast<void *>(e.lnb)})
+                std::free(p);
+            // The property table is most of an entry and only its first n_props are used.
+            std::memset(e.props, 0, sizeof e.props[0] * std::min<unsigned>(e.n_props,
+                                                                        DTV_MAX_COMMAND));
+            std::memset(reinterpret_cast<char *>(&e) + offsetof(dvb_entry, n_props), 0,
+                        sizeof e - offsetof(dvb_entry, n_props));
+        }
+        m_used = 0;
+    }
+
+private:
+    std::vector<dvb_entry> m_entries;
+    std::size_t m_used = 0;
+};
+
+// A file in memory with a name the library can open ("/proc/self/fd/N"); each open for
+// writing truncates it.
+class MemoryFile
+{
+public:
+    MemoryFile() : m_fd(::memfd_create("qvt-dvbv5", MFD_CLOEXEC))
+    {
+        if (m_fd < 0)
+            m_error = std::strerror(errno);
+        else
+            m_path = "/proc/self/fd/" + std::to_string(m_fd);
+    }
+    ~MemoryFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    MemoryFile(const MemoryFile &) = delete;
+    MemoryFile &operator=(const MemoryFile &) = delete;
+
+    bool ok() const { return m_fd >= 0; }
+    const std::string &path() const { return m_path; }
+    const std::string &error() const { return m_error; }
+
+    // The whole content, valid until the next read.
+    bool read(std::string_view &bytes) const
+    {
+        struct stat st{};
+        if (::fstat(m_fd, &st) != 0)
+            return false;
+        m_buffer.resize(static_cast<std::size_t>(st.st_size));
+        std::size_t done = 0;
+        while (done < m_buffer.size()) {
+            const ssize_t n = ::pread(m_fd, m_buffer.data() + done, m_buffer.size() - done,
+                                      static_cast<off_t>(done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            done += static_cast<std::size_t>(n);
+        }
+        bytes = std::string_view(m_buffer.data(), m_buffer.size());
+        return true;
+    }
+
+private:
+    int m_fd;
+    std::string m_path;
+    std::string m_error;
+    mutable std::string m_buffer;
+};
+
+// A hidden file beside the target, removed unless it is renamed into the target's place.
+class TempFile
+{
+public:
+    TempFile(const std::filesystem::path &folder, const std::string &name)
+    {
+        // Built by appending, which GCC 12 does not misread as an overlapping copy.
+        std::string hidden(".");
+        hidden += name;
+        hidden += ".XXXXXX";
+        m_path = (folder / hidden).string();
+        m_fd = ::mkstemp(m_path.data());
+        if (m_fd < 0) {
+            m_error = std::strerror(errno);
+            m_path.clear();
+        }
+    }
+    ~TempFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        if (!m_path.empty())
+            ::unlink(m_path.c_str());
+    }
+    TempFile(const TempFile &) = delete;
+    TempFile &operator=(const TempFile &) = delete;
+
+    bool ok() const { return m_fd >= 0; }
+    const std::string &path() const { return m_path; }
+    const std::string &error() const { return m_error; }
+
+    // Appends what the library wrote into the memory file.
+    bool append(const MemoryFile &from)
+    {
+        std::string_view bytes;
+        if (!from.read(bytes))
+            return fail("cannot read back what libdvbv5 wrote");
+        while (!bytes.empty()) {
+            const ssize_t w = ::write(m_fd, bytes.data(), bytes.size());
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w <= 0)
+                return fail(std::strerror(errno));
+            bytes.remove_prefix(static_cast<std::size_t>(w));
+        }
+        return true;
+    }
+
+    // Closes the file and renames it over target.
+    bool commit(const std::string &target)
+    {
+        // mkstemp made the file for the owner only; a channel file is an ordinary file.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        if (::fchmod(m_fd, 0666 & ~mask) != 0)
+            return fail(std::strerror(errno));
+        const int fd = m_fd;
+        m_fd = -1;
+        if (::close(fd) != 0)
+            return fail(std::strerror(errno));
+        if (std::rename(m_path.c_str(), target.c_str()) != 0)
+            return fail(std::string("cannot put the file in place: ") + std::strerror(errno));
+        m_path.clear();
+        return true;
+    }
+
+private:
+    bool fail(std::string why)
+    {
+        m_error = std::move(why);
+        return false;
+    }
+    std::string m_path;
+    std::string m_error;
+    int m_fd = -1;
 };
 
 std::string satLabel(const SatRecord &s, int row, const NameDecoder &decode)
@@ -118,13 +296,6 @@ Dvbv5Export exportDvbv5(const UserDb &db, const std::string &path, const NameDec
         return out;
     }
 
-    std::unique_ptr<dvb_file, FileDeleter> file(
-        static_cast<dvb_file *>(std::calloc(1, sizeof(dvb_file))));
-    if (!file) {
-        out.error = "out of memory";
-        return out;
-    }
-
     // Transponder rows by index, and each satellite's LNB worked out once.
     std::vector<int> tpRow(0x10000, -1);
     for (int r = db.counts.iNumTp - 1; r >= 0; --r)
@@ -134,9 +305,47 @@ Dvbv5Export exportDvbv5(const UserDb &db, const std::string &path, const NameDec
     for (int s = 0; s < db.counts.iNumNet; ++s)
         lnbs[static_cast<std::size_t>(s)] = lnbForSat(db.sats[s]);
 
+    // A complete temporary file in the target's folder, then a rename: an existing channel
+    // file is never left half written.
+    const std::filesystem::path target(path);
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path()
+                                                                  : std::filesystem::path(".");
+    TempFile whole(folder, target.filename().string());
+    if (!whole.ok()) {
+        out.error = "cannot create a file in " + folder.string() + ": " + whole.error();
+        return out;
+    }
+    // The library writes each batch by file name; a memory file takes it without a trip
+    // through the disk's file system.
+    MemoryFile batchFile;
+    if (!batchFile.ok()) {
+        out.error = "cannot make a memory file: " + batchFile.error();
+        return out;
+    }
+
+    EntryBatch batch;
+    // libdvbv5 writes the batch to a file of its own, which is appended to the whole file:
+    // its DVBv5 writer puts nothing before or after the entries.
+    auto flush = [&]() -> bool {
+        if (batch.empty())
+            return true;
+        LibraryMessages messages;
+        const int written = batch.write(batchFile.path().c_str());
+        const std::string said = messages.finish();
+        batch.clear();
+        if (written != 0) {
+            out.error = said.empty() ? std::string("libdvbv5 could not write the file") : said;
+            return false;
+        }
+        if (!whole.append(batchFile)) {
+            out.error = "writing the file failed: " + whole.error();
+            return false;
+        }
+        return true;
+    };
+
     int noTransponder = 0;
     int noPolarization = 0;
-    dvb_entry **tail = &file->first_entry;
     for (int r = 0; r < db.numProgs(); ++r) {
         const ProgRecord &p = db.progs[r];
         if (p.u8ProgType != kProgTypeTv && p.u8ProgType != kProgTypeRadio)
@@ -148,14 +357,9 @@ Dvbv5Export exportDvbv5(const UserDb &db, const std::string &path, const NameDec
         }
         const TpRecord &tp = db.tps[t];
         const SatRecord &sat = db.sats[tp.u16SatIndex];
-
-        auto *e = static_cast<dvb_entry *>(std::calloc(1, sizeof(dvb_entry)));
-        if (!e) {
-            out.error = "out of memory";
+        if (batch.full() && !flush())
             return out;
-        }
-        *tail = e;
-        tail = &e->next;
+        dvb_entry *e = batch.add();
 
         const std::string_view bytes = fieldText(p.acName);
         e->channel = copyString(dvbv5EntryName(decode ? decode(bytes) : std::string(bytes),
@@ -200,11 +404,17 @@ Dvbv5Export exportDvbv5(const UserDb &db, const std::string &path, const NameDec
         dvb_store_entry_prop(e, DTV_SYMBOL_RATE, uint32_t{tp.u16SymbolRate} * 1000);
         ++out.entries;
     }
-    file->n_entries = out.entries;
     if (out.entries == 0) {
         out.error = "the list has no programs with a transponder to export";
         return out;
     }
+    if (!flush())
+        return out;
+    if (!whole.commit(path)) {
+        out.error = whole.error();
+        return out;
+    }
+
     for (std::size_t s = 0; s < lnbs.size(); ++s) {
         if (satUsed[s] && !lnbs[s].warning.empty())
             out.warnings.push_back(satLabel(db.sats[s], static_cast<int>(s), decode) + ": "
@@ -216,41 +426,5 @@ Dvbv5Export exportDvbv5(const UserDb &db, const std::string &path, const NameDec
     if (noPolarization)
         out.warnings.push_back(std::to_string(noPolarization)
                                + " entries have no polarization the list knows");
-
-    // A complete temporary file in the target's folder, then a rename: an existing channel
-    // file is never left half written.
-    const std::filesystem::path target(path);
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path()
-                                                                  : std::filesystem::path(".");
-    // A hidden name beside the target; built by appending, which GCC 12 does not
-    // misread as an overlapping copy.
-    std::string hidden(".");
-    hidden += target.filename().string();
-    hidden += ".XXXXXX";
-    std::string temp = (folder / hidden).string();
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        out.error = "cannot create a file in " + folder.string() + ": " + std::strerror(errno);
-        return out;
-    }
-    ::close(fd);
-    LibraryMessages messages;
-    const int written = dvb_write_file_format(temp.c_str(), file.get(), SYS_DVBS, FILE_DVBV5);
-    const std::string said = messages.finish();
-    struct stat st{};
-    if (written != 0 || ::stat(temp.c_str(), &st) != 0 || st.st_size == 0) {
-        ::unlink(temp.c_str());
-        out.error = said.empty() ? std::string("libdvbv5 could not write the file") : said;
-        return out;
-    }
-    // mkstemp made the file for the owner only; a channel file is an ordinary file.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::chmod(temp.c_str(), 0666 & ~mask);
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        out.error = "cannot put the file in place: " + std::string(std::strerror(errno));
-        ::unlink(temp.c_str());
-        return out;
-    }
     return out;
 }
