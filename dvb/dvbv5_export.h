@@ -42,8 +42,9 @@ struct Dvbv5Export
     bool ok() const { return error.empty(); }
 };
 
-// Writes the file. The target is replaced only after libdvbv5 wrote a complete temporary
-// file in the same folder; on failure it is untouched.
+// Writes the file: libdvbv5 writes the entries a batch at a time, the batches are gathered
+// in a temporary file in the target's folder, and that replaces the target only when
+// complete; on failure the target is untouched.
 Dvbv5Export exportDvbv5(const UserDb &db, const std::string &path, const NameDecoder &decode);
 
 // The name of an entry: decoded, control characters and ']' (which ends a name in the
