@@ -119,7 +119,8 @@ Verdict canDeleteTp(const UserDb &db, int tpIndex);
 // it becomes "all".
 Result deleteTransponder(UserDb &db, EditState &es, int tpIndex);
 
-// Moving is within one satellite: target names the transponder whose place it takes.
+// target names the transponder whose table row the moved one takes (the editor offers
+// the places under the transponder's own satellite).
 Verdict canMoveTp(const UserDb &db, int tpIndex, int targetTpIndex);
 Result moveTransponder(UserDb &db, EditState &es, int tpIndex, int targetTpIndex);
 // The index of the transponder at position pos (0-based, table order) under satellite
