@@ -191,16 +191,31 @@ Result importTps(UserDb &db, EditState &es, int satRow, const std::vector<TpReco
     if (!result.ok() || recs.empty())
         return result;
 
-    // Programs name their transponder by index, so a new one must take an index that no
-    // transponder has, even where deletions left gaps below u32NextTpId.
+    // Each record takes the index that prepareNextTpId would give, then addTp's step past
+    // it, as if the user had added them one by one; the used indexes are gathered once
+    // instead of once per record.
     std::vector<bool> used(0x10000);
-    for (int r = 0; r < db.counts.iNumTp; ++r)
+    uint32_t maxId = 0;
+    bool any = false;
+    for (int r = 0; r < db.counts.iNumTp; ++r) {
         used[db.tps[r].u16TpIndex] = true;
+        maxId = std::max<uint32_t>(maxId, db.tps[r].u16TpIndex);
+        any = true;
+    }
     uint32_t next = es.u32NextTpId;
     const uint16_t satIndex = db.sats[satRow].u16SatIndex;
     for (const TpRecord &rec : recs) {
-        while (next > 0xffff || used[next])
-            next = next > 0xffff ? 0 : next + 1;
+        if (next > 0xffff || used[next]) {
+            if (!any || maxId < 0xffff) {
+                next = any ? maxId + 1 : 0;
+            } else {
+                next = 0;
+                while (used[next])
+                    ++next;
+            }
+        }
+        any = true;
+        maxId = std::max(maxId, next);
         TpRecord &row = db.tps[db.counts.iNumTp++];
         row = rec;
         row.u16SatIndex = satIndex;

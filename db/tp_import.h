@@ -105,8 +105,9 @@ namespace cmd {
 // knows, and none is a duplicate (same frequency, symbol rate and polarization) of a
 // transponder of that satellite or of another record of the batch.
 Verdict canImportTps(const UserDb &db, int satRow, std::span<const TpRecord> recs);
-// Appends the records, in order, as transponders of the satellite: each takes a 16-bit
-// index that no transponder has, starting from es.u32NextTpId (wrapping past 65535), and
+// Appends the records, in order, as transponders of the satellite, each with the index
+// that prepareNextTpId and addTp would give it one after the other (es.u32NextTpId when no
+// transponder has it, else one above the highest index, else the lowest free one);
 // es.u32NextTpId moves past the last one. Nothing is changed when refused; an empty batch
 // succeeds and changes nothing. change.tpIndex is the first new transponder's index.
 Result importTps(UserDb &db, EditState &es, int satRow, const std::vector<TpRecord> &recs);

@@ -171,27 +171,42 @@ TEST(TpImportPreview, AgainstSatelliteOneAndANonexistentRow)
 
 // ---- the import command ---------------------------------------------------------------
 
-TEST(ImportTps, NewIndexesSkipTheUsedOnesAndAppendToTheTable)
+TEST(ImportTps, IndexesAreThoseOfAddingOneByOne)
 {
     auto db = twoSatellites();
+    db->tps[1].u16TpIndex = 5;
+    db->tps[2].u16TpIndex = 9;
     EditState es;
-    es.u32NextTpId = 1; // 1 and 2 are taken: the first new one gets 3
+    es.u32NextTpId = 5; // taken: the add command goes above the highest, to 10
     const std::vector<TpRecord> recs = {entry(10700000, V).rec, entry(10750000, H).rec};
 
     const cmd::Result r = cmd::importTps(*db, es, 1, recs);
 
     ASSERT_TRUE(r.ok()) << r.verdict.why;
     EXPECT_EQ(db->counts.iNumTp, 5);
-    EXPECT_EQ(db->tps[3].u16TpIndex, 3);
-    EXPECT_EQ(db->tps[4].u16TpIndex, 4);
+    EXPECT_EQ(db->tps[3].u16TpIndex, 10);
+    EXPECT_EQ(db->tps[4].u16TpIndex, 11);
+    // The same as the add command, one transponder at a time.
+    auto oneByOne = twoSatellites();
+    oneByOne->tps[1].u16TpIndex = 5;
+    oneByOne->tps[2].u16TpIndex = 9;
+    EditState es2;
+    es2.u32NextTpId = 5;
+    for (TpRecord rec : recs) {
+        rec.u16SatIndex = 1;
+        rec.u16TpIndex = static_cast<uint16_t>(cmd::prepareNextTpId(*oneByOne, es2));
+        ASSERT_TRUE(cmd::addTp(*oneByOne, es2, rec).ok());
+    }
+    EXPECT_TRUE(tb::sameBytes(*db, *oneByOne));
+    EXPECT_EQ(es.u32NextTpId, es2.u32NextTpId);
     EXPECT_EQ(db->tps[3].u16SatIndex, 1);
     EXPECT_EQ(db->tps[4].u16SatIndex, 1);
     EXPECT_EQ(db->tps[3].u16Freq, 10700);
     EXPECT_EQ(std::string(db->tps[4].acName), "10750 H");
     EXPECT_EQ(db->tps[4].u8Valid, 1);
-    EXPECT_EQ(es.u32NextTpId, 5u);
+    EXPECT_EQ(es.u32NextTpId, 12u);
     EXPECT_EQ(r.change.tables, cmd::kTps);
-    EXPECT_EQ(r.change.tpIndex, 3);
+    EXPECT_EQ(r.change.tpIndex, 10);
     EXPECT_EQ(r.change.satRow, 1);
 }
 
