@@ -58,6 +58,16 @@ std::string tableTpName(uint32_t freqKHz, uint8_t pol)
     return buf;
 }
 
+const char *importMarkText(ImportMark mark)
+{
+    switch (mark) {
+    case ImportMark::New: return "new";
+    case ImportMark::InList: return "already in the list";
+    case ImportMark::Repeated: return "repeated in the table";
+    }
+    return "";
+}
+
 bool sameTransponder(const TpRecord &stored, uint8_t pol, uint32_t freqKHz)
 {
     if (stored.u8Pol != pol)
