@@ -68,5 +68,7 @@ int runEdit(const std::vector<std::string> &words);
 int runDemo(const std::vector<std::string> &words);
 int runCheck(const std::vector<std::string> &words);
 int runDiff(const std::vector<std::string> &words);
+int runTables(const std::vector<std::string> &words);
+int runExport(const std::vector<std::string> &words);
 
 } // namespace cli

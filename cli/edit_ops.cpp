@@ -2,6 +2,7 @@
 
 #include "cli.h"
 #include "commands.h"
+#include "data_ops.h"
 #include "numbers.h"
 #include "op_dedupe.h"
 #include "operations.h"
@@ -98,6 +99,11 @@ constexpr OpSyntax kOps[] = {
      "also marks its service type edited)",
      "prog-edit:4:u8ProgType=2:u16Audio1Pid=601", true, RecordType::Program},
     {"dedupe", Kind::Dedupe, "dedupe", 0, {}, kDedupeHelp, "dedupe"},
+         // Fields read by parseDataOp: a file name may hold ':' itself.
+    {"tp-import", Kind::TpImport, "tp-import:S:FILE", kDataOpFields, {}, kTpImportHelp,
+     "tp-import:0:AsiaSat-7-105.5E"},
+    {"apply-order", Kind::ApplyOrder, "apply-order:FILE[:after|:before]", kDataOpFields, {},
+     kApplyOrderHelp, "apply-order:saved.bin:after"},
 };
 
 [[noreturn]] void fail(std::string_view op, const std::string &why)
@@ -335,6 +341,8 @@ EditOp parseEditOp(std::string_view text)
     }
     if (syntax->settings)
         return parseSettingsOp(*syntax, text);
+    if (syntax->fieldCount == kDataOpFields)
+        return parseDataOp(text, syntax->kind, syntax->usage);
 
     const std::vector<std::string_view> parts = split(text, ':');
     const int given = static_cast<int>(parts.size()) - 1;
@@ -419,6 +427,10 @@ void applyEditOp(UserDb &db, EditState &es, const EditOp &op)
     case Kind::ProgAdd:
     case Kind::ProgEdit:
         applySettingsOp(db, es, op);
+        break;
+    case Kind::TpImport:
+    case Kind::ApplyOrder:
+        applyDataOp(db, es, op);
         break;
     }
 }

@@ -17,12 +17,15 @@ namespace cli {
 struct EditOp
 {
     enum class Kind { SatMove, SatDelete, TpDelete, TpMove, TpRenumber, View, ProgDelete,
-                      ProgMove, Dedupe, SatAdd, SatEdit, TpAdd, TpEdit, ProgAdd, ProgEdit };
+                      ProgMove, Dedupe, SatAdd, SatEdit, TpAdd, TpEdit, ProgAdd, ProgEdit,
+                      TpImport, ApplyOrder };
     Kind kind = Kind::TpRenumber;
     std::string text;                // the op as written, for messages
     std::array<uint32_t, 3> num{};   // the numeric fields in the order written
     std::vector<uint32_t> keys;      // the program keys of prog-delete and prog-move
     std::vector<FieldSetting> settings;  // the FIELD=VALUE fields of an add or edit op
+    std::string file;                // the file of tp-import and apply-order
+    bool before = false;             // apply-order: unmatched programs first
 };
 
 // Reads one op. Throws Failure naming the op when it is malformed: unknown name, wrong

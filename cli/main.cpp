@@ -24,6 +24,10 @@ constexpr const char *kHelp =
     "  demo OUT [--max]          write a demo channel list\n"
     "  check FILE [--format F]   problems the receiver would have with the list\n"
     "  diff A B [--format F]     records added, removed, changed and moved from A to B\n"
+    "  tables [--near L] [--compare FILE]\n"
+    "                            the public DVB-S transponder tables and their positions\n"
+    "  export FILE OUT [--format dvbv5|csv]\n"
+    "                            a channel file for the Linux DVB tools, or a CSV\n"
     "\n"
     "  --verbose                 also print the channel database's diagnostics on\n"
     "                            standard error\n"
@@ -69,6 +73,10 @@ int dispatch(std::vector<std::string> words)
         return cli::runCheck(words);
     if (command == "diff")
         return cli::runDiff(words);
+    if (command == "tables")
+        return cli::runTables(words);
+    if (command == "export")
+        return cli::runExport(words);
     throw cli::Failure("unknown command '" + command + "'; try 'qvt-cli --help'");
 }
 

@@ -8,7 +8,8 @@ qvt_install_deps() {
                   qt6-base-dev qt6-5compat-dev libgl-dev
                   libgtest-dev libgmock-dev libbenchmark-dev
                   clang libclang-rt-14-dev
-                  fonts-wqy-microhei "$@")
+                  fonts-wqy-microhei
+                  dtv-scan-tables libdvbv5-dev libudev-dev dvb-tools "$@")
     local missing=()
     local p
     for p in "${wanted[@]}"; do

@@ -1,0 +1,170 @@
+// Public DVB data on the largest list (100 satellites, 2500 transponders, 7970 programs):
+// reading the largest installed transponder table and previewing it against a satellite,
+// working out and applying a reference order of 7970 programs against 7970, reading such a
+// reference from a CSV, and exporting the whole list as a DVBv5 channel file.
+
+#include "demo.h"
+#include "diag.h"
+#include "dvbv5_export.h"
+#include "program_csv.h"
+#include "reference_order.h"
+#include "tables.h"
+#include "tp_import.h"
+
+#include "gbk.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <numeric>
+#include <random>
+#include <sstream>
+
+namespace {
+
+const bool g_quiet = (setDiagSink({}), true);
+
+const UserDb &maxDb()
+{
+    static const std::unique_ptr<UserDb> db = [] {
+        auto d = std::make_unique<UserDb>();
+        makeDemoDb(*d, true);
+        return d;
+    }();
+    return *db;
+}
+
+// The largest installed table: the worst case of "read a table file and preview it".
+std::string largestTable()
+{
+    std::string best;
+    std::uintmax_t size = 0;
+    for (const TableFile &f : listTableFiles().files) {
+        const std::uintmax_t s = std::filesystem::file_size(f.path);
+        if (s > size) {
+            size = s;
+            best = f.path;
+        }
+    }
+    return best;
+}
+
+void BM_ReadTableAndPreview(benchmark::State &state)
+{
+    const std::string file = largestTable();
+    if (file.empty()) {
+        state.SkipWithError("no table installed (dtv-scan-tables)");
+        return;
+    }
+    const UserDb &db = maxDb();
+    std::size_t items = 0;
+    for (auto _ : state) {
+        const TableRead t = readTableFile(file);
+        const TpImportPreview p = previewTpImport(db, 0, t.entries);
+        items = p.items.size();
+        benchmark::DoNotOptimize(p.newCount);
+    }
+    state.SetLabel(std::filesystem::path(file).filename().string() + ", "
+                   + std::to_string(items) + " entries");
+}
+BENCHMARK(BM_ReadTableAndPreview)->Unit(benchmark::kMicrosecond);
+
+void BM_ListTableFolder(benchmark::State &state)
+{
+    for (auto _ : state) {
+        TableFolder f = listTableFiles();
+        sortNearest(f.files, 1055);
+        benchmark::DoNotOptimize(f.files.data());
+    }
+}
+BENCHMARK(BM_ListTableFolder)->Unit(benchmark::kMicrosecond);
+
+// The reference: the largest list's programs in a shuffled order. With zeroKeys every key
+// is cleared, so all 7970 match by name (or stay unmatched where names repeat).
+OrderReference shuffledReference(bool zeroKeys)
+{
+    OrderReference ref = referenceFromDb(maxDb());
+    std::mt19937 rng(7);
+    std::shuffle(ref.entries.begin(), ref.entries.end(), rng);
+    if (zeroKeys) {
+        for (OrderRefEntry &e : ref.entries)
+            e.serviceId = e.tsId = e.origNetId = 0;
+    }
+    return ref;
+}
+
+void BM_PlanOrder(benchmark::State &state)
+{
+    const OrderReference ref = shuffledReference(state.range(0) != 0);
+    const UserDb &db = maxDb();
+    for (auto _ : state) {
+        const OrderPlan plan = planOrder(db, ref, Placement::UnmatchedAfter);
+        benchmark::DoNotOptimize(plan.order.data());
+    }
+    const OrderPlan plan = planOrder(db, ref, Placement::UnmatchedAfter);
+    state.SetLabel(std::to_string(plan.matchedByKey) + " by key, "
+                   + std::to_string(plan.matchedByName) + " by name");
+}
+BENCHMARK(BM_PlanOrder)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Plan and apply, as the dialog's preview and its OK do; a fresh copy each time, not timed.
+void BM_PlanAndApplyOrder(benchmark::State &state)
+{
+    const OrderReference ref = shuffledReference(false);
+    auto db = std::make_unique<UserDb>();
+    EditState es;
+    for (auto _ : state) {
+        state.PauseTiming();
+        *db = maxDb();
+        state.ResumeTiming();
+        const OrderPlan plan = planOrder(*db, ref, Placement::UnmatchedAfter);
+        const cmd::Result r = cmd::applyOrder(*db, es, plan);
+        benchmark::DoNotOptimize(r.change.progKeys.data());
+    }
+}
+BENCHMARK(BM_PlanAndApplyOrder)->Unit(benchmark::kMicrosecond);
+
+std::string utf8ToGbk(std::string_view utf8)
+{
+    const QByteArray b = gbk::encodeCut(
+        QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())), kProgNameSize);
+    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+}
+
+// A saved CSV of the largest list, read back as a reference (names through the codec).
+void BM_ReadCsvReference(benchmark::State &state)
+{
+    std::vector<int> rows(static_cast<std::size_t>(maxDb().numProgs()));
+    std::iota(rows.begin(), rows.end(), 0);
+    std::ostringstream out;
+    cli::writeProgramCsv(out, maxDb(), rows);
+    const std::string text = out.str();
+    for (auto _ : state) {
+        const RefReadResult r = referenceFromCsv(text, utf8ToGbk);
+        benchmark::DoNotOptimize(r.ref.entries.data());
+    }
+    state.SetLabel(std::to_string(text.size() / 1024) + " KB");
+}
+BENCHMARK(BM_ReadCsvReference)->Unit(benchmark::kMicrosecond);
+
+void BM_ExportDvbv5(benchmark::State &state)
+{
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "qvt-bench-export.conf").string();
+    const NameDecoder decode = [](std::string_view bytes) {
+        return gbk::decode(bytes).toUtf8().toStdString();
+    };
+    for (auto _ : state) {
+        const Dvbv5Export r = exportDvbv5(maxDb(), path, decode);
+        if (!r.ok())
+            state.SkipWithError(r.error.c_str());
+    }
+    state.SetLabel(std::to_string(std::filesystem::file_size(path) / 1024) + " KB");
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_ExportDvbv5)->Unit(benchmark::kMicrosecond);
+
+} // namespace

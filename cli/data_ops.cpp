@@ -1,0 +1,128 @@
+#include "data_ops.h"
+
+#include "cli.h"
+#include "diag.h"
+#include "numbers.h"
+#include "reference_order.h"
+#include "tables.h"
+#include "tp_import.h"
+
+#include "gbk.h"
+
+#include <string>
+
+namespace cli {
+
+namespace {
+
+[[noreturn]] void fail(std::string_view op, const std::string &why)
+{
+    throw Failure(std::string(op) + ": " + why);
+}
+
+// The commands' refusals are sentences for message boxes; after "op:" they read as clauses.
+std::string asClause(std::string text)
+{
+    if (text.size() > 1 && text[0] >= 'A' && text[0] <= 'Z' && text[1] >= 'a' && text[1] <= 'z')
+        text[0] = static_cast<char>(text[0] - 'A' + 'a');
+    if (!text.empty() && text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
+void importTable(UserDb &db, EditState &es, const EditOp &op)
+{
+    const int satRow = static_cast<int>(op.num[0]);
+    if (satRow >= db.counts.iNumNet)
+        fail(op.text, "satellite row " + std::to_string(satRow) + " does not exist (there "
+                          + (db.counts.iNumNet == 1 ? std::string("is 1 satellite")
+                                                    : "are " + std::to_string(db.counts.iNumNet)
+                                                          + " satellites")
+                          + ")");
+    const std::string path = resolveTableFile(op.file);
+    const TableRead table = readTableFile(path);
+    if (!table.ok())
+        fail(op.text, "cannot read the table " + path + ": " + table.error);
+    for (const SkippedEntry &s : table.skipped)
+        diag(nullptr, 0, "%s: entry %d [%s] skipped: %s\n", path.c_str(), s.number,
+             s.channel.c_str(), s.reason.c_str());
+    if (table.entries.empty())
+        fail(op.text, "the table " + path + " has no entry a transponder can hold (entry "
+                          + std::to_string(table.skipped.front().number) + ": "
+                          + table.skipped.front().reason + ")");
+
+    const TpImportPreview preview = previewTpImport(db, satRow, table.entries);
+    diag(nullptr, 0, "%s: %d new, %d already in the list, %d repeated\n", path.c_str(),
+         preview.newCount, preview.inListCount, preview.repeatedCount);
+    const cmd::Result r = cmd::importTps(db, es, satRow, preview.newRecords());
+    if (!r.ok())
+        fail(op.text, asClause(r.verdict.why));
+}
+
+void applyReference(UserDb &db, EditState &es, const EditOp &op)
+{
+    const NameEncoder encode = [](std::string_view utf8) {
+        const QByteArray bytes = gbk::encodeCut(
+            QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())), kProgNameSize);
+        return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    };
+    const RefReadResult ref = readOrderReference(op.file, encode);
+    if (!ref.ok())
+        fail(op.text, "cannot take the order of " + op.file + ": " + ref.message);
+    const OrderPlan plan = planOrder(db, ref.ref,
+                                     op.before ? Placement::UnmatchedBefore
+                                               : Placement::UnmatchedAfter);
+    diag(nullptr, 0, "%s: %d matched by key, %d by name, %zu unmatched\n", op.file.c_str(),
+         plan.matchedByKey, plan.matchedByName, plan.unmatchedRows.size());
+    const cmd::Result r = cmd::applyOrder(db, es, plan);
+    if (!r.ok())
+        fail(op.text, asClause(r.verdict.why));
+}
+
+} // namespace
+
+EditOp parseDataOp(std::string_view text, EditOp::Kind kind, const char *usage)
+{
+    EditOp op;
+    op.kind = kind;
+    op.text = std::string(text);
+    const std::size_t nameEnd = text.find(':');
+    if (nameEnd == std::string_view::npos)
+        fail(text, std::string("missing fields (") + usage + ")");
+    std::string_view rest = text.substr(nameEnd + 1);
+
+    if (kind == EditOp::Kind::TpImport) {
+        const std::size_t colon = rest.find(':');
+        if (colon == std::string_view::npos)
+            fail(text, std::string("missing FILE (") + usage + ")");
+        const std::string_view sat = rest.substr(0, colon);
+        const ParsedNumber n = parseDecimal(sat, 0xffff);
+        if (!n.ok())
+            fail(text, "'" + std::string(sat) + "' is not a satellite row (field S)");
+        op.num[0] = n.value;
+        rest.remove_prefix(colon + 1);
+    } else {
+        for (const std::string_view placement : {":after", ":before"}) {
+            if (rest.size() >= placement.size()
+                && rest.substr(rest.size() - placement.size()) == placement) {
+                op.before = placement == ":before";
+                rest.remove_suffix(placement.size());
+                break;
+            }
+        }
+    }
+    if (rest.empty())
+        fail(text, std::string("missing FILE (") + usage + ")");
+    op.file = std::string(rest);
+    return op;
+}
+
+void applyDataOp(UserDb &db, EditState &es, const EditOp &op)
+{
+    if (op.kind == EditOp::Kind::TpImport)
+        importTable(db, es, op);
+    else
+        applyReference(db, es, op);
+}
+
+} // namespace cli

@@ -1,0 +1,34 @@
+#pragma once
+// The edit ops that read a data file: tp-import (transponders from a public table) and
+// apply-order (the program order of a reference list).
+
+#include "edit_ops.h"
+
+#include <string_view>
+
+namespace cli {
+
+// The field count in the op table that marks an op read by parseDataOp.
+constexpr int kDataOpFields = -1;
+
+constexpr const char *kTpImportHelp =
+    "add to satellite row S every transponder of the public\n"
+    "table FILE that it lacks (the same polarization within\n"
+    "2 MHz is the same transponder); FILE is a path or the\n"
+    "name of a file in /usr/share/dvb/dvb-s";
+constexpr const char *kApplyOrderHelp =
+    "put the programs in the order of the reference FILE (a\n"
+    "channel list, or a CSV as 'qvt-cli dump --table prog\n"
+    "--format csv' writes it), matched by service, TS and\n"
+    "network id, then by name; the others keep their order\n"
+    "after (default) or before them";
+
+// Reads "tp-import:S:FILE" or "apply-order:FILE[:after|:before]". Throws Failure naming
+// the op when it is malformed.
+EditOp parseDataOp(std::string_view text, EditOp::Kind kind, const char *usage);
+
+// Reads the op's file and runs the core command. Throws Failure naming the op when the
+// file cannot be used or the command refuses; the tables are then unchanged.
+void applyDataOp(UserDb &db, EditState &es, const EditOp &op);
+
+} // namespace cli

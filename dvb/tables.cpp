@@ -1,0 +1,367 @@
+#include "tables.h"
+
+#include "library_messages.h"
+
+#include <libdvbv5/dvb-fe.h>
+#include <libdvbv5/dvb-file.h>
+#include <libdvbv5/dvb-v5-std.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <iterator>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The largest installed table is under 40 KB; a file a hundred times that is no table.
+constexpr off_t kMaxTableBytes = 4 << 20;
+
+std::string clause(const char *text)
+{
+    std::string s = text ? text : "";
+    if (s.size() > 1 && s[0] >= 'A' && s[0] <= 'Z' && s[1] >= 'a' && s[1] <= 'z')
+        s[0] = static_cast<char>(s[0] - 'A' + 'a');
+    return s;
+}
+
+template<std::size_t N>
+std::string nameIn(const char *const (&names)[N], uint32_t value)
+{
+    if (value < N && names[value])
+        return names[value];
+    return std::to_string(value);
+}
+
+// The value of a left-out field as the file writes it, where libdvbv5 names its values.
+std::string valueText(uint32_t cmd, uint32_t value)
+{
+    switch (cmd) {
+    case DTV_DELIVERY_SYSTEM: return nameIn(delivery_system_name, value);
+    case DTV_MODULATION: return nameIn(fe_modulation_name, value);
+    case DTV_INNER_FEC: return nameIn(fe_code_rate_name, value);
+    case DTV_INVERSION: return nameIn(fe_inversion_name, value);
+    case DTV_ROLLOFF: return nameIn(fe_rolloff_name, value);
+    case DTV_PILOT: return nameIn(fe_pilot_name, value);
+    default: return std::to_string(value);
+    }
+}
+
+std::string fieldName(uint32_t cmd)
+{
+    const char *name = dvb_cmd_name(static_cast<int>(cmd));
+    return name ? name : "property " + std::to_string(cmd);
+}
+
+void addName(std::vector<std::string> &names, const std::string &name)
+{
+    if (std::find(names.begin(), names.end(), name) == names.end())
+        names.push_back(name);
+}
+
+template<std::size_t N>
+void setName(char (&field)[N], const std::string &text)
+{
+    std::memset(field, 0, N);
+    std::memcpy(field, text.data(), std::min(text.size(), N));
+}
+
+// One library entry as a table entry, or the reason it cannot be one.
+std::optional<TableEntry> toEntry(dvb_entry *e, int number, std::string &why)
+{
+    TableEntry out;
+    out.number = number;
+    out.channel = e->channel ? e->channel : "";
+
+    uint32_t delsys = SYS_UNDEFINED;
+    uint32_t freq = 0;
+    uint32_t rate = 0;
+    uint32_t pol = POLARIZATION_OFF;
+    const bool hasDelsys = dvb_retrieve_entry_prop(e, DTV_DELIVERY_SYSTEM, &delsys) == 0;
+    const bool hasFreq = dvb_retrieve_entry_prop(e, DTV_FREQUENCY, &freq) == 0;
+    const bool hasRate = dvb_retrieve_entry_prop(e, DTV_SYMBOL_RATE, &rate) == 0;
+    const bool hasPol = dvb_retrieve_entry_prop(e, DTV_POLARIZATION, &pol) == 0;
+
+    const unsigned props = std::min<unsigned>(e->n_props, DTV_MAX_COMMAND);
+    for (unsigned i = 0; i < props; ++i) {
+        const uint32_t cmd = e->props[i].cmd;
+        if (cmd == DTV_FREQUENCY || cmd == DTV_SYMBOL_RATE || cmd == DTV_POLARIZATION)
+            continue;
+        out.leftOut.push_back({fieldName(cmd), valueText(cmd, e->props[i].u.data)});
+    }
+    if (e->lnb)
+        out.leftOut.push_back({"LNB", e->lnb});
+
+    // A table in the DVB-S folder without a delivery system is taken as DVB-S.
+    if (hasDelsys && delsys != SYS_UNDEFINED && delsys != SYS_DVBS && delsys != SYS_DVBS2) {
+        why = "delivery system " + valueText(DTV_DELIVERY_SYSTEM, delsys)
+              + " is not DVB-S or DVB-S2";
+        return std::nullopt;
+    }
+    // libdvbv5 stands in all ones for a value it was not given.
+    if (!hasFreq || freq == 0 || freq == UINT32_MAX) {
+        why = "it has no frequency";
+        return std::nullopt;
+    }
+    const uint32_t mhz = freq / 1000 + (freq % 1000 >= 500 ? 1 : 0);
+    if (mhz > 0xffff) {
+        why = "frequency " + std::to_string(freq) + " kHz is more than 65535 MHz";
+        return std::nullopt;
+    }
+    if (!hasRate || rate == 0 || rate == UINT32_MAX) {
+        why = "it has no symbol rate";
+        return std::nullopt;
+    }
+    const uint32_t ksps = rate / 1000 + (rate % 1000 >= 500 ? 1 : 0);
+    if (ksps == 0 || ksps > 0xffff) {
+        why = "symbol rate " + std::to_string(rate) + " does not fit 1 to 65535 kS/s";
+        return std::nullopt;
+    }
+    uint8_t code = 0;
+    switch (hasPol ? pol : uint32_t{POLARIZATION_OFF}) {
+    case POLARIZATION_V: code = 0; break;
+    case POLARIZATION_H: code = 1; break;
+    case POLARIZATION_L: code = 2; break;
+    case POLARIZATION_R: code = 3; break;
+    default:
+        why = "it has no polarization";
+        return std::nullopt;
+    }
+
+    out.freqKHz = freq;
+    out.symbolRate = rate;
+    out.rec = TpRecord{};
+    setName(out.rec.acName, tableTpName(freq, code));
+    out.rec.u16Freq = static_cast<uint16_t>(mhz);
+    out.rec.u16SymbolRate = static_cast<uint16_t>(ksps);
+    out.rec.u8Pol = code;
+    out.rec.u8Valid = 1;
+    return out;
+}
+
+bool hasPositionSuffix(std::string_view s)
+{
+    return !s.empty() && (s.back() == 'E' || s.back() == 'W') && s.front() >= '0'
+           && s.front() <= '9';
+}
+
+} // namespace
+
+TableRead readTableFile(const std::string &path)
+{
+    TableRead out;
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0) {
+        out.error = clause(std::strerror(errno));
+        return out;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        out.error = "it is a folder";
+        return out;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        out.error = "it is not a regular file";
+        return out;
+    }
+    if (st.st_size > kMaxTableBytes) {
+        out.error = "it is too large for a transponder table";
+        return out;
+    }
+    if (::access(path.c_str(), R_OK) != 0) {
+        out.error = clause(std::strerror(errno));
+        return out;
+    }
+
+    LibraryMessages messages;
+    dvb_file *file = dvb_read_file_format(path.c_str(), SYS_DVBS, FILE_DVBV5);
+    const std::string said = messages.finish();
+    if (!file) {
+        out.error = said.empty() ? std::string("libdvbv5 cannot read it") : said;
+        return out;
+    }
+    int number = 0;
+    for (dvb_entry *e = file->first_entry; e; e = e->next) {
+        ++number;
+        std::string why;
+        if (std::optional<TableEntry> entry = toEntry(e, number, why)) {
+            for (const LeftOutField &f : entry->leftOut)
+                addName(out.leftOutFields, f.name);
+            out.entries.push_back(std::move(*entry));
+        } else {
+            out.skipped.push_back({number, e->channel ? e->channel : "", why});
+        }
+    }
+    dvb_file_free(file);
+    if (number == 0)
+        out.error = said.empty() ? std::string("it lists no transponders") : said;
+    return out;
+}
+
+TableFile tableFileFromName(const std::string &dir, const std::string &name)
+{
+    TableFile f;
+    f.name = name;
+    f.path = (std::filesystem::path(dir) / name).string();
+    f.satName = name;
+    const std::size_t cut = name.find_last_of("-_");
+    if (cut != std::string::npos && cut > 0) {
+        const std::string_view suffix = std::string_view(name).substr(cut + 1);
+        if (hasPositionSuffix(suffix)) {
+            if (const std::optional<int> p = parsePosition(suffix)) {
+                f.position = p;
+                f.satName = name.substr(0, cut);
+            }
+        }
+    }
+    return f;
+}
+
+TableFolder listTableFiles(const std::string &dir)
+{
+    TableFolder out;
+    std::error_code ec;
+    const bool isDir = std::filesystem::is_directory(dir, ec);
+    if (!isDir) {
+        out.error = "there is no folder " + dir;
+        if (dir == kDvbSTableDir)
+            out.error += " (the dtv-scan-tables package installs it)";
+        return out;
+    }
+    std::filesystem::directory_iterator it(dir, ec);
+    if (ec) {
+        out.error = "the folder " + dir + " cannot be read: " + clause(ec.message().c_str());
+        return out;
+    }
+    for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        if (ec)
+            break;
+        const std::string name = it->path().filename().string();
+        std::error_code typeEc;
+        if (name.empty() || name[0] == '.' || !it->is_regular_file(typeEc))
+            continue;
+        out.files.push_back(tableFileFromName(dir, name));
+    }
+    std::sort(out.files.begin(), out.files.end(),
+              [](const TableFile &a, const TableFile &b) { return a.name < b.name; });
+    return out;
+}
+
+void sortNearest(std::vector<TableFile> &files, int position)
+{
+    auto rank = [position](const TableFile &f) {
+        return f.position ? positionDistance(*f.position, position) : 1 << 20;
+    };
+    std::stable_sort(files.begin(), files.end(), [&](const TableFile &a, const TableFile &b) {
+        const int ra = rank(a);
+        const int rb = rank(b);
+        return ra != rb ? ra < rb : a.name < b.name;
+    });
+}
+
+std::string resolveTableFile(const std::string &nameOrPath, const std::string &dir)
+{
+    std::error_code ec;
+    if (nameOrPath.find('/') != std::string::npos
+        || std::filesystem::exists(nameOrPath, ec))
+        return nameOrPath;
+    const std::string inDir = (std::filesystem::path(dir) / nameOrPath).string();
+    return std::filesystem::exists(inDir, ec) ? inDir : nameOrPath;
+}
+
+PublicTables::PublicTables(std::string dir) : m_folder(listTableFiles(dir)) {}
+
+std::vector<const TableFile *> PublicTables::filesAt(int position) const
+{
+    std::vector<const TableFile *> out;
+    for (const TableFile &f : m_folder.files) {
+        if (f.position && positionDistance(*f.position, position) <= kSamePositionTenths)
+            out.push_back(&f);
+    }
+    std::stable_sort(out.begin(), out.end(), [position](const TableFile *a, const TableFile *b) {
+        return positionDistance(*a->position, position) < positionDistance(*b->position, position);
+    });
+    return out;
+}
+
+PublicTables::Indexed &PublicTables::indexed(int position)
+{
+    const auto found = m_cache.find(position);
+    if (found != m_cache.end())
+        return found->second;
+    Indexed &ix = m_cache[position];
+    for (const TableFile *f : filesAt(position)) {
+        ix.tables.files.push_back(f->name);
+        TableRead read = readTableFile(f->path);
+        if (!read.ok()) {
+            ix.tables.errors.push_back(f->name + ": " + read.error);
+            continue;
+        }
+        for (TableEntry &e : read.entries) {
+            ix.freqs[e.rec.u8Pol].push_back(e.freqKHz);
+            ix.tables.entries.push_back(std::move(e));
+            ix.tables.entryFile.push_back(static_cast<int>(ix.tables.files.size()) - 1);
+        }
+    }
+    for (auto &list : ix.freqs)
+        std::sort(list.begin(), list.end());
+    return ix;
+}
+
+const PositionTables &PublicTables::at(int position)
+{
+    return indexed(position).tables;
+}
+
+PublicListing PublicTables::lookup(const UserDb &db, const TpRecord &tp)
+{
+    const int satRow = tp.u16SatIndex;
+    if (satRow >= db.counts.iNumNet)
+        return PublicListing::NoTable;
+    const Indexed &ix = indexed(satPosition(db.sats[satRow]));
+    if (!ix.tables.any())
+        return PublicListing::NoTable;
+    if (tp.u8Pol > 3)
+        return PublicListing::NotListed;
+    const uint32_t want = uint32_t{tp.u16Freq} * 1000;
+    const auto &list = ix.freqs[tp.u8Pol];
+    const uint32_t low = want > kSameTpToleranceKHz ? want - kSameTpToleranceKHz : 0;
+    const auto it = std::lower_bound(list.begin(), list.end(), low);
+    return it != list.end() && *it <= want + kSameTpToleranceKHz ? PublicListing::Listed
+                                                                 : PublicListing::NotListed;
+}
+
+std::vector<SatTableComparison> compareWithTables(const UserDb &db, PublicTables &tables)
+{
+    std::vector<SatTableComparison> out;
+    for (int s = 0; s < db.counts.iNumNet; ++s) {
+        const int position = satPosition(db.sats[s]);
+        const PositionTables &pt = tables.at(position);
+        if (pt.files.empty())
+            continue;
+        SatTableComparison c;
+        c.satRow = s;
+        c.position = position;
+        c.files = pt.files;
+        c.errors = pt.errors;
+        if (pt.any()) {
+            for (int r = 0; r < db.counts.iNumTp; ++r) {
+                const TpRecord &t = db.tps[r];
+                if (t.u16SatIndex == db.sats[s].u16SatIndex
+                    && tables.lookup(db, t) == PublicListing::NotListed)
+                    c.onlyInList.push_back(r);
+            }
+            const TpImportPreview preview = previewTpImport(db, s, pt.entries);
+            for (std::size_t i = 0; i < preview.items.size(); ++i) {
+                if (preview.items[i].mark == ImportMark::New)
+                    c.onlyInTable.push_back(
+                        {preview.items[i].entry, pt.files[static_cast<std::size_t>(
+                                                     pt.entryFile[i])]});
+            }
+        }
+        out.push_back(std::move(c));
+    }
+    return out;
+}
