@@ -62,6 +62,8 @@ ProgCommands::ProgCommands(CQVTDoc &doc, UserPrompts &prompts, CQVTListView &lis
     m_move = makeAction("Move Program", "actionMoveProg", &ProgCommands::OnMoveProg);
     m_list.setContextMenuActions({m_add, m_delete, m_edit, m_move});
     connect(&m_list, &CQVTListView::menuAboutToOpen, this, &ProgCommands::updateActions);
+    // Keys and buttons reach the entries without a menu: they follow the selection.
+    connect(&m_list, &CQVTListView::selectionSynced, this, &ProgCommands::updateActions);
     connect(&m_doc, &CQVTDoc::changed, this, &ProgCommands::updateActions);
     connect(&m_doc, &CQVTDoc::reset, this, &ProgCommands::updateActions);
     updateActions();

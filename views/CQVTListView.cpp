@@ -135,6 +135,7 @@ int CQVTListView::fillProgList(uint32_t satId, uint32_t tpId)
     // A reset drops the view's selection without a selectionChanged signal; the rows the
     // commands would act on are gone, so the shared selection goes too.
     m_doc.editState().clearSelection();
+    emit selectionSynced();
     if (m_filterBar)
         m_filterBar->OnUpdateCounts();
     return 1;
@@ -165,6 +166,7 @@ void CQVTListView::syncSelection()
             break;
         es.u32SelProgKeys[es.u32SelProgCount++] = m_model->progKey(row);
     }
+    emit selectionSynced();
 }
 
 void CQVTListView::rightClickRow(int row, const QPoint &globalPos)

@@ -70,6 +70,8 @@ public: // the context menu
 
 signals:
     void menuAboutToOpen();
+    // The shared selection (u32SelProgKeys) changed.
+    void selectionSynced();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
