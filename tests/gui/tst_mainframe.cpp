@@ -71,14 +71,15 @@ void TestMainFrame::menusAndKeys()
     QStringList top;
     for (QAction *a : r.frame->menuBar()->actions())
         top << a->text();
-    QCOMPARE(top, qsl({"File(&F)", "Edit(&E)", "View(&V)", "Help(&H)"}));
+    QCOMPARE(top, qsl({"File(&F)", "Edit(&E)", "View(&V)", "Tools(&T)", "Help(&H)"}));
     QCOMPARE(visibleTexts(topMenu(r, "menuFile")),
              qsl({"New(&N)", "Open(&O)...", "Save As(&A)...", "Recent files", "Exit(&X)"}));
     QVERIFY(!r.frame->action(QStringLiteral("actionRecentNone"))->isEnabled());
     QCOMPARE(visibleTexts(topMenu(r, "menuEdit")),
              qsl({"Undo", "Redo", "Cut", "Copy", "Paste"}));
     QCOMPARE(visibleTexts(topMenu(r, "menuView")),
-             qsl({"Status Bar(&S)", "Edit History", "Aplication Appearance(&A)"}));
+             qsl({"Status Bar(&S)", "Edit History", "Problems", "Aplication Appearance(&A)"}));
+    QCOMPARE(visibleTexts(topMenu(r, "menuTools")), qsl({"Check List"}));
     QCOMPARE(visibleTexts(topMenu(r, "menuHelp")), qsl({"About QVT(&A)..."}));
 
     QCOMPARE(r.frame->action(QStringLiteral("actionNew"))->shortcut(),
@@ -205,16 +206,22 @@ void TestMainFrame::toolbar()
     QToolBar *bar = r.frame->findChild<QToolBar *>();
     QVERIFY(bar);
     QCOMPARE(bar->windowTitle(), QStringLiteral("标准"));
-    // Open, save, a separator, about, and the customise button last.
+    // Open, save, undo, redo, check, about, separated by job, and the customise button
+    // last.
     const QList<QAction *> buttons = bar->actions();
-    QCOMPARE(buttons.size(), 5);
+    QCOMPARE(buttons.size(), 10);
     QCOMPARE(buttons.at(0), r.frame->action(QStringLiteral("actionOpen")));
     QCOMPARE(buttons.at(1), r.frame->action(QStringLiteral("actionSaveAs")));
     QVERIFY(buttons.at(2)->isSeparator());
-    QCOMPARE(buttons.at(3), r.frame->action(QStringLiteral("actionAbout")));
-    QCOMPARE(buttons.at(4), r.frame->action(QStringLiteral("actionCustomize")));
-    QCOMPARE(buttons.at(4)->text(), QStringLiteral("自定义..."));
-    for (int i : {0, 1, 3, 4}) {
+    QCOMPARE(buttons.at(3), r.frame->action(QStringLiteral("actionUndo")));
+    QCOMPARE(buttons.at(4), r.frame->action(QStringLiteral("actionRedo")));
+    QVERIFY(buttons.at(5)->isSeparator());
+    QCOMPARE(buttons.at(6), r.frame->action(QStringLiteral("actionCheckList")));
+    QVERIFY(buttons.at(7)->isSeparator());
+    QCOMPARE(buttons.at(8), r.frame->action(QStringLiteral("actionAbout")));
+    QCOMPARE(buttons.at(9), r.frame->action(QStringLiteral("actionCustomize")));
+    QCOMPARE(buttons.at(9)->text(), QStringLiteral("自定义..."));
+    for (int i : {0, 1, 3, 4, 6, 8, 9}) {
         QVERIFY(!buttons.at(i)->icon().isNull());
         QVERIFY(!buttons.at(i)->icon().pixmap(16, 16).isNull());
     }

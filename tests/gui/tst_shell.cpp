@@ -260,16 +260,16 @@ void TestShell::barsAndWindowSurviveRestart()
         QCOMPARE(offered,
                  qsl({"File: actionNew actionOpen actionSaveAs actionExit",
                       "Edit: actionUndo actionRedo actionCut actionCopy actionPaste",
-                      "View: actionStatusBar actionEditHistory actionLook205 actionLook206 actionLook207 "
+                      "View: actionStatusBar actionEditHistory actionProblems actionLook205 actionLook206 actionLook207 "
                       "actionLook208 actionLook209 actionLook210 actionLook215 actionLook216 "
                       "actionLook217 actionLook218",
-                      "Help: actionAbout"}));
+                      "Tools: actionCheckList", "Help: actionAbout"}));
 
         QToolBar *mine = bars.createUserToolBar(QStringLiteral("Mine"));
         QVERIFY(mine);
         QVERIFY(bars.insertButton(mine, -1, run.action("actionNew")));
         QVERIFY(bars.insertButton(mine, -1, run.action("actionLook216")));
-        QVERIFY(bars.removeButton(standard, 3)); // about
+        QVERIFY(bars.removeButton(standard, 8)); // about
         run.frame->addToolBar(Qt::LeftToolBarArea, mine);
         run.frame->addToolBar(Qt::RightToolBarArea, standard);
         run.action("actionStatusBar")->trigger();
@@ -300,7 +300,9 @@ void TestShell::barsAndWindowSurviveRestart()
     QToolBar *mine = users.first();
     QCOMPARE(mine->windowTitle(), QStringLiteral("Mine"));
     QCOMPARE(buttonNames(bars, mine), qsl({"actionNew", "actionLook216"}));
-    QCOMPARE(buttonNames(bars, standard), qsl({"actionOpen", "actionSaveAs", "-"}));
+    QCOMPARE(buttonNames(bars, standard),
+             qsl({"actionOpen", "actionSaveAs", "-", "actionUndo", "actionRedo", "-",
+                  "actionCheckList", "-"}));
     QCOMPARE(mine->actions().last(), next.action("actionCustomize"));
     QCOMPARE(next.frame->toolBarArea(mine), Qt::LeftToolBarArea);
     QCOMPARE(next.frame->toolBarArea(standard), Qt::RightToolBarArea);
