@@ -432,9 +432,9 @@ TEST_F(CliTest, EditRecordsRefusedOnFullTables)
         {{"tp-add:0"}, "the transponder table is full: a channel list holds at most 2500 "},
         {{"prog-add:0"}, "the program table is full: a channel list holds at most 7970 "},
         {{"prog-edit:" + std::to_string(tvKey) + ":u8ProgType=2"},
-         "a channel list holds at most 1470 radio programs, and this one has 1470"},
+         "a channel list file holds at most 1470 radio programs, and this list has 1470"},
         {{"prog-delete:" + std::to_string(radioKey), "prog-add:0"},
-         "a channel list holds at most 6500 TV programs, and this one has 6500"},
+         "a channel list file holds at most 6500 TV programs, and this list has 6500"},
     };
     for (const auto &c : cases) {
         std::vector<std::string> args = {"edit", path("max.bin"), path("out.bin")};

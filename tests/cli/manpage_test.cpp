@@ -30,7 +30,7 @@ std::string manText(const std::string &page)
 
 // The names a help text documents: on each line indented by exactly two spaces, the term
 // column (up to the first run of two spaces) holds names separated by ", ", each the first
-// word of its part, up to any ':' that starts its fields.
+// word of its part, up to any ':' or '[' that starts its fields.
 //   "  -h, --help     show ..."   -> -h, --help
 //   "  sat-move:F:T   move ..."   -> sat-move
 //   "  dump FILE [--table T]"     -> dump
@@ -53,7 +53,7 @@ std::vector<std::string> documentedNames(const std::string &help)
             if (next == std::string::npos)
                 next = column.size();
             const std::string word = column.substr(part, next - part);
-            names.push_back(word.substr(0, word.find_first_of(" :")));
+            names.push_back(word.substr(0, word.find_first_of(" :[")));
             part = next + 2;
         }
     }
