@@ -244,7 +244,10 @@ bool isSaveTempName(std::string_view name, std::string_view target)
 
     // Earlier versions named the file after the target, so their leftovers of one target
     // are told apart from anyone else's files.
-    const std::string prefix = "." + std::string(target) + ".tmp";
+    // Built by appending: GCC 12 warns falsely about "." + std::string(...) in Release.
+    std::string prefix;
+    prefix.reserve(target.size() + 5);
+    prefix.append(1, '.').append(target).append(".tmp");
     if (target.empty() || !name.starts_with(prefix))
         return false;
     const std::string_view rest = name.substr(prefix.size());
