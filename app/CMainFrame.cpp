@@ -6,6 +6,7 @@
 #include "FileCommands.h"
 #include "dialogs/FileNames.h"
 #include "CustomizeDialog.h"
+#include "DataCommands.h"
 #include "Icons.h"
 #include "ToolbarCustomizer.h"
 #include "dialogs/UserPrompts.h"
@@ -124,6 +125,7 @@ void CMainFrame::createPanes()
     // The context menus' commands; the frame owns them.
     m_treeCommands = new TreeCommands(m_app.doc(), m_app.prompts(), *m_tree, this);
     m_progCommands = new ProgCommands(m_app.doc(), m_app.prompts(), *m_list, this);
+    m_data = new DataCommands(m_app.doc(), m_app.prompts(), *m_tree, *m_list, this);
 
     // Focus follows the layout: tree, filter buttons, list.
     setTabOrder(m_tree, m_form->tvButton());
@@ -241,6 +243,14 @@ void CMainFrame::createMenus()
     QMenu *file = menuBar()->addMenu(QStringLiteral("File(&F)"));
     file->setObjectName(QStringLiteral("menuFile"));
     m_file->populateMenu(file);
+    // Data in and out, in a group of their own after the save entry.
+    const QList<QAction *> fileEntries = file->actions();
+    const qsizetype afterSave = fileEntries.indexOf(m_file->saveAsAction()) + 1;
+    QAction *beforeRecent = afterSave < fileEntries.size() ? fileEntries.at(afterSave) : nullptr;
+    file->insertSeparator(beforeRecent);
+    file->insertActions(beforeRecent,
+                        {m_data->importTpsAction(), m_data->applyOrderAction(),
+                         m_data->exportDvbv5Action(), m_data->exportShownAction()});
 
     QMenu *edit = menuBar()->addMenu(tr("Edit(&E)"));
     edit->setObjectName(QStringLiteral("menuEdit"));

@@ -28,6 +28,7 @@ class CQVTFormView;
 class CQVTListView;
 class CQVTTreeView;
 class CheckCommands;
+class DataCommands;
 class EditCommands;
 class FileCommands;
 class ProgCommands;
@@ -59,6 +60,7 @@ public: // the parts
     QDockWidget *historyDock() const { return m_historyDock; }
     QDockWidget *problemsDock() const { return m_problemsDock; }
     CheckCommands *checkCommands() const { return m_check; }
+    DataCommands *dataCommands() const { return m_data; }
     ToolbarCustomizer *toolbarCustomizer() const { return m_bars; }
     // The permanent status bar field with the current file's name and modified mark.
     QLabel *documentLabel() const { return m_docLabel; }
@@ -112,6 +114,7 @@ private:
     QDockWidget *m_historyDock = nullptr;
     QDockWidget *m_problemsDock = nullptr;
     CheckCommands *m_check = nullptr;
+    DataCommands *m_data = nullptr;
     LookCommands *m_looks = nullptr;
     QAction *m_statusBarAction = nullptr;
     QAction *m_aboutAction = nullptr;

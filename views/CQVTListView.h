@@ -62,6 +62,7 @@ public: // what a user does
 
 public: // the context menu
     void setContextMenuActions(const QList<QAction *> &actions) { m_menuActions = actions; }
+    const QList<QAction *> &contextMenuActions() const { return m_menuActions; }
     std::unique_ptr<QMenu> buildContextMenu();
     void setMenuRunner(MenuRunner runner) { m_menuRunner = std::move(runner); }
     // Selects the rows of these program keys (those the view shows) and brings the first

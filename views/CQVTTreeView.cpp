@@ -453,6 +453,11 @@ void CQVTTreeView::setContextMenuActions(ItemKind kind, const QList<QAction *> &
     m_menuActions[static_cast<std::size_t>(kindSlot(kind))] = actions;
 }
 
+QList<QAction *> CQVTTreeView::contextMenuActions(ItemKind kind) const
+{
+    return m_menuActions[static_cast<std::size_t>(kindSlot(kind))];
+}
+
 std::unique_ptr<QMenu> CQVTTreeView::buildContextMenu(ItemKind kind)
 {
     const QList<QAction *> &actions = m_menuActions[static_cast<std::size_t>(kindSlot(kind))];

@@ -77,6 +77,7 @@ public: // what a user does
 
 public: // the context menu
     void setContextMenuActions(ItemKind kind, const QList<QAction *> &actions);
+    QList<QAction *> contextMenuActions(ItemKind kind) const;
     // The menu of an item kind with the actions given for it; nullptr when it has none.
     std::unique_ptr<QMenu> buildContextMenu(ItemKind kind);
     void setMenuRunner(MenuRunner runner) { m_menuRunner = std::move(runner); }
