@@ -9,12 +9,13 @@
 // names the current file, with " *" while it has unsaved changes.
 //
 // Extension points:
-// - app(), treeView(), listView(), formView(), fileCommands(), toolbarCustomizer() reach
-//   the parts.
+// - app(), treeView(), listView(), formView(), fileCommands(), dataCommands(),
+//   toolbarCustomizer() reach the parts.
 // - action(objectName) finds every QAction of the window ("actionNew", "actionOpen",
 //   "actionSaveAs", "actionExit", "actionStatusBar", "actionAbout", "actionLook205" ...
 //   "actionLook218", "actionCustomize", "actionUndo", "actionRedo", "actionCut", "actionCopy",
-//   "actionPaste", "actionRecentFile1".."4").
+//   "actionPaste", "actionRecentFile1".."4", the data commands "actionImportTps",
+//   "actionApplyOrder", "actionExportDvbv5", "actionExportShown").
 // - openFile(path) and saveDocument() run the open and save commands and report success.
 // - OnAppLook(id) is the look command (ids 205..210, 215..218 from the menu; 219 and other
 //   stored values at start); lookActions() are its radio entries, each with its id as data().
