@@ -2,7 +2,8 @@
 // 7970 programs) in a real main window on the offscreen platform. Each case runs the
 // command as the context menu does, with its dialog answered at once, and includes what
 // follows it: the tree update, the refill of the program list and its counters, and the
-// event processing (layout and painting). The tables are put back between runs, untimed.
+// layout and painting up to the window's final frame (gui_frame.h). The tables are put
+// back between runs, untimed.
 //
 //   QT_QPA_PLATFORM=offscreen ./build-rel/bench/qvtgui_bench --benchmark_filter=Edit
 
@@ -12,6 +13,8 @@
 #include "db/qvtdb.h"
 #include "views/CQVTListView.h"
 #include "views/CQVTTreeView.h"
+
+#include "gui_frame.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -87,7 +90,7 @@ struct EditBench
         es.u8ProgTypeMask = 3;
         // As after an open: no history, the views rebuilt.
         app->doc().resetHistory();
-        QApplication::processEvents();
+        benchframe::settle();
     }
 
     // Selects 2000 list rows spread over the whole list (every third row from the top), as
@@ -101,7 +104,7 @@ struct EditBench
         list()->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect
                                                    | QItemSelectionModel::Rows);
         // The selection is painted before the command starts.
-        QApplication::processEvents();
+        benchframe::settle();
     }
 
     // Right-clicks the satellite item of row satRow (which selects it and lists its
@@ -109,7 +112,7 @@ struct EditBench
     void chooseSatellite(int satRow)
     {
         tree()->clickItem(tree()->satItem(satRow));
-        QApplication::processEvents();
+        benchframe::settle();
     }
 };
 
@@ -130,7 +133,7 @@ void BM_EditDelete2000Programs(benchmark::State &state)
         b.selectSpread();
         state.ResumeTiming();
         b.run("actionDeleteProg");
-        QApplication::processEvents();
+        benchframe::showFrame(*b.frame);
     }
     state.counters["rowsLeft"] = b.list()->model().rowCount();
 }
@@ -147,7 +150,7 @@ void BM_EditMove2000Programs(benchmark::State &state)
         b.selectSpread();
         state.ResumeTiming();
         b.run("actionMoveProg");
-        QApplication::processEvents();
+        benchframe::showFrame(*b.frame);
     }
     state.counters["refused"] = b.prompts.messages;
 }
@@ -162,7 +165,7 @@ void BM_EditDeleteSatellite(benchmark::State &state)
         b.chooseSatellite(0);
         state.ResumeTiming();
         b.run("actionDeleteSat");
-        QApplication::processEvents();
+        benchframe::showFrame(*b.frame);
     }
     state.counters["satellites"] = b.app->db().counts.iNumNet;
 }
@@ -180,7 +183,7 @@ void BM_EditMoveSatellite(benchmark::State &state)
         b.chooseSatellite(0);
         state.ResumeTiming();
         b.run("actionMoveSat");
-        QApplication::processEvents();
+        benchframe::showFrame(*b.frame);
     }
     state.counters["refused"] = b.prompts.messages;
 }
@@ -213,14 +216,14 @@ void undoRedo(benchmark::State &state, const UndoCase &c, const QString &moveTo,
         b.reset();
         c.prepare(b);
         b.run(c.action);
-        QApplication::processEvents();
+        benchframe::settle();
         if (redo) {
             b.run("actionUndo");
-            QApplication::processEvents();
+            benchframe::settle();
         }
         state.ResumeTiming();
         b.run(redo ? "actionRedo" : "actionUndo");
-        QApplication::processEvents();
+        benchframe::showFrame(*b.frame);
     }
     state.counters["historyKB"] = double(b.app->doc().historyBytes()) / 1024.0;
 }
