@@ -85,7 +85,7 @@ ApplyOrderDialog::ApplyOrderDialog(const UserDb &db, OrderReference ref, const Q
 
     m_buttons = dialogfields::makeButtons(this);
     m_buttons->setObjectName(QStringLiteral("buttonBox"));
-    m_buttons->button(QDialogButtonBox::Ok)->setText(tr("A&pply Order"));
+    m_buttons->button(QDialogButtonBox::Ok)->setText(tr("Apply &Order"));
 
     auto *outer = new QVBoxLayout(this);
     outer->addWidget(refLabel);

@@ -65,8 +65,8 @@ bool matchesFilter(const QString &name, const QStringList &words)
     return true;
 }
 
-// The filter box hands Down and Up to the file list, so the keyboard goes from typing to
-// choosing without Tab.
+// The filter box hands Down, Up and Enter to the file list, so the keyboard goes from
+// typing to choosing without Tab; Enter there never imports a table not yet looked at.
 class FilterKeys : public QObject
 {
 public:
@@ -77,7 +77,9 @@ protected:
     {
         if (event->type() == QEvent::KeyPress) {
             const auto *key = static_cast<QKeyEvent *>(event);
-            if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) && m_list->count() > 0) {
+            const bool handOver = key->key() == Qt::Key_Down || key->key() == Qt::Key_Up
+                || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            if (handOver && m_list->count() > 0) {
                 m_list->setFocus(Qt::TabFocusReason);
                 if (!m_list->currentItem() || m_list->currentItem()->isHidden()) {
                     for (int i = 0; i < m_list->count(); ++i) {

@@ -316,6 +316,8 @@ void TestDataCommands::tablesNearestFirstAndFilter()
     QString firstPreview;
     QStringList filtered;
     QStringList afterClear;
+    QString afterEnter;
+    bool acceptedByEnter = true;
     road.importVia([&](TpImportDialog &d) {
         shown = d.shownFiles();
         firstPreview = d.previewedFile();
@@ -323,6 +325,10 @@ void TestDataCommands::tablesNearestFirstAndFilter()
         // Typed as a user would, letter by letter, in any case: every word must appear.
         QTest::keyClicks(filter, QStringLiteral("SAT 5.5"));
         filtered = d.shownFiles();
+        // Enter in the filter box goes on to the tables and previews one; it imports nothing.
+        QTest::keyClick(filter, Qt::Key_Return);
+        afterEnter = d.previewedFile();
+        acceptedByEnter = d.result() == QDialog::Accepted;
         filter->clear();
         afterClear = d.shownFiles();
         d.reject();
@@ -338,6 +344,8 @@ void TestDataCommands::tablesNearestFirstAndFilter()
             expectFiltered << name;
     }
     QCOMPARE(filtered, expectFiltered);
+    QCOMPARE(afterEnter, expectFiltered.value(0));
+    QVERIFY(!acceptedByEnter);
     QCOMPARE(afterClear, order);
     QCOMPARE(road.r.app->doc().undoStack()->count(), 0);
 }
