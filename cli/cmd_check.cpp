@@ -1,6 +1,7 @@
 #include "check.h"
 #include "cli.h"
 #include "dump_formats.h"
+#include "tables.h"
 
 #include <iostream>
 
@@ -8,10 +9,10 @@ namespace cli {
 
 namespace {
 
-constexpr const char *kUsage = "qvt-cli check FILE [--format text|json]";
+constexpr const char *kUsage = "qvt-cli check FILE [--format text|json] [--tables DIR]";
 
 constexpr const char *kHelp =
-    "Usage: qvt-cli check FILE [--format text|json]\n"
+    "Usage: qvt-cli check FILE [--format text|json] [--tables DIR]\n"
     "\n"
     "Loads FILE as the editor opens it and lists every problem the receiver would have\n"
     "with it: errors break reception or the file's own rules, warnings are almost surely\n"
@@ -24,6 +25,9 @@ constexpr const char *kHelp =
     "               json: {\"problems\": [{\"code\", \"severity\", \"table\", \"row\",\n"
     "               \"field\", \"related\", \"message\"}], \"counts\": {\"error\",\n"
     "               \"warning\", \"note\"}}, with null for no row, field or related row\n"
+    "  --tables DIR the public DVB-S transponder tables for the not-in-public-table note\n"
+    "               (default /usr/share/dvb/dvb-s, from Debian's dtv-scan-tables; when\n"
+    "               the default folder is missing there are no such notes)\n"
     "\n"
     "Exit status: 0 when there is no error (warnings and notes allowed), 2 when there is\n"
     "at least one error, 1 when FILE cannot be read or the arguments are wrong.\n";
@@ -66,7 +70,7 @@ void writeJson(std::ostream &out, const check::Report &report)
 
 int runCheck(const std::vector<std::string> &words)
 {
-    const Args args("check", words, {"--format"}, {});
+    const Args args("check", words, {"--format", "--tables"}, {});
     if (args.helpRequested()) {
         std::cout << kHelp;
         return 0;
@@ -76,10 +80,16 @@ int runCheck(const std::vector<std::string> &words)
     if (format != "text" && format != "json")
         throw Failure("check: unknown format '" + format + "' (choose text or json)");
 
+    // A folder named on the command line must be there; the default one is optional,
+    // since the package that installs it is.
+    PublicTables tables(args.value("--tables", kDvbSTableDir));
+    if (args.has("--tables") && !tables.folder().ok())
+        throw Failure("check: " + tables.folder().error);
+
     auto db = newDb();
     EditState es;
     const LoadResult load = loadOrFail(*db, es, args.positional()[0]);
-    const check::Report report = check::checkLoaded(*db, load);
+    const check::Report report = check::checkLoaded(*db, load, tables.lookupFunction());
 
     if (format == "json")
         writeJson(std::cout, report);

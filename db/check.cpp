@@ -2,6 +2,7 @@
 
 #include "duplicates.h"
 #include "names.h"
+#include "positions.h"
 #include "queries.h"
 #include "tp_rows.h"
 
@@ -41,6 +42,7 @@ constexpr CodeInfo kCodes[] = {
     {Code::ServiceIdZero, "service-id-zero", Severity::Note},
     {Code::EmptyTransponder, "empty-transponder", Severity::Note},
     {Code::EmptySatellite, "empty-satellite", Severity::Note},
+    {Code::NotInPublicTable, "not-in-public-table", Severity::Note},
 };
 
 constexpr bool codesInOrder()
@@ -84,7 +86,8 @@ const char *kindOf(DbTable t)
 class Checker
 {
 public:
-    explicit Checker(const UserDb &db) : m_db(db), m_tpRows(db) {}
+    Checker(const UserDb &db, const PublicTableLookup &tables)
+        : m_db(db), m_tables(tables), m_tpRows(db) {}
 
     Report run(const LoadResult *load)
     {
@@ -340,6 +343,24 @@ private:
                 "No program uses this transponder; scan it for its programs, or delete it if "
                 "it is off air.");
         }
+        // A polarization the record does not know is an error above; no table lists it.
+        if (hasSat && t.u8Pol <= 3)
+            publicTable(r, t);
+    }
+
+    // Public tables go stale, but a transponder that the table of its position does not
+    // list (same polarization within 2 MHz) has often moved or gone off air. Positions
+    // without a table say nothing.
+    void publicTable(int r, const TpRecord &t)
+    {
+        if (!m_tables || m_tables(m_db, t) != PublicListing::NotListed)
+            return;
+        add(Code::NotInPublicTable, DbTable::Transponders, r, "u16Freq",
+            "The transponder (" + num(t.u16Freq) + " MHz " + polarizationLetter(t.u8Pol)
+                + ") is not in the public transponder table for its satellite's position ("
+                + positionText(satPosition(m_db.sats[t.u16SatIndex])) + "), so it has likely "
+                "moved or gone off air, unless the table is out of date; scan the satellite "
+                "again, or delete the transponder if nothing is received on it.");
     }
 
     // The tuner takes an intermediate frequency: the distance between the transponder and
@@ -454,6 +475,7 @@ private:
     }
 
     const UserDb &m_db;
+    const PublicTableLookup &m_tables;
     TpRows m_tpRows;
     std::vector<int> m_satTps;
     std::vector<int> m_tpProgs;
@@ -482,14 +504,14 @@ Severity severityOf(Code c)
     return info(c).severity;
 }
 
-Report checkList(const UserDb &db)
+Report checkList(const UserDb &db, const PublicTableLookup &tables)
 {
-    return Checker(db).run(nullptr);
+    return Checker(db, tables).run(nullptr);
 }
 
-Report checkLoaded(const UserDb &db, const LoadResult &load)
+Report checkLoaded(const UserDb &db, const LoadResult &load, const PublicTableLookup &tables)
 {
-    return Checker(db).run(&load);
+    return Checker(db, tables).run(&load);
 }
 
 } // namespace check

@@ -9,6 +9,7 @@
 
 #include "dbtable.h"
 #include "loader.h"
+#include "tp_import.h"
 #include "userdb.h"
 
 #include <cstdint>
@@ -42,6 +43,7 @@ enum class Code : uint8_t {
     ServiceIdZero,        // service id 0: the program has no service identity
     EmptyTransponder,     // a transponder that no program uses
     EmptySatellite,       // a satellite without transponders
+    NotInPublicTable,     // the public table of the satellite's position does not list it
 };
 
 // "error", "warning", "note".
@@ -75,14 +77,17 @@ struct Report
     bool hasErrors() const { return errors > 0; }
 };
 
-// Checks the rows in use of every table. Reads nothing but db; changes nothing.
-Report checkList(const UserDb &db);
+// Checks the rows in use of every table. Reads nothing but db (and, through tables, the
+// public transponder tables); changes nothing. Without tables (an empty function) there is
+// no not-in-public-table note: the core reads no files itself.
+Report checkList(const UserDb &db, const PublicTableLookup &tables = {});
 
 // checkList on a list just loaded, plus the records the loader dropped from the file for
 // the same reasons as the invalid-record, broken-reference and program-type rules (the
 // receiver drops them too): one problem per table and reason, without a row, since the
 // records are no longer in the tables.
-Report checkLoaded(const UserDb &db, const LoadResult &load);
+Report checkLoaded(const UserDb &db, const LoadResult &load,
+                   const PublicTableLookup &tables = {});
 
 // Limits the rules use.
 constexpr int kMaxPid = 0x1fff;

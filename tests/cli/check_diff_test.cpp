@@ -158,7 +158,8 @@ TEST_F(CliTest, CheckFailuresAreOneLineAndExitOne)
     cleanList(b);
     b.write(path("list.bin"));
     EXPECT_EQ(expectFailure({"check"}),
-              "qvt-cli: check: missing argument; usage: qvt-cli check FILE [--format text|json]");
+              "qvt-cli: check: missing argument; usage: qvt-cli check FILE [--format text|json] "
+              "[--tables DIR]");
     EXPECT_EQ(expectFailure({"check", path("list.bin"), "--format", "csv"}),
               "qvt-cli: check: unknown format 'csv' (choose text or json)");
     EXPECT_EQ(expectFailure({"check", path("list.bin"), "--table", "x"}),
@@ -166,6 +167,35 @@ TEST_F(CliTest, CheckFailuresAreOneLineAndExitOne)
     EXPECT_EQ(expectFailure({"check", path("missing.bin")}).rfind(
                   "qvt-cli: cannot load " + path("missing.bin") + ": ", 0),
               0u);
+}
+
+TEST_F(CliTest, CheckNotesTranspondersThePublicTableLacks)
+{
+    // The table for 19.2E lists ARD's transponder (2 MHz off, as tables and lists round
+    // differently), not ZDF's.
+    std::filesystem::create_directory(path("tables"));
+    writeFile(path("tables") + "/Astra-19.2E",
+              "[ARD]\n\tDELIVERY_SYSTEM = DVBS\n\tFREQUENCY = 11776000\n"
+              "\tPOLARIZATION = HORIZONTAL\n\tSYMBOL_RATE = 27500000\n");
+    DbBuilder b;
+    cleanList(b);
+    b.db().sats[0].u32Longitude = 192;
+    b.write(path("list.bin"));
+
+    const RunResult r = runCli({"check", path("list.bin"), "--tables", path("tables")});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err, "");
+    expectLineStarts(r.out, {"note not-in-public-table transponders 1: The transponder (11953 "
+                             "MHz H) is not in the public transponder table for its "
+                             "satellite's position (19.2E)"});
+
+    // Elsewhere in the orbit no table applies.
+    b.db().sats[0].u32Longitude = 130;
+    b.write(path("list.bin"));
+    EXPECT_EQ(runCli({"check", path("list.bin"), "--tables", path("tables")}).out, "");
+
+    EXPECT_EQ(expectFailure({"check", path("list.bin"), "--tables", path("none")}),
+              "qvt-cli: check: there is no folder " + path("none"));
 }
 
 TEST_F(CliTest, DiffOfAListWithItselfIsEmpty)

@@ -104,6 +104,7 @@ std::vector<HelpCase> helpCases()
         {"cli_edit", QVT_CLI_PATH, {"edit", "--help"}, "qvt-cli", {"sat-move", "prog-move",
                                                                   "tp-renumber"}},
         {"cli_demo", QVT_CLI_PATH, {"demo", "--help"}, "qvt-cli", {"--max"}},
+        {"cli_check", QVT_CLI_PATH, {"check", "--help"}, "qvt-cli", {"--format", "--tables"}},
     };
 #ifdef QVT_PATH
     cases.push_back({"editor", QVT_PATH, {"--help"}, "qvt", {"FILE", "-h", "--help",

@@ -341,6 +341,34 @@ TEST(Check, MessagesNameTheValuesAtFault)
               std::string::npos) << r.problems[2].message;
 }
 
+TEST(Check, PublicTableNoteWhereTheTablesDoNotListTheTransponder)
+{
+    auto db = lists::cleanList();
+    // The tables know ARD, have no ZDF, and there is none for CCTV's position.
+    std::vector<int> asked;
+    const PublicTableLookup lookup = [&asked](const UserDb &, const TpRecord &t) {
+        asked.push_back(t.u16TpIndex);
+        const PublicListing answer[] = {PublicListing::Listed, PublicListing::NotListed,
+                                        PublicListing::NoTable};
+        return answer[t.u16TpIndex];
+    };
+    const check::Report r = check::checkList(*db, lookup);
+    EXPECT_EQ(found(r), (std::vector<Where>{{Code::NotInPublicTable, T, 1, "u16Freq"}}));
+    EXPECT_EQ(asked, (std::vector<int>{0, 1, 2}));
+    EXPECT_NE(r.problems[0].message.find("(11953 MHz H)"), std::string::npos)
+        << r.problems[0].message;
+    EXPECT_NE(r.problems[0].message.find("(19.2E)"), std::string::npos) << r.problems[0].message;
+    EXPECT_EQ(r.notes, 1);
+    EXPECT_TRUE(check::checkList(*db).problems.empty());
+
+    // A polarization the record does not know is an error, not a question for the tables.
+    db->tps[1].u8Pol = 4;
+    asked.clear();
+    EXPECT_EQ(found(check::checkList(*db, lookup)),
+              (std::vector<Where>{{Code::PolarizationCode, T, 1, "u8Pol"}}));
+    EXPECT_EQ(asked, (std::vector<int>{0, 2}));
+}
+
 TEST(Check, CodesHaveStableNamesAndSeverities)
 {
     // Scripts and the editor's settings key on these words: they must not drift.
@@ -355,12 +383,14 @@ TEST(Check, CodesHaveStableNamesAndSeverities)
         {Code::EmptyTransponder, "empty-transponder"},
         {Code::EmptySatellite, "empty-satellite"},
         {Code::TypeLimit, "type-limit"},
+        {Code::NotInPublicTable, "not-in-public-table"},
     };
     for (const auto &[code, name] : names)
         EXPECT_STREQ(check::codeName(code), name);
     EXPECT_EQ(check::severityOf(Code::DuplicateProgram), check::Severity::Warning);
     EXPECT_EQ(check::severityOf(Code::PidRange), check::Severity::Error);
     EXPECT_EQ(check::severityOf(Code::EmptyTransponder), check::Severity::Note);
+    EXPECT_EQ(check::severityOf(Code::NotInPublicTable), check::Severity::Note);
     EXPECT_STREQ(check::severityName(check::Severity::Warning), "warning");
 }
 

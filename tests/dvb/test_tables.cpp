@@ -3,6 +3,7 @@
 // folder listing with positions from file names, and the per-position lookup that the
 // list check and "tables --compare" use.
 
+#include "check.h"
 #include "dvb_support.h"
 #include "queries.h"
 #include "tables.h"
@@ -286,6 +287,32 @@ TEST_F(PositionLookup, ListedNotListedOrNoTable)
     EXPECT_EQ(tables.lookup(*m_db, orphan), PublicListing::NoTable);
     EXPECT_EQ(PublicTables(path("nothing-here")).lookup(*m_db, m_db->tps[0]),
               PublicListing::NoTable);
+}
+
+TEST_F(PositionLookup, ListCheckNotesWhatTheTablesDoNotList)
+{
+    // Row 0 lies 1 MHz off a table entry, row 1 has the other polarization, row 2 is in the
+    // second table at the position, row 3 stands where other tables are, row 4 where the
+    // only table cannot be read.
+    PublicTables tables(m_dir.string());
+    const check::Report report = check::checkList(*m_db, tables.lookupFunction());
+    std::vector<int> noted;
+    for (const check::Problem &p : report.problems) {
+        if (p.code == check::Code::NotInPublicTable) {
+            EXPECT_EQ(p.table, DbTable::Transponders);
+            noted.push_back(p.row);
+        }
+    }
+    EXPECT_EQ(noted, (std::vector<int>{1, 3}));
+    // 2 MHz is still the same transponder; 3 MHz is not.
+    m_db->tps[0].u16Freq = 3758;
+    m_db->tps[2].u16Freq = 4003;
+    noted.clear();
+    for (const check::Problem &p : check::checkList(*m_db, tables.lookupFunction()).problems) {
+        if (p.code == check::Code::NotInPublicTable)
+            noted.push_back(p.row);
+    }
+    EXPECT_EQ(noted, (std::vector<int>{1, 2, 3}));
 }
 
 TEST_F(PositionLookup, CompareListsWhatOnlyOneSideHas)
