@@ -4,6 +4,7 @@
 #include "CAboutDlg.h"
 #include "CQVTApp.h"
 #include "FileCommands.h"
+#include "Settings.h"
 #include "dialogs/FileNames.h"
 #include "CustomizeDialog.h"
 #include "DataCommands.h"
@@ -28,6 +29,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
@@ -127,11 +129,13 @@ void CMainFrame::createPanes()
     m_progCommands = new ProgCommands(m_app.doc(), m_app.prompts(), *m_list, this);
     m_data = new DataCommands(m_app.doc(), m_app.prompts(), *m_tree, *m_list, this);
 
-    // Focus follows the layout: tree, filter buttons, list.
+    // Focus follows the layout: tree, filter buttons, find field, list.
     setTabOrder(m_tree, m_form->tvButton());
     setTabOrder(m_form->tvButton(), m_form->radioButton());
     setTabOrder(m_form->radioButton(), m_form->tvRadioButton());
-    setTabOrder(m_form->tvRadioButton(), m_list);
+    setTabOrder(m_form->tvRadioButton(), m_form->findEdit());
+    setTabOrder(m_form->findEdit(), m_list);
+    m_list->restoreColumnState(Settings::listColumns());
     m_tree->setFocus(Qt::OtherFocusReason);
 }
 
@@ -146,7 +150,10 @@ void CMainFrame::showEvent(QShowEvent *event)
     const int w = m_wndSplitter->width();
     const int h = m_wndSplitter->height();
     m_wndSplitter->setSizes({w / 5, w - w / 5});
-    m_wndRightSplitter->setSizes({kFilterBarHeight, std::max(0, h - kFilterBarHeight)});
+    // The bar's two rows (type and counters, find field) decide its height where a font
+    // makes them taller than the usual 50 px.
+    const int bar = std::max(kFilterBarHeight, m_form->sizeHint().height());
+    m_wndRightSplitter->setSizes({bar, std::max(0, h - bar)});
 }
 
 void CMainFrame::createActions()
@@ -258,6 +265,9 @@ void CMainFrame::createMenus()
     edit->addAction(m_edit->redoAction());
     edit->addSeparator();
     edit->addActions(m_editActions);
+    edit->addSeparator();
+    edit->addAction(m_form->findAction());
+    edit->addAction(m_progCommands->sortProgsAction());
 
     QMenu *view = menuBar()->addMenu(QStringLiteral("View(&V)"));
     view->setObjectName(QStringLiteral("menuView"));
@@ -295,6 +305,28 @@ void CMainFrame::createStatusBar()
     auto *ready = new QLabel(QStringLiteral("就绪"), bar);
     ready->setObjectName(QStringLiteral("statusReady"));
     bar->addWidget(ready, 1);
+    // While the list is sorted by a column, why the move commands are off.
+    auto *order = new QLabel(bar);
+    order->setObjectName(QStringLiteral("statusOrder"));
+    bar->addWidget(order);
+    const auto showOrder = [this, order] {
+        order->setVisible(!m_list->isInChannelOrder());
+        if (m_list->isInChannelOrder())
+            return;
+        const QString title = m_list->model()
+                                  .headerData(m_list->sortColumn(), Qt::Horizontal)
+                                  .toString();
+        order->setText(
+            (m_list->sortOrder() == Qt::AscendingOrder
+                 ? tr("Sorted by %1, ascending: moving programs is off until the list is "
+                      "back in channel order (click the column title).")
+                 : tr("Sorted by %1, descending: moving programs is off until the list is "
+                      "back in channel order (click the column title)."))
+                .arg(title));
+        order->setAccessibleName(order->text());
+    };
+    connect(m_list, &CQVTListView::orderChanged, this, showOrder);
+    showOrder();
     m_docLabel = new QLabel(bar);
     m_docLabel->setObjectName(QStringLiteral("statusDocument"));
     m_docLabel->setAccessibleName(QStringLiteral("Current file"));
@@ -370,6 +402,7 @@ void CMainFrame::closeEvent(QCloseEvent *event)
     if (CustomizeDialog *dialog = m_bars->customizeDialog())
         dialog->close();
     m_bars->save();
+    Settings::setListColumns(m_list->columnState());
     QMainWindow::closeEvent(event);
 }
 

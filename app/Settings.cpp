@@ -112,4 +112,14 @@ bool restoreWindowState(QMainWindow *window)
     return restored;
 }
 
+QByteArray listColumns()
+{
+    return QSettings().value(Key::listColumns).toByteArray();
+}
+
+void setListColumns(const QByteArray &state)
+{
+    QSettings().setValue(Key::listColumns, state);
+}
+
 } // namespace Settings

@@ -1,7 +1,7 @@
 #pragma once
 // Every key the editor writes to the per-user settings store, each with its default, in one
-// place. Nothing else is stored: the look, the bar and window layout, the toolbar
-// customisations and the recent files.
+// place. Nothing else is stored: the look, the bar and window layout, the program list's
+// columns, the toolbar customisations and the recent files.
 //
 // All values go through a default-constructed QSettings, which takes the application's
 // organisation and application names, so they live in one per-user place. Tests redirect that
@@ -29,6 +29,8 @@ inline constexpr QLatin1StringView userToolBars{"Workspace/UserToolBars"};
 inline constexpr QLatin1StringView userToolBarSlot{"slot"};
 inline constexpr QLatin1StringView userToolBarName{"name"};
 inline constexpr QLatin1StringView userToolBarButtons{"buttons"};
+// QByteArray: the program list's columns (QHeaderView::saveState(): order, widths, hidden).
+inline constexpr QLatin1StringView listColumns{"Workspace/ProgramListColumns"};
 // Group: one entry per command whose button image the user changed, action object name ->
 // image reference (see ButtonImages).
 inline constexpr QLatin1StringView buttonImages{"Workspace/ButtonImages"};
@@ -63,5 +65,10 @@ void setRecentFiles(const QStringList &files);
 // nothing was stored or the stored state did not apply.
 void saveWindowState(const QMainWindow *window);
 bool restoreWindowState(QMainWindow *window);
+
+// The program list's column layout, as CQVTListView::columnState() gives it; empty when
+// nothing was stored.
+QByteArray listColumns();
+void setListColumns(const QByteArray &state);
 
 } // namespace Settings

@@ -1,5 +1,7 @@
 #include "cli.h"
 #include "dump_formats.h"
+#include "gbk.h"
+#include "progsearch.h"
 #include "record_fields.h"
 
 #include <iostream>
@@ -8,10 +10,10 @@ namespace cli {
 
 namespace {
 
-constexpr const char *kUsage = "qvt-cli dump FILE [--table sat|tp|prog] [--format text|json|csv]";
+constexpr const char *kUsage = "qvt-cli dump FILE [--table sat|tp|prog] [--format text|json|csv] [--find TEXT]";
 
 constexpr const char *kHelp =
-    "Usage: qvt-cli dump FILE [--table sat|tp|prog] [--format text|json|csv]\n"
+    "Usage: qvt-cli dump FILE [--table sat|tp|prog] [--format text|json|csv] [--find TEXT]\n"
     "\n"
     "Loads FILE as the editor opens it and prints every field of every kept record:\n"
     "names decoded from GBK to UTF-8, bit-packed bytes split into their named fields,\n"
@@ -21,7 +23,11 @@ constexpr const char *kHelp =
     "  --table T    only the satellites (sat), transponders (tp) or programs (prog);\n"
     "               all three by default\n"
     "  --format F   text (default), json (one object, one array per table) or csv\n"
-    "               (a header row per table, tables separated by an empty line)\n";
+    "               (a header row per table, tables separated by an empty line)\n"
+    "  --find TEXT  only the programs the editor's find field shows for TEXT: the\n"
+    "               name holds TEXT (ASCII letters in any case), or the service id,\n"
+    "               TS id, a PID or the transponder frequency equals the number TEXT\n"
+    "               spells\n";
 
 std::vector<std::string> columnsOf(const RecordFields &fields)
 {
@@ -47,19 +53,33 @@ TableDump tpTable(const UserDb &db)
     return t;
 }
 
-TableDump progTable(const UserDb &db)
+TableDump progTable(const UserDb &db, const ProgSearch &search)
 {
     TableDump t{"programs", columnsOf(progFields(db, ProgRecord{}, 0)), {}};
-    for (int i = 0; i < db.numProgs(); ++i)
-        t.rows.push_back(progFields(db, db.progs[i], i));
+    const ProgMatcher matcher(db, search);
+    for (int i = 0; i < db.numProgs(); ++i) {
+        if (matcher.matches(db.progs[i]))
+            t.rows.push_back(progFields(db, db.progs[i], i));
+    }
     return t;
+}
+
+// The find text as the editor takes it from its field: GBK, the bytes a name would hold.
+ProgSearch searchFor(const std::string &utf8)
+{
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    ProgSearch search;
+    const QByteArray bytes = gbk::encodeCut(text, static_cast<int>(utf8.size()) * 2 + 2);
+    search.text.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    search.unencodable = gbk::firstUnencodable(text).has_value();
+    return search;
 }
 
 } // namespace
 
 int runDump(const std::vector<std::string> &words)
 {
-    const Args args("dump", words, {"--table", "--format"}, {});
+    const Args args("dump", words, {"--table", "--format", "--find"}, {});
     if (args.helpRequested()) {
         std::cout << kHelp;
         return 0;
@@ -82,7 +102,7 @@ int runDump(const std::vector<std::string> &words)
     if (table == "all" || table == "tp")
         tables.push_back(tpTable(*db));
     if (table == "all" || table == "prog")
-        tables.push_back(progTable(*db));
+        tables.push_back(progTable(*db, searchFor(args.value("--find", ""))));
 
     if (format == "json")
         writeJson(std::cout, tables);

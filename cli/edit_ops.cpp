@@ -6,6 +6,7 @@
 #include "numbers.h"
 #include "op_dedupe.h"
 #include "operations.h"
+#include "progsort.h"
 #include "queries.h"
 
 #include <algorithm>
@@ -42,6 +43,8 @@ struct OpSyntax
 };
 
 constexpr uint32_t kAny = UINT32_MAX;
+// The fields of sort are words, read by parseSortOp.
+constexpr int kSortFields = -2;
 
 constexpr OpSyntax kOps[] = {
     {"sat-move", Kind::SatMove, "sat-move:F:T", 2, {{"F", kAny, false}, {"T", kAny, false}},
@@ -98,6 +101,11 @@ constexpr OpSyntax kOps[] = {
      "set fields of the program with key K, as its dialog does (which\n"
      "also marks its service type edited)",
      "prog-edit:4:u8ProgType=2:u16Audio1Pid=601", true, RecordType::Program},
+    {"sort", Kind::Sort, "sort:KEY[:asc|:desc]", kSortFields, {},
+     "sort the programs of the current view by KEY (name, service-id,\n"
+     "transponder or type), as the editor's Sort Programs does; the\n"
+     "view's rows keep their places, the other programs keep theirs",
+     "sort:name:desc"},
     {"dedupe", Kind::Dedupe, "dedupe", 0, {}, kDedupeHelp, "dedupe"},
          // Fields read by parseDataOp: a file name may hold ':' itself.
     {"tp-import", Kind::TpImport, "tp-import:S:FILE", kDataOpFields, {}, kTpImportHelp,
@@ -242,9 +250,10 @@ EditOp parseSettingsOp(const OpSyntax &syntax, std::string_view text)
     const int viewRows = countViewPrograms(db, es);
     const std::string view = "the current view (" + plural(viewRows, "row", "rows") + ")";
     if (v.refusal == cmd::Refusal::NotInView) {
+        const ProgView inTheView(db, es);
         for (const uint32_t key : op.keys) {
             const int row = findProgRow(db, key);
-            if (row >= 0 && !inView(db.progs[row], es))
+            if (row >= 0 && !inTheView.contains(db.progs[row]))
                 fail(op.text, "selected program " + std::to_string(key) + " is not in " + view);
         }
         fail(op.text, "a selected program is not in " + view);
@@ -268,6 +277,27 @@ EditOp parseSettingsOp(const OpSyntax &syntax, std::string_view text)
         : "the " + std::to_string(selected) + " selected programs fit";
     fail(op.text, what + " from row 1 to row " + std::to_string(viewRows - selected + 1) + " of "
                       + view);
+}
+
+EditOp parseSortOp(std::string_view text)
+{
+    const std::vector<std::string_view> parts = split(text, ':');
+    EditOp op;
+    op.kind = Kind::Sort;
+    op.text = std::string(text);
+    if (parts.size() < 2 || parts.size() > 3)
+        fail(text, "sort takes a key and optionally a direction (sort:KEY[:asc|:desc])");
+    ProgSortKey key{};
+    if (!progSortKeyFromName(parts[1], key))
+        fail(text, "unknown key '" + std::string(parts[1])
+                       + "' (keys: name, service-id, transponder, type)");
+    op.sortKey = static_cast<int>(key);
+    if (parts.size() == 3) {
+        if (parts[2] != "asc" && parts[2] != "desc")
+            fail(text, "unknown direction '" + std::string(parts[2]) + "' (asc or desc)");
+        op.descending = parts[2] == "desc";
+    }
+    return op;
 }
 
 void applySettingsOp(UserDb &db, EditState &es, const EditOp &op)
@@ -343,6 +373,8 @@ EditOp parseEditOp(std::string_view text)
         return parseSettingsOp(*syntax, text);
     if (syntax->fieldCount == kDataOpFields)
         return parseDataOp(text, syntax->kind, syntax->usage);
+    if (syntax->fieldCount == kSortFields)
+        return parseSortOp(text);
 
     const std::vector<std::string_view> parts = split(text, ':');
     const int given = static_cast<int>(parts.size()) - 1;
@@ -419,6 +451,12 @@ void applyEditOp(UserDb &db, EditState &es, const EditOp &op)
     }
     case Kind::Dedupe:
         applyDedupe(db, es, op.text);
+        break;
+    case Kind::Sort:
+        // A view of fewer than two programs is in every order already.
+        if (!cmd::canSortPrograms(db, es))
+            break;
+        run(op, cmd::sortPrograms(db, es, static_cast<ProgSortKey>(op.sortKey), op.descending));
         break;
     case Kind::SatAdd:
     case Kind::SatEdit:

@@ -18,7 +18,7 @@ struct EditOp
 {
     enum class Kind { SatMove, SatDelete, TpDelete, TpMove, TpRenumber, View, ProgDelete,
                       ProgMove, Dedupe, SatAdd, SatEdit, TpAdd, TpEdit, ProgAdd, ProgEdit,
-                      TpImport, ApplyOrder };
+                      TpImport, ApplyOrder, Sort };
     Kind kind = Kind::TpRenumber;
     std::string text;                // the op as written, for messages
     std::array<uint32_t, 3> num{};   // the numeric fields in the order written
@@ -26,6 +26,8 @@ struct EditOp
     std::vector<FieldSetting> settings;  // the FIELD=VALUE fields of an add or edit op
     std::string file;                // the file of tp-import and apply-order
     bool before = false;             // apply-order: unmatched programs first
+    int sortKey = 0;                 // sort: a ProgSortKey
+    bool descending = false;         // sort: largest first
 };
 
 // Reads one op. Throws Failure naming the op when it is malformed: unknown name, wrong

@@ -71,8 +71,9 @@ bool writeProgramCsvFile(const std::string &path, const UserDb &db, std::span<co
 std::vector<int> viewRows(const UserDb &db, const EditState &es)
 {
     std::vector<int> rows;
+    const ProgView view(db, es);
     for (int r = 0; r < db.numProgs(); ++r) {
-        if (inView(db.progs[r], es))
+        if (view.contains(db.progs[r]))
             rows.push_back(r);
     }
     return rows;

@@ -1,9 +1,11 @@
 #include "ProgCommands.h"
 
 #include "db/commands.h"
+#include "db/progsort.h"
 #include "db/queries.h"
 #include "dialogs/CDialogMove.h"
 #include "dialogs/CDialogProgEdit.h"
+#include "dialogs/SortProgramsDialog.h"
 #include "dialogs/UserPrompts.h"
 #include "doc/CQVTDoc.h"
 #include "text/gbk.h"
@@ -11,6 +13,8 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QItemSelectionModel>
+#include <QKeySequence>
 
 #include <algorithm>
 #include <vector>
@@ -60,7 +64,27 @@ ProgCommands::ProgCommands(CQVTDoc &doc, UserPrompts &prompts, CQVTListView &lis
     m_delete = makeAction("Delete Program", "actionDeleteProg", &ProgCommands::OnDeleteProg);
     m_edit = makeAction("Edit Program", "actionEditProg", &ProgCommands::OnEditProg);
     m_move = makeAction("Move Program", "actionMoveProg", &ProgCommands::OnMoveProg);
-    m_list.setContextMenuActions({m_add, m_delete, m_edit, m_move});
+    m_sort = new QAction(tr("Sort Programs..."), this);
+    m_sort->setObjectName(QStringLiteral("actionSortProgs"));
+    connect(m_sort, &QAction::triggered, this, &ProgCommands::OnSortProgs);
+    m_list.setContextMenuActions({m_add, m_delete, m_edit, m_move, m_sort});
+
+    // The list's keys: they act while the list has the focus, so Delete in the find field
+    // still deletes text.
+    m_delete->setShortcut(QKeySequence(Qt::Key_Delete));
+    m_edit->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::Key_Return),
+                          QKeySequence(Qt::Key_Enter)});
+    m_add->setShortcut(QKeySequence(Qt::Key_Insert));
+    for (QAction *action : {m_add, m_delete, m_edit}) {
+        action->setShortcutContext(Qt::WidgetShortcut);
+        m_list.addAction(action);
+    }
+    connect(&m_list, &CQVTListView::editRequested, m_edit, [this] {
+        updateActions();
+        if (m_edit->isEnabled())
+            m_edit->trigger();
+    });
+    connect(&m_list, &CQVTListView::orderChanged, this, &ProgCommands::updateActions);
     connect(&m_list, &CQVTListView::menuAboutToOpen, this, &ProgCommands::updateActions);
     // Keys and buttons reach the entries without a menu: they follow the selection.
     connect(&m_list, &CQVTListView::selectionSynced, this, &ProgCommands::updateActions);
@@ -74,10 +98,7 @@ QAction *ProgCommands::makeAction(const char *text, const char *objectName,
 {
     auto *action = new QAction(QString::fromLatin1(text), this);
     action->setObjectName(QString::fromLatin1(objectName));
-    connect(action, &QAction::triggered, this, [this, command] {
-        (this->*command)();
-        spendSelection();
-    });
+    connect(action, &QAction::triggered, this, command);
     return action;
 }
 
@@ -89,19 +110,20 @@ void ProgCommands::updateActions()
     enable(m_add, cmd::canAddProgram(db));
     enable(m_delete, cmd::canDeletePrograms(db, keys));
     enable(m_edit, cmd::canEditProgram(db, es.u32CurIndex));
-    enable(m_move, cmd::canMovePrograms(db, es, keys));
+    cmd::Verdict move = cmd::canMovePrograms(db, es, keys);
+    // A row number names a place of the channel list only while the list shows it.
+    if (move && !m_list.isInChannelOrder())
+        move = {cmd::Refusal::BadValue,
+                tr("The list is sorted by a column; programs move only in channel order. "
+                   "Click the column title until the list is back in channel order.")
+                    .toStdString()};
+    enable(m_move, move);
+    enable(m_sort, cmd::canSortPrograms(db, es));
 }
 
 void ProgCommands::notice(const std::string &why)
 {
     m_prompts.message(&m_list, QStringLiteral("Notice"), QString::fromStdString(why));
-}
-
-void ProgCommands::spendSelection()
-{
-    // Every program command ends with an empty selection, in the view and in the state.
-    m_list.clearSelection();
-    m_doc.editState().clearSelection();
 }
 
 void ProgCommands::OnAddProg()
@@ -135,7 +157,15 @@ void ProgCommands::OnDeleteProg()
     const QString text = keys.size() == 1
         ? tr("Delete program %1").arg(progName(m_doc.db(), keys.front()))
         : tr("Delete %1 programs").arg(keys.size());
-    m_doc.apply(text, [keys](UserDb &d, EditState &e) { return cmd::deletePrograms(d, e, keys); });
+    // The list keeps its place: the row after the deleted ones takes the first one's row.
+    const QModelIndexList rows = m_list.selectionModel()->selectedRows();
+    int first = m_list.currentIndex().isValid() ? m_list.currentIndex().row() : 0;
+    for (const QModelIndex &row : rows)
+        first = std::min(first, row.row());
+    const cmd::Result res = m_doc.apply(
+        text, [keys](UserDb &d, EditState &e) { return cmd::deletePrograms(d, e, keys); });
+    if (res.ok())
+        m_list.selectRow(first);
 }
 
 void ProgCommands::OnEditProg()
@@ -179,12 +209,45 @@ void ProgCommands::OnMoveProg()
         : tr("Move %1 programs to row %2").arg(keys.size()).arg(to);
     const cmd::Result res = m_doc.apply(
         text, [keys, to](UserDb &d, EditState &e) { return cmd::movePrograms(d, e, keys, to); });
-    if (!res.ok()) {
+    if (!res.ok())
         m_prompts.message(&m_list, QStringLiteral("Notice"), refusalText(res.verdict));
+    // The list selects the moved block and shows its first program, in the row typed.
+}
+
+void ProgCommands::OnSortProgs()
+{
+    const EditState &es = m_doc.editState();
+    if (const cmd::Verdict v = cmd::canSortPrograms(m_doc.db(), es); !v) {
+        notice(v.why);
         return;
     }
-    // Show where the block went: its first program is in the row that was typed.
-    const QModelIndex first = m_list.model().index(static_cast<int>(to) - 1, 0);
-    if (first.isValid())
-        m_list.scrollTo(first);
+    // The column the list is sorted by, when a sort key matches it, is the likely choice:
+    // it makes the order the user is looking at the channel order.
+    ProgSortKey key = ProgSortKey::Name;
+    const auto column = static_cast<ProgColumn>(m_list.sortColumn());
+    if (column == ProgColumn::ServiceId)
+        key = ProgSortKey::ServiceId;
+    else if (column == ProgColumn::TvRadioType)
+        key = ProgSortKey::Type;
+    const bool descending = !m_list.isInChannelOrder()
+        && m_list.sortOrder() == Qt::DescendingOrder;
+    SortProgramsDialog dialog(countViewPrograms(m_doc.db(), es), key, descending, &m_list);
+    if (!accepted(m_prompts, dialog))
+        return;
+    key = dialog.key();
+    const bool desc = dialog.descending();
+    const cmd::Result res = m_doc.apply(
+        tr("Sort programs"),
+        [key, desc](UserDb &d, EditState &e) { return cmd::sortPrograms(d, e, key, desc); });
+    if (!res.ok()) {
+        notice(res.verdict.why + "\nNothing was changed.");
+        return;
+    }
+    if (res.change.progKeys.empty()) {
+        m_prompts.message(&m_list, tr("Sort Programs"),
+                          tr("The programs are in that order already. Nothing was changed."));
+        return;
+    }
+    // The new order is the channel order now: show it.
+    m_list.showChannelOrder();
 }

@@ -1,11 +1,14 @@
 #pragma once
 // The commands of the program list's context menu: add a program, delete the selected
-// programs, edit the right-clicked program, move the selected programs to another row.
+// programs, edit the current (right-clicked) program, move the selected programs to
+// another row, sort the programs of the view.
 //
 // Each asks through its dialog and hands the edit to the document as one undoable step;
-// the list refills itself from the document's change with the view it showed. The list's
-// selection is spent after each of them. The commands own their actions; updateActions()
+// the list refills itself from the document's change with the view it showed and selects
+// the programs the step stored or moved. The commands own their actions; updateActions()
 // enables each entry only where its core check passes, with the reason as status tip.
+// The list's keys reach them: Delete, F2 or Return (and a double click), Insert. Moving
+// needs the list in channel order: while it is sorted by a column, Move is off.
 
 #include <QObject>
 
@@ -27,6 +30,7 @@ public: // actions, by objectName
     QAction *deleteProgAction() const { return m_delete; } // "actionDeleteProg"
     QAction *editProgAction() const { return m_edit; }     // "actionEditProg"
     QAction *moveProgAction() const { return m_move; }     // "actionMoveProg"
+    QAction *sortProgsAction() const { return m_sort; }    // "actionSortProgs"
     void updateActions();
 
 public: // the commands
@@ -43,11 +47,14 @@ public: // the commands
     // When the block does not fit from that row the user is told which rows fit and nothing
     // moves. No selected program: no dialog, nothing happens.
     void OnMoveProg();
+    // Puts the programs of the view in the order asked for in the sort dialog, as one
+    // step; the list then shows channel order again. Refused with a message when the
+    // programs are in that order already.
+    void OnSortProgs();
 
 private:
     QAction *makeAction(const char *text, const char *objectName, void (ProgCommands::*run)());
     void notice(const std::string &why);
-    void spendSelection();
 
     CQVTDoc &m_doc;
     UserPrompts &m_prompts;
@@ -56,4 +63,5 @@ private:
     QAction *m_delete = nullptr;
     QAction *m_edit = nullptr;
     QAction *m_move = nullptr;
+    QAction *m_sort = nullptr;
 };

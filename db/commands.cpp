@@ -608,12 +608,13 @@ Verdict canMoveProgramsTo(const UserDb &db, const EditState &es,
     std::bitset<0x10000> seen;
     int selected = 0;
     bool outside = false;
+    const ProgView view(db, es);
     for (const uint32_t k : keys) {
         if (k > 0xffff || firstRow[k] < 0 || seen.test(k))
             continue;
         seen.set(k);
         ++selected;
-        outside = outside || !inView(db.progs[static_cast<std::size_t>(firstRow[k])], es);
+        outside = outside || !view.contains(db.progs[static_cast<std::size_t>(firstRow[k])]);
     }
     if (selected == 0)
         return {};
@@ -640,10 +641,11 @@ Result movePrograms(UserDb &db, EditState &es, std::span<const uint32_t> keys,
     res.change.tables = kProgs;
     // The block now fills rows moveTo.. of the view, in selection order.
     const int count = db.numProgs();
+    const ProgView view(db, es);
     int viewRow = 0;
     for (int row = 0; row < count && static_cast<int>(res.change.progKeys.size()) < r.selected;
          ++row) {
-        if (!inView(db.progs[static_cast<std::size_t>(row)], es))
+        if (!view.contains(db.progs[static_cast<std::size_t>(row)]))
             continue;
         if (++viewRow >= static_cast<int>(moveTo))
             res.change.progKeys.push_back(static_cast<uint32_t>(row));

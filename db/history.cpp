@@ -4,7 +4,8 @@
 
 EditValues EditValues::of(const EditState &es)
 {
-    return EditValues{es.u32NextTpId, es.u32FilterSatId, es.u32FilterTpId, es.u8ProgTypeMask};
+    return EditValues{es.u32NextTpId, es.u32FilterSatId, es.u32FilterTpId, es.u8ProgTypeMask,
+                      es.search};
 }
 
 void EditValues::storeIn(EditState &es) const
@@ -13,6 +14,7 @@ void EditValues::storeIn(EditState &es) const
     es.u32FilterSatId = u32FilterSatId;
     es.u32FilterTpId = u32FilterTpId;
     es.u8ProgTypeMask = u8ProgTypeMask;
+    es.search = search;
 }
 
 DbSnapshot::DbSnapshot()

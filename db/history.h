@@ -18,6 +18,8 @@ struct EditValues
     uint32_t u32FilterSatId = kFilterAll;
     uint32_t u32FilterTpId = kFilterAll;
     uint8_t u8ProgTypeMask = 3;
+    // Part of the view a program command counts its rows in: a redo needs it as it was.
+    ProgSearch search;
 
     static EditValues of(const EditState &es);
     void storeIn(EditState &es) const;

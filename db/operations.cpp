@@ -404,8 +404,8 @@ int moveProgram(UserDb &db, const EditState &es, int from, int viewRow)
     if (from < 0 || from >= n || viewRow < 0)
         return 0;
     int target = n;
-    if (es.u8ProgTypeMask == 3 && es.u32FilterSatId == kFilterAll
-        && es.u32FilterTpId == kFilterAll) {
+    const ProgView view(db, es);
+    if (view.isWholeTable()) {
         target = viewRow;
     } else {
         // The target is the table row of the view's row viewRow. Taking the row itself
@@ -413,7 +413,7 @@ int moveProgram(UserDb &db, const EditState &es, int from, int viewRow)
         // row that does not exist moves nothing, rather than sending the program to row 0.
         int seen = 0;
         for (int r = 0; r < n; ++r) {
-            if (!inView(db.progs[r], es))
+            if (!view.contains(db.progs[r]))
                 continue;
             if (seen == viewRow) {
                 target = r;
@@ -508,9 +508,10 @@ MoveProgResult moveSelectedPrograms(UserDb &db, const EditState &es,
         inBlock[r] = 1;
         block.push_back(r);
     }
+    const ProgView view(db, es);
     int viewRows = 0;
     for (int r = 0; r < n; ++r)
-        viewRows += inView(db.progs[r], es) ? 1 : 0;
+        viewRows += view.contains(db.progs[r]) ? 1 : 0;
     res.viewRows = viewRows;
     res.selected = static_cast<int>(block.size());
     res.maxTarget = viewRows - res.selected + 1;
@@ -520,7 +521,7 @@ MoveProgResult moveSelectedPrograms(UserDb &db, const EditState &es,
         return res;
     }
     for (const int r : block) {
-        if (!inView(db.progs[r], es)) {
+        if (!view.contains(db.progs[r])) {
             res.error = MoveProgError::NotInView;
             return res;
         }
@@ -546,7 +547,7 @@ MoveProgResult moveSelectedPrograms(UserDb &db, const EditState &es,
                 firstPlace = static_cast<int>(rest.size());
             continue;
         }
-        if (inView(db.progs[r], es)) {
+        if (view.contains(db.progs[r])) {
             viewAt.push_back(static_cast<int>(rest.size()));
             viewBefore += r < first ? 1 : 0;
         }

@@ -42,9 +42,10 @@ int countViewPrograms(const UserDb &db, const EditState &es)
     // type without touching the counts, and the move dialog's range has to be the number
     // of rows the list really shows.
     int n = 0;
+    const ProgView view(db, es);
     const int rows = db.numProgs();
     for (int r = 0; r < rows; ++r)
-        n += inView(db.progs[r], es) ? 1 : 0;
+        n += view.contains(db.progs[r]) ? 1 : 0;
     return n;
 }
 

@@ -2,6 +2,7 @@
 // Read-only queries and the display texts shared by the views, dialogs and the CLI.
 // Texts are byte strings: names stay in the file's code page (GBK), the rest is ASCII.
 
+#include "progsearch.h"
 #include "userdb.h"
 
 #include <cstddef>
@@ -13,14 +14,42 @@ std::string_view fieldText(const char *field, std::size_t size);
 template<std::size_t N>
 std::string_view fieldText(const char (&field)[N]) { return fieldText(field, N); }
 
-// Whether a program row belongs to the program list's current view.
+// Whether a program row belongs to what the tree's filter and the type buttons select
+// (the counters count this; the find field may narrow the view further).
 bool inView(const ProgRecord &p, uint8_t typeMask, uint32_t filterSatId, uint32_t filterTpId);
-inline bool inView(const ProgRecord &p, const EditState &es)
-{
-    return inView(p, es.u8ProgTypeMask, es.u32FilterSatId, es.u32FilterTpId);
-}
 
-// The number of rows of the current view, counted row by row (inView).
+// The program list's current view: the type filter, the tree's satellite or transponder
+// filter and the find field together. These are the rows the list shows and the program
+// commands count ("row 3 of the view"). Prepared once per pass over the table.
+class ProgView
+{
+public:
+    ProgView(const UserDb &db, const EditState &es)
+        : m_typeMask(es.u8ProgTypeMask)
+        , m_satId(es.u32FilterSatId)
+        , m_tpId(es.u32FilterTpId)
+        , m_search(db, es.search)
+    {
+    }
+    bool contains(const ProgRecord &p) const
+    {
+        return inView(p, m_typeMask, m_satId, m_tpId) && m_search.matches(p);
+    }
+    // Whether the view holds every program of the table.
+    bool isWholeTable() const
+    {
+        return m_typeMask == 3 && m_satId == kFilterAll && m_tpId == kFilterAll
+            && !m_search.active();
+    }
+
+private:
+    uint8_t m_typeMask;
+    uint32_t m_satId;
+    uint32_t m_tpId;
+    ProgMatcher m_search;
+};
+
+// The number of rows of the current view, counted row by row (ProgView).
 int countViewPrograms(const UserDb &db, const EditState &es);
 int isDuplicateTp(const UserDb &db, const EditState &es, const TpRecord &rec);
 void getTp(const UserDb &db, TpRecord &dst, int tpIndex);

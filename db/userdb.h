@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 struct UserDb
 {
@@ -22,6 +23,19 @@ struct UserDb
 
 constexpr int kMaxSelProg = 2000;
 
+// The program list's find field: programs whose name holds text, or whose service id, TS id,
+// a PID or transponder frequency equals the number text spells (progsearch.h).
+struct ProgSearch
+{
+    std::string text;          // GBK bytes as typed; empty: every program
+    // The typed text has a character no GBK name can hold: no name holds it (a number can
+    // still match).
+    bool unencodable = false;
+
+    bool active() const { return !text.empty() || unencodable; }
+    bool operator==(const ProgSearch &) const = default;
+};
+
 // Edit values shared by the commands, views and dialogs. The GUI keeps one instance
 // next to its UserDb; the core functions that read it take it as a parameter.
 struct EditState
@@ -33,6 +47,8 @@ struct EditState
     uint32_t u32FilterSatId = kFilterAll;
     uint32_t u32FilterTpId = kFilterAll;
     uint8_t u8ProgTypeMask = 3;
+    // Narrows the view further: the rows the list shows and the commands count.
+    ProgSearch search;
     std::array<uint32_t, kMaxSelProg> u32SelProgKeys{};
     uint32_t u32SelProgCount = 0;
 

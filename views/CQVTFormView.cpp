@@ -3,12 +3,17 @@
 #include "CQVTListView.h"
 
 #include "doc/CQVTDoc.h"
+#include "text/gbk.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QFocusEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -53,9 +58,13 @@ CQVTFormView::CQVTFormView(CQVTDoc &doc, QWidget *parent)
     for (QRadioButton *button : {m_tv, m_radio, m_tvRadio})
         button->installEventFilter(this);
 
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(12, 0, 12, 0);
+    auto *rows = new QVBoxLayout(this);
+    rows->setContentsMargins(12, 2, 12, 2);
+    rows->setSpacing(2);
+    auto *layout = new QHBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
+    rows->addLayout(layout);
     layout->addWidget(m_tv);
     layout->addWidget(m_radio);
     layout->addWidget(m_tvRadio);
@@ -90,7 +99,34 @@ CQVTFormView::CQVTFormView(CQVTDoc &doc, QWidget *parent)
                                 QStringLiteral("TV and radio programs"));
     m_tpCount = addCounter(QStringLiteral("TP:"), QStringLiteral("countTp"),
                            QStringLiteral("Transponders"));
+    m_shownCount = addCounter(tr("Shown:"), QStringLiteral("countShown"), tr("Shown"));
+    m_shownCount->setToolTip(tr("Programs the list shows: the tree's choice, the type and "
+                                "the find text together"));
     layout->addStretch(1);
+
+    m_find = new QLineEdit(this);
+    m_find->setObjectName(QStringLiteral("findEdit"));
+    m_find->setPlaceholderText(
+        tr("Find programs by name, service ID, TS ID, PID or frequency (Ctrl+F)"));
+    m_find->setAccessibleName(tr("Find programs"));
+    m_find->setAccessibleDescription(
+        tr("Shows only the programs whose name holds the text, or whose service ID, TS ID, "
+           "PID or transponder frequency is the number typed. Escape clears it."));
+    m_find->setClearButtonEnabled(true);
+    m_find->installEventFilter(this);
+    connect(m_find, &QLineEdit::textChanged, this, &CQVTFormView::setSearchText);
+    rows->addWidget(m_find);
+
+    m_findAction = new QAction(tr("&Find Programs"), this);
+    m_findAction->setObjectName(QStringLiteral("actionFind"));
+    m_findAction->setShortcut(QKeySequence::Find);
+    m_findAction->setShortcutContext(Qt::WindowShortcut);
+    m_findAction->setStatusTip(tr("Go to the find field above the program list"));
+    connect(m_findAction, &QAction::triggered, this, [this] {
+        m_find->setFocus(Qt::ShortcutFocusReason);
+        m_find->selectAll();
+    });
+    addAction(m_findAction);
     // The bar may be narrower than its contents (they are clipped): the tree's fifth of the
     // window must not be given up to it.
     setMinimumWidth(40);
@@ -109,6 +145,20 @@ QRadioButton *CQVTFormView::checkedButton() const
 
 bool CQVTFormView::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_find && event->type() == QEvent::KeyPress && m_list) {
+        // Escape clears the find text and goes back to the list; Down and Return go to
+        // the list with what the text found.
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Escape || key == Qt::Key_Down || key == Qt::Key_Return
+            || key == Qt::Key_Enter) {
+            if (key == Qt::Key_Escape)
+                m_find->clear();
+            m_list->setFocus(Qt::OtherFocusReason);
+            if (!m_list->currentIndex().isValid())
+                m_list->selectRow(0);
+            return true;
+        }
+    }
     // Tab enters the group at the checked button, as in a dialog's radio group; the arrow
     // keys then move the choice.
     if (event->type() == QEvent::FocusIn) {
@@ -124,7 +174,13 @@ bool CQVTFormView::eventFilter(QObject *watched, QEvent *event)
 void CQVTFormView::OnInitialUpdate()
 {
     m_doc.editState().u8ProgTypeMask = 3;
-    for (QLabel *counter : {m_tvCount, m_radioCount, m_tvRadioCount, m_tpCount, m_satCount})
+    m_doc.editState().search = ProgSearch{};
+    {
+        const QSignalBlocker quiet(m_find);
+        m_find->clear();
+    }
+    for (QLabel *counter : {m_tvCount, m_radioCount, m_tvRadioCount, m_tpCount, m_satCount,
+                            m_shownCount})
         setCount(counter, 0);
     m_tvRadio->setChecked(true);
 }
@@ -151,6 +207,20 @@ void CQVTFormView::setTypeMask(uint8_t mask)
         m_list->refillList();
 }
 
+void CQVTFormView::setSearchText(const QString &text)
+{
+    ProgSearch search;
+    const QByteArray bytes = gbk::encodeCut(text, static_cast<int>(text.size()) * 2 + 2);
+    search.text.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    search.unencodable = gbk::firstUnencodable(text).has_value();
+    EditState &es = m_doc.editState();
+    if (search == es.search)
+        return;
+    es.search = std::move(search);
+    if (m_list)
+        m_list->refillList();
+}
+
 void CQVTFormView::OnUpdateCounts()
 {
     // An undo puts back the type the list showed when the step was made; the buttons show
@@ -166,6 +236,18 @@ void CQVTFormView::OnUpdateCounts()
     setCount(m_tvRadioCount, c.iNumTvProg + c.iNumRadioProg);
     setCount(m_tpCount, c.iNumTp);
     setCount(m_satCount, c.iNumNet);
+    setCount(m_shownCount, m_list ? m_list->model().rowCount() : 0);
+    // An undo puts back the find text the step was made with; the field shows the one in
+    // force.
+    const ProgSearch &search = m_doc.editState().search;
+    const QByteArray typed = gbk::encodeCut(m_find->text(),
+                                            static_cast<int>(m_find->text().size()) * 2 + 2);
+    if (!search.unencodable
+        && std::string_view(typed.constData(), static_cast<std::size_t>(typed.size()))
+               != search.text) {
+        const QSignalBlocker quiet(m_find);
+        m_find->setText(gbk::decode(search.text));
+    }
 }
 
 void CQVTFormView::setCount(QLabel *counter, long value)

@@ -1,13 +1,17 @@
 #pragma once
-// The type filter bar above the program list: "TV", "Radio" and "TV/Radio" choose the type
+// The filter bar above the program list: "TV", "Radio" and "TV/Radio" choose the type
 // filter u8ProgTypeMask and refill the list with the stored satellite and transponder filter;
-// five counters show the database totals, rewritten after every fill.
+// five counters show the database totals and "Shown" the rows of the list, rewritten after
+// every fill. Below them the find field narrows the list as the user types (EditState's
+// search): Ctrl+F (findAction) goes there, Escape clears it and returns to the list.
 
 #include <QWidget>
 
 class CQVTDoc;
 class CQVTListView;
+class QAction;
 class QLabel;
+class QLineEdit;
 class QRadioButton;
 
 class CQVTFormView : public QWidget
@@ -32,6 +36,10 @@ public: // the widgets, for the main window's focus order and for tests
     QLabel *radioCounter() const { return m_radioCount; }
     QLabel *tvRadioCounter() const { return m_tvRadioCount; }
     QLabel *tpCounter() const { return m_tpCount; }
+    QLabel *shownCounter() const { return m_shownCount; }
+    QLineEdit *findEdit() const { return m_find; }
+    // "Find Programs" (Ctrl+F): puts the focus in the find field, its text selected.
+    QAction *findAction() const { return m_findAction; }
     QRadioButton *checkedButton() const;
 
 public slots:
@@ -46,6 +54,7 @@ protected:
 
 private:
     void setTypeMask(uint8_t mask);
+    void setSearchText(const QString &text);
     // Shows a counter's value, also in its accessible name ("Satellites: 5").
     static void setCount(QLabel *counter, long value);
 
@@ -59,4 +68,7 @@ private:
     QLabel *m_radioCount = nullptr;
     QLabel *m_tvRadioCount = nullptr;
     QLabel *m_tpCount = nullptr;
+    QLabel *m_shownCount = nullptr;
+    QLineEdit *m_find = nullptr;
+    QAction *m_findAction = nullptr;
 };

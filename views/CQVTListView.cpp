@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <utility>
@@ -45,14 +46,25 @@ CQVTListView::CQVTListView(CQVTDoc &doc, QWidget *parent)
     rows->setDefaultSectionSize(kRowHeight);
     rows->setSectionResizeMode(QHeaderView::Fixed);
 
+    // Tab leaves the list for the next pane: walking the cells would move the current row
+    // and with it the selection the commands act on.
+    setTabKeyNavigation(false);
+
     QHeaderView *columns = horizontalHeader();
-    // The table order is the file order: a header click must not sort or select.
-    columns->setSectionsClickable(false);
+    // A click on a title sorts the view (columnTitleClicked), never the table.
+    columns->setSectionsClickable(true);
+    columns->setSortIndicatorShown(false);
+    columns->setSectionsMovable(true);
     columns->setHighlightSections(false);
     columns->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     columns->setStretchLastSection(false);
-    for (int c = 0; c < kProgColumnCount; ++c)
-        setColumnWidth(c, progColumnWidthChars(c) * kPixelsPerChar);
+    columns->setContextMenuPolicy(Qt::CustomContextMenu);
+    resetColumns();
+    connect(columns, &QHeaderView::sectionClicked, this, &CQVTListView::columnTitleClicked);
+    connect(columns, &QHeaderView::customContextMenuRequested, this, [this](const QPoint &pos) {
+        std::unique_ptr<QMenu> menu = buildColumnMenu();
+        m_menuRunner(*menu, horizontalHeader()->viewport()->mapToGlobal(pos));
+    });
 
     applyColours();
 
@@ -65,10 +77,9 @@ CQVTListView::CQVTListView(CQVTDoc &doc, QWidget *parent)
 void CQVTListView::onDocChanged(const DocChange &change)
 {
     refillList();
-    // After an undo or redo the rows the step touched are chosen again, where the view
-    // shows them; after a command the selection it acted on is spent.
-    if (change.replay)
-        selectKeys(change.selectKeys);
+    // The programs the step stored or moved (after an undo: those it had touched) are
+    // chosen again, where the view shows them, so the user sees what happened.
+    selectKeys(change.selectKeys);
 }
 
 void CQVTListView::selectKeys(const std::vector<uint32_t> &keys)
@@ -80,21 +91,212 @@ void CQVTListView::selectKeys(const std::vector<uint32_t> &keys)
         if (k <= 0xffff)
             wanted[k] = 1;
     }
+    // Runs of rows make one range each: a sort or a block move touches thousands of rows.
     QItemSelection selection;
     int first = -1;
     const int columns = m_model->columnCount();
-    for (int r = 0; r < m_model->rowCount(); ++r) {
+    const int rows = m_model->rowCount();
+    for (int r = 0; r < rows; ++r) {
         if (!wanted[m_model->progKey(r)])
             continue;
+        int end = r;
+        while (end + 1 < rows && wanted[m_model->progKey(end + 1)])
+            ++end;
         if (first < 0)
             first = r;
-        selection.select(m_model->index(r, 0), m_model->index(r, columns - 1));
+        selection.append(QItemSelectionRange(m_model->index(r, 0),
+                                             m_model->index(end, columns - 1)));
+        r = end;
     }
     if (first < 0)
         return;
+    const QModelIndex at = m_model->index(first, firstShownColumn());
+    selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-    selectionModel()->setCurrentIndex(m_model->index(first, 0), QItemSelectionModel::NoUpdate);
-    scrollTo(m_model->index(first, 0));
+    scrollTo(at);
+}
+
+void CQVTListView::selectRow(int row)
+{
+    const int rows = m_model->rowCount();
+    if (rows == 0)
+        return;
+    const QModelIndex at = m_model->index(std::clamp(row, 0, rows - 1), firstShownColumn());
+    selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect
+                                              | QItemSelectionModel::Rows);
+    scrollTo(at);
+}
+
+int CQVTListView::firstShownColumn() const
+{
+    const QHeaderView *header = horizontalHeader();
+    for (int v = 0; v < header->count(); ++v) {
+        const int logical = header->logicalIndex(v);
+        if (!header->isSectionHidden(logical))
+            return logical;
+    }
+    return 0;
+}
+
+void CQVTListView::sortByColumn(int column, Qt::SortOrder order)
+{
+    const bool wasChannel = isInChannelOrder();
+    const int oldColumn = sortColumn();
+    const Qt::SortOrder oldOrder = sortOrder();
+    // The reset drops the selection: the same programs are chosen again in their new rows.
+    const EditState &es = m_doc.editState();
+    const std::vector<uint32_t> keys(es.u32SelProgKeys.begin(),
+                                     es.u32SelProgKeys.begin() + es.u32SelProgCount);
+    const uint32_t current = es.u32CurIndex;
+    m_model->sortBy(column, order);
+    showSortIndicator();
+    if (keys.empty()) {
+        scrollToTop();
+        if (current != kNoProgram) {
+            for (int r = 0; r < m_model->rowCount(); ++r) {
+                if (m_model->progKey(r) == current) {
+                    selectionModel()->setCurrentIndex(m_model->index(r, firstShownColumn()),
+                                                      QItemSelectionModel::NoUpdate);
+                    scrollTo(currentIndex());
+                    break;
+                }
+            }
+        }
+    } else {
+        selectKeys(keys);
+    }
+    if (wasChannel != isInChannelOrder() || oldColumn != sortColumn() || oldOrder != sortOrder())
+        emit orderChanged();
+}
+
+void CQVTListView::columnTitleClicked(int column)
+{
+    if (column != sortColumn())
+        sortByColumn(column, Qt::AscendingOrder);
+    else if (sortOrder() == Qt::AscendingOrder)
+        sortByColumn(column, Qt::DescendingOrder);
+    else
+        showChannelOrder();
+}
+
+void CQVTListView::showSortIndicator()
+{
+    QHeaderView *header = horizontalHeader();
+    if (isInChannelOrder()) {
+        header->setSortIndicatorShown(false);
+        // No column: a later click must not flip an indicator of its own.
+        header->setSortIndicator(-1, Qt::AscendingOrder);
+        return;
+    }
+    header->setSortIndicator(sortColumn(), sortOrder());
+    header->setSortIndicatorShown(true);
+}
+
+std::unique_ptr<QMenu> CQVTListView::buildColumnMenu()
+{
+    auto menu = std::make_unique<QMenu>(this);
+    menu->setObjectName(QStringLiteral("columnMenu"));
+    QHeaderView *header = horizontalHeader();
+    int shown = 0;
+    for (int c = 0; c < header->count(); ++c)
+        shown += header->isSectionHidden(c) ? 0 : 1;
+    for (int v = 0; v < header->count(); ++v) {
+        const int c = header->logicalIndex(v);
+        QAction *entry = menu->addAction(m_model->headerData(c, Qt::Horizontal).toString());
+        entry->setObjectName(QStringLiteral("showColumn%1").arg(c));
+        entry->setCheckable(true);
+        entry->setChecked(!header->isSectionHidden(c));
+        // The list always keeps one column to show its rows in.
+        entry->setEnabled(!(shown == 1 && entry->isChecked()));
+        connect(entry, &QAction::toggled, this, [this, c](bool on) {
+            setColumnHidden(c, !on);
+            if (on && columnWidth(c) == 0)
+                setColumnWidth(c, progColumnWidthChars(c) * kPixelsPerChar);
+        });
+    }
+    menu->addSeparator();
+    QAction *reset = menu->addAction(tr("Reset Columns"));
+    reset->setObjectName(QStringLiteral("actionResetColumns"));
+    reset->setStatusTip(tr("Show every column in its first place and width"));
+    connect(reset, &QAction::triggered, this, &CQVTListView::resetColumns);
+    return menu;
+}
+
+void CQVTListView::resetColumns()
+{
+    QHeaderView *header = horizontalHeader();
+    for (int c = 0; c < kProgColumnCount; ++c) {
+        header->showSection(c);
+        const int v = header->visualIndex(c);
+        if (v != c)
+            header->moveSection(v, c);
+        setColumnWidth(c, progColumnWidthChars(c) * kPixelsPerChar);
+    }
+}
+
+QByteArray CQVTListView::columnState() const
+{
+    return horizontalHeader()->saveState();
+}
+
+bool CQVTListView::restoreColumnState(const QByteArray &state)
+{
+    if (state.isEmpty())
+        return false;
+    QHeaderView *header = horizontalHeader();
+    const QByteArray before = header->saveState();
+    bool ok = header->restoreState(state) && header->count() == kProgColumnCount;
+    if (ok) {
+        int shown = 0;
+        for (int c = 0; c < header->count(); ++c)
+            shown += header->isSectionHidden(c) || header->sectionSize(c) <= 0 ? 0 : 1;
+        ok = shown > 0;
+    }
+    if (!ok)
+        header->restoreState(before);
+    // The stored state carries the header's own settings too: the list's rules win.
+    header->setSectionsClickable(true);
+    header->setSectionsMovable(true);
+    header->setStretchLastSection(false);
+    showSortIndicator();
+    return ok;
+}
+
+QModelIndex CQVTListView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    // Home and End go to the first and last row, as in every list; the columns are fields
+    // of one program, not places to go to.
+    const int rows = m_model->rowCount();
+    if ((cursorAction == MoveHome || cursorAction == MoveEnd) && rows > 0) {
+        const QModelIndex current = currentIndex();
+        const int column = current.isValid() && !isColumnHidden(current.column())
+            ? current.column()
+            : firstShownColumn();
+        return m_model->index(cursorAction == MoveHome ? 0 : rows - 1, column);
+    }
+    return QTableView::moveCursor(cursorAction, modifiers);
+}
+
+void CQVTListView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    // The current row is the program that Edit and the keys act on.
+    m_doc.editState().u32CurIndex =
+        current.isValid() ? m_model->progKey(current.row()) : kNoProgram;
+}
+
+void CQVTListView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || !index.isValid()) {
+        QTableView::mouseDoubleClickEvent(event);
+        return;
+    }
+    event->accept();
+    if (currentIndex().row() != index.row())
+        selectRow(index.row());
+    m_doc.editState().u32CurIndex = m_model->progKey(index.row());
+    emit editRequested();
 }
 
 CQVTListView::~CQVTListView() = default;
@@ -131,10 +333,16 @@ void CQVTListView::changeEvent(QEvent *event)
 
 int CQVTListView::fillProgList(uint32_t satId, uint32_t tpId)
 {
-    m_model->fill(m_doc.editState().u8ProgTypeMask, satId, tpId);
-    // A reset drops the view's selection without a selectionChanged signal; the rows the
-    // commands would act on are gone, so the shared selection goes too.
-    m_doc.editState().clearSelection();
+    EditState &es = m_doc.editState();
+    m_model->fill(es.u8ProgTypeMask, satId, tpId, es.search);
+    // A new view starts at its beginning, whatever the last one showed.
+    scrollToTop();
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+    // A reset drops the view's selection and current row without a selectionChanged
+    // signal; the rows the commands would act on are gone, so the shared selection goes
+    // too.
+    es.clearSelection();
+    es.u32CurIndex = kNoProgram;
     emit selectionSynced();
     if (m_filterBar)
         m_filterBar->OnUpdateCounts();
@@ -173,12 +381,13 @@ void CQVTListView::rightClickRow(int row, const QPoint &globalPos)
 {
     EditState &es = m_doc.editState();
     if (row >= 0 && row < m_model->rowCount()) {
+        const QModelIndex index = m_model->index(row, firstShownColumn());
+        // The clicked program becomes the current one; the selection stays unless empty.
+        selectionModel()->setCurrentIndex(index, es.u32SelProgCount == 0
+                                                     ? QItemSelectionModel::ClearAndSelect
+                                                           | QItemSelectionModel::Rows
+                                                     : QItemSelectionModel::NoUpdate);
         es.u32CurIndex = m_model->progKey(row);
-        if (es.u32SelProgCount == 0) {
-            const QModelIndex index = m_model->index(row, 0);
-            selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect
-                                                         | QItemSelectionModel::Rows);
-        }
     } else {
         es.u32CurIndex = kNoProgram;
     }

@@ -1,6 +1,15 @@
 #pragma once
 // The program list: one row per program of the current view (the tree's satellite or
-// transponder filter and the filter bar's type), in program-table order, 17 columns.
+// transponder filter, the filter bar's type and its find text), 17 columns. The rows show
+// in program-table order (the channel order, what the receiver shows) or sorted by a
+// column: a click on a column title sorts by it ascending, a second descending, a third
+// goes back to channel order. Sorting is a way of looking; the table keeps its order.
+//
+// Every fill shows the first row and the first column. After a command the list selects
+// the programs it stored or moved and brings them into sight. Tab and Shift+Tab leave the
+// list; Home and End go to the first and last row; a double click asks to edit the
+// program (editRequested). Columns can be hidden (the header's menu), resized and
+// reordered; columnState() and restoreColumnState() keep that between runs.
 //
 // The selection the program commands act on (EditState::u32SelProgKeys/u32SelProgCount) is
 // always the rows selected in this view, in list order, at most 2000 keys; every fill
@@ -20,6 +29,7 @@
 #include "MenuRunner.h"
 #include "ProgListModel.h"
 
+#include <QByteArray>
 #include <QTableView>
 
 #include <cstdint>
@@ -68,13 +78,48 @@ public: // the context menu
     // Selects the rows of these program keys (those the view shows) and brings the first
     // into sight.
     void selectKeys(const std::vector<uint32_t> &keys);
+    // Makes list row `row` (clamped to the rows there are) the current and only selected
+    // row and brings it into sight; nothing when the list is empty.
+    void selectRow(int row);
+
+public: // the order shown
+    // Whether the rows show in channel order: only then does a row number name a place of
+    // the channel list, which the reorder commands need.
+    bool isInChannelOrder() const { return m_model->sortColumn() < 0; }
+    int sortColumn() const { return m_model->sortColumn(); }
+    Qt::SortOrder sortOrder() const { return m_model->sortOrder(); }
+    // Sorts by a column (ProgColumn); -1 is channel order. Keeps the selected programs
+    // selected and in sight.
+    void sortByColumn(int column, Qt::SortOrder order);
+    void showChannelOrder() { sortByColumn(-1, Qt::AscendingOrder); }
+    // What a click on a column title does: ascending, descending, channel order.
+    void columnTitleClicked(int column);
+
+public: // columns
+    // The header's menu: a check entry per column (the last one shown cannot be hidden),
+    // then "Reset Columns".
+    std::unique_ptr<QMenu> buildColumnMenu();
+    // Every column shown, in its first place and width.
+    void resetColumns();
+    QByteArray columnState() const;
+    // Takes back what columnState() gave; a state that does not fit this list (another
+    // number of columns, every column hidden, unreadable) leaves the columns as they are
+    // and returns false.
+    bool restoreColumnState(const QByteArray &state);
 
 signals:
     void menuAboutToOpen();
     // The shared selection (u32SelProgKeys) changed.
     void selectionSynced();
+    // The rows went from channel order to a column's order, or back, or to another column.
+    void orderChanged();
+    // A double click on a program: edit it (it is the current program, u32CurIndex).
+    void editRequested();
 
 protected:
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -88,6 +133,8 @@ private:
     void syncSelection();
     void openMenuForCurrent();
     void onDocChanged(const DocChange &change);
+    void showSortIndicator();
+    int firstShownColumn() const;
     // Set when the platform turned the Menu key into a context-menu event: the key press
     // that follows must not open the menu a second time.
     bool m_menuKeyHandled = false;

@@ -1,5 +1,6 @@
 #include "ProgListModel.h"
 
+#include "db/progsort.h"
 #include "db/queries.h"
 #include "text/gbk.h"
 
@@ -9,16 +10,51 @@ ProgListModel::ProgListModel(const UserDb &db, QObject *parent)
 {
 }
 
-void ProgListModel::fill(uint8_t typeMask, uint32_t satId, uint32_t tpId)
+void ProgListModel::fill(uint8_t typeMask, uint32_t satId, uint32_t tpId,
+                         const ProgSearch &search)
 {
     beginResetModel();
     m_rows.clear();
+    // The same rows the program commands count (ProgView).
+    const ProgMatcher matcher(m_db, search);
     const int n = m_db.numProgs();
     for (int i = 0; i < n && i < kMaxProg; ++i) {
-        if (inView(m_db.progs[static_cast<std::size_t>(i)], typeMask, satId, tpId))
+        const ProgRecord &p = m_db.progs[static_cast<std::size_t>(i)];
+        if (inView(p, typeMask, satId, tpId) && matcher.matches(p))
             m_rows.push_back(i);
     }
+    m_channelRow.clear();
+    applySort();
     endResetModel();
+}
+
+void ProgListModel::sortBy(int column, Qt::SortOrder order)
+{
+    beginResetModel();
+    // Back to channel order first: the rows of a sorted view are not in table order.
+    if (!m_channelRow.empty()) {
+        std::vector<int> channel(m_rows.size());
+        for (std::size_t r = 0; r < m_rows.size(); ++r)
+            channel[static_cast<std::size_t>(m_channelRow[r])] = m_rows[r];
+        m_rows = std::move(channel);
+        m_channelRow.clear();
+    }
+    m_sortColumn = column >= 0 && column < kProgColumnCount ? column : -1;
+    m_sortOrder = order;
+    applySort();
+    endResetModel();
+}
+
+void ProgListModel::applySort()
+{
+    if (m_sortColumn < 0)
+        return;
+    m_channelRow = columnOrder(m_db, m_rows, m_sortColumn, m_sortOrder == Qt::DescendingOrder);
+    std::vector<int> sorted;
+    sorted.reserve(m_rows.size());
+    for (const int position : m_channelRow)
+        sorted.push_back(m_rows[static_cast<std::size_t>(position)]);
+    m_rows = std::move(sorted);
 }
 
 uint32_t ProgListModel::progKey(int r) const
@@ -50,7 +86,7 @@ QVariant ProgListModel::data(const QModelIndex &index, int role) const
         if (role == Qt::ToolTipRole && !isName)
             return {};
         const ProgRecord &p = m_db.progs[static_cast<std::size_t>(tableRow(index.row()))];
-        const std::string text = progCellText(m_db, p, index.column(), index.row());
+        const std::string text = progCellText(m_db, p, index.column(), channelRow(index.row()));
         if (isName)
             return gbk::decode(text);
         return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));

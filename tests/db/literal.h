@@ -156,7 +156,7 @@ inline int moveProgram(UserDb &db, const EditState &es, int from, int viewRow)
     } else {
         int seen = 0;
         for (int r = 0; r < db.numProgs(); ++r) {
-            if (!inView(db.progs[r], es))
+            if (!ProgView(db, es).contains(db.progs[r]))
                 continue;
             if (seen == viewRow) {
                 target = db.progs[r].u16ProgIndex;

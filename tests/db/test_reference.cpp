@@ -305,7 +305,7 @@ TEST(Reference, MoveOfOneProgramMatchesInAnyView)
         const EditState es = randomView(rng, *fast);
         std::vector<int> view;
         for (int r = 0; r < fast->numProgs(); ++r) {
-            if (inView(fast->progs[r], es))
+            if (ProgView(*fast, es).contains(fast->progs[r]))
                 view.push_back(r);
         }
         if (view.empty())

@@ -226,9 +226,10 @@ private:
     {
         std::vector<uint32_t> view;
         std::vector<uint32_t> all;
+        const ProgView inTheView(db, es);
         for (int r = 0; r < db.numProgs(); ++r) {
             all.push_back(db.progs[r].u16ProgIndex);
-            if (inView(db.progs[r], es))
+            if (inTheView.contains(db.progs[r]))
                 view.push_back(db.progs[r].u16ProgIndex);
         }
         const std::vector<uint32_t> &from = chance(8) || view.empty() ? all : view;
