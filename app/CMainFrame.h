@@ -28,6 +28,8 @@ class CQVTFormView;
 class CQVTListView;
 class CQVTTreeView;
 class CheckCommands;
+class CompareCommands;
+class DuplicateCommands;
 class EditCommands;
 class FileCommands;
 class ProgCommands;
@@ -59,6 +61,9 @@ public: // the parts
     QDockWidget *historyDock() const { return m_historyDock; }
     QDockWidget *problemsDock() const { return m_problemsDock; }
     CheckCommands *checkCommands() const { return m_check; }
+    DuplicateCommands *duplicateCommands() const { return m_duplicates; }
+    QDockWidget *differencesDock() const { return m_differencesDock; }
+    CompareCommands *compareCommands() const { return m_compare; }
     ToolbarCustomizer *toolbarCustomizer() const { return m_bars; }
     // The permanent status bar field with the current file's name and modified mark.
     QLabel *documentLabel() const { return m_docLabel; }
@@ -112,6 +117,9 @@ private:
     QDockWidget *m_historyDock = nullptr;
     QDockWidget *m_problemsDock = nullptr;
     CheckCommands *m_check = nullptr;
+    DuplicateCommands *m_duplicates = nullptr;
+    QDockWidget *m_differencesDock = nullptr;
+    CompareCommands *m_compare = nullptr;
     LookCommands *m_looks = nullptr;
     QAction *m_statusBarAction = nullptr;
     QAction *m_aboutAction = nullptr;
