@@ -13,6 +13,8 @@
 #include "dialogs/UserPrompts.h"
 
 #include "commands/CheckCommands.h"
+#include "commands/CompareCommands.h"
+#include "commands/DuplicateCommands.h"
 #include "commands/EditCommands.h"
 #include "commands/ProgCommands.h"
 #include "commands/TreeCommands.h"
@@ -20,6 +22,8 @@
 #include "views/CQVTListView.h"
 #include "views/CQVTTreeView.h"
 #include "views/ProblemsView.h"
+
+#include "tables.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,6 +42,8 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QUndoView>
+
+#include <memory>
 
 namespace {
 
@@ -186,6 +192,34 @@ void CMainFrame::createActions()
                                 this);
     m_check->checkAction()->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
     m_file->setShowProblems([this] { m_check->OnCheckList(); });
+    // Check List reads the public transponder tables afresh each time, so a table package
+    // installed meanwhile counts; the save question needs no tables (it asks about errors).
+    m_check->setPublicTables([] {
+        return [tables = std::make_shared<PublicTables>()](const UserDb &db, const TpRecord &tp) {
+            return tables->lookup(db, tp);
+        };
+    });
+    m_duplicates = new DuplicateCommands(m_app.doc(), m_app.prompts(), this, this);
+    // Problems shown for the duplicates just removed would name rows that have moved.
+    connect(m_duplicates, &DuplicateCommands::removed, this, [this] {
+        if (m_problemsDock->isVisible())
+            m_check->OnCheckList();
+    });
+
+    // The difference to another list, in a panel beside the problems.
+    m_differencesDock = new QDockWidget(tr("Differences"), this);
+    m_differencesDock->setObjectName(QStringLiteral("differencesDock"));
+    addDockWidget(Qt::BottomDockWidgetArea, m_differencesDock);
+    m_differencesDock->hide();
+    QAction *showDifferences = m_differencesDock->toggleViewAction();
+    showDifferences->setObjectName(QStringLiteral("actionDifferences"));
+    showDifferences->setStatusTip(tr("Show or hide the differences to the list compared with"));
+    m_compare = new CompareCommands(m_app.doc(), *m_differencesDock,
+                                    [this](UserDb &db) { return m_file->readOtherList(db); },
+                                    this);
+    connect(m_compare, &CompareCommands::showRecord, m_check, &CheckCommands::showRecord);
+    connect(m_compare, &CompareCommands::statusMessage, this,
+            [this](const QString &text) { statusBar()->showMessage(text, 10000); });
 
     m_statusBarAction = new QAction(QStringLiteral("Status Bar(&S)"), this);
     m_statusBarAction->setObjectName(QStringLiteral("actionStatusBar"));
@@ -274,6 +308,7 @@ void CMainFrame::createMenus()
     view->addAction(m_statusBarAction);
     view->addAction(m_historyDock->toggleViewAction());
     view->addAction(m_problemsDock->toggleViewAction());
+    view->addAction(m_differencesDock->toggleViewAction());
     QMenu *looks = view->addMenu(QStringLiteral("Aplication Appearance(&A)"));
     looks->setObjectName(QStringLiteral("menuAppLook"));
     m_looks->populateMenu(looks);
@@ -281,6 +316,8 @@ void CMainFrame::createMenus()
     QMenu *tools = menuBar()->addMenu(tr("Tools(&T)"));
     tools->setObjectName(QStringLiteral("menuTools"));
     tools->addAction(m_check->checkAction());
+    tools->addAction(m_duplicates->removeAction());
+    tools->addAction(m_compare->compareAction());
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("Help(&H)"));
     help->setObjectName(QStringLiteral("menuHelp"));

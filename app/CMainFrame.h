@@ -30,6 +30,8 @@ class CQVTListView;
 class CQVTTreeView;
 class CheckCommands;
 class DataCommands;
+class CompareCommands;
+class DuplicateCommands;
 class EditCommands;
 class FileCommands;
 class ProgCommands;
@@ -62,6 +64,9 @@ public: // the parts
     QDockWidget *problemsDock() const { return m_problemsDock; }
     CheckCommands *checkCommands() const { return m_check; }
     DataCommands *dataCommands() const { return m_data; }
+    DuplicateCommands *duplicateCommands() const { return m_duplicates; }
+    QDockWidget *differencesDock() const { return m_differencesDock; }
+    CompareCommands *compareCommands() const { return m_compare; }
     ToolbarCustomizer *toolbarCustomizer() const { return m_bars; }
     // The permanent status bar field with the current file's name and modified mark.
     QLabel *documentLabel() const { return m_docLabel; }
@@ -116,6 +121,9 @@ private:
     QDockWidget *m_problemsDock = nullptr;
     CheckCommands *m_check = nullptr;
     DataCommands *m_data = nullptr;
+    DuplicateCommands *m_duplicates = nullptr;
+    QDockWidget *m_differencesDock = nullptr;
+    CompareCommands *m_compare = nullptr;
     LookCommands *m_looks = nullptr;
     QAction *m_statusBarAction = nullptr;
     QAction *m_aboutAction = nullptr;

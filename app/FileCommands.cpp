@@ -186,9 +186,18 @@ bool FileCommands::openFile(const QString &path)
     return loadFile(path);
 }
 
-bool FileCommands::loadFile(const QString &path)
+QString FileCommands::readOtherList(UserDb &db)
 {
-    const LoadResult result = loadDbFile(m_app.db(), m_app.editState(), localPath(path));
+    const QString path = m_app.prompts().getOpenFileName(m_window, binFilter());
+    EditState es;
+    if (path.isEmpty() || !readList(path, db, es))
+        return QString();
+    return path;
+}
+
+bool FileCommands::readList(const QString &path, UserDb &db, EditState &es)
+{
+    const LoadResult result = loadDbFile(db, es, localPath(path));
     if (!result.ok()) {
         diag("MainFrm", __LINE__, "cannot load %s: %s\n", localPath(path).c_str(),
              loadErrorText(result).c_str());
@@ -201,6 +210,13 @@ bool FileCommands::loadFile(const QString &path)
                      loadFailureMeaning(result.error)));
         return false;
     }
+    return true;
+}
+
+bool FileCommands::loadFile(const QString &path)
+{
+    if (!readList(path, m_app.db(), m_app.editState()))
+        return false;
     m_app.doc().setFilePath(path);
     // The type filter stays; the views rebuild, with the satellite and transponder filter
     // set to all.

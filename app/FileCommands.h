@@ -22,6 +22,8 @@
 #include <functional>
 
 class CQVTApp;
+struct EditState;
+struct UserDb;
 class CQVTFormView;
 class QAction;
 class QMenu;
@@ -53,6 +55,11 @@ public: // commands
     // Loads the file at path as "Open" does, after maySaveChanges(). Returns whether it was
     // loaded.
     bool openFile(const QString &path);
+    // Asks for a channel list and reads it into db, read-only, as Open reads a file, for
+    // a command that looks at a second list beside the current one. A refused file gets
+    // Open's message and leaves db as it was. Returns the file's path, or an empty string
+    // when the user cancelled or the file was refused.
+    QString readOtherList(UserDb &db);
     // Checks the list (a list with errors is saved only when the user says so), asks for a
     // file name and saves there. Returns whether the file was written.
     bool OnFileSave();
@@ -72,6 +79,8 @@ public: // recent files
 
 private:
     bool loadFile(const QString &path);
+    // Loads the file into db and es, or tells the user why it cannot (both then unchanged).
+    bool readList(const QString &path, UserDb &db, EditState &es);
     void updateRecentActions();
     void openRecent(int index);
 

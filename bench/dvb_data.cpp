@@ -3,6 +3,7 @@
 // working out and applying a reference order of 7970 programs against 7970, reading such a
 // reference from a CSV, and exporting the whole list as a DVBv5 channel file.
 
+#include "check.h"
 #include "demo.h"
 #include "diag.h"
 #include "dvbv5_export.h"
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -81,6 +83,29 @@ void BM_ListTableFolder(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ListTableFolder)->Unit(benchmark::kMicrosecond);
+
+// The list check with the not-in-public-table note on the largest list, whose satellites
+// stand all around the orbit. Arg 0: as Check List runs it, the folder listed and each
+// position's tables read afresh; arg 1: the tables already read, the rule's own cost.
+void BM_CheckListWithPublicTables(benchmark::State &state)
+{
+    if (!listTableFiles().ok()) {
+        state.SkipWithError("no table folder");
+        return;
+    }
+    const UserDb &db = maxDb();
+    PublicTables warm;
+    int notes = 0;
+    for (auto _ : state) {
+        std::optional<PublicTables> cold;
+        PublicTables &tables = state.range(0) ? warm : cold.emplace();
+        const check::Report r = check::checkList(db, tables.lookupFunction());
+        notes = r.notes;
+        benchmark::DoNotOptimize(r.problems.data());
+    }
+    state.SetLabel(std::to_string(notes) + " notes");
+}
+BENCHMARK(BM_CheckListWithPublicTables)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The reference: the largest list's programs in a shuffled order. With zeroKeys every key
 // is cleared, so all 7970 match by name (or stay unmatched where names repeat).

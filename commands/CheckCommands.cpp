@@ -31,7 +31,8 @@ CheckCommands::CheckCommands(CQVTDoc &doc, CQVTTreeView &tree, CQVTListView &lis
 
 int CheckCommands::OnCheckList()
 {
-    const check::Report report = check::checkList(m_doc.db());
+    const check::Report report =
+        check::checkList(m_doc.db(), m_tables ? m_tables() : PublicTableLookup{});
     m_view.setReport(report);
     m_panel.show();
     m_panel.raise();

@@ -4,8 +4,11 @@
 // where the record is not in view.
 
 #include "db/dbtable.h"
+#include "db/tp_import.h"
 
 #include <QObject>
+
+#include <functional>
 
 class CQVTDoc;
 class CQVTListView;
@@ -24,6 +27,12 @@ public:
                   QWidget &panel, QObject *parent = nullptr);
 
     QAction *checkAction() const { return m_check; } // "actionCheckList"
+    // Where Check List gets the public transponder tables: a function that makes the lookup
+    // for one check. Without it, Check List gives no not-in-public-table notes.
+    void setPublicTables(std::function<PublicTableLookup()> source)
+    {
+        m_tables = std::move(source);
+    }
 
 public slots:
     // Checks the list, fills and shows the panel. Returns the number of errors found.
@@ -38,4 +47,5 @@ private:
     ProblemsView &m_view;
     QWidget &m_panel;
     QAction *m_check = nullptr;
+    std::function<PublicTableLookup()> m_tables;
 };

@@ -3,10 +3,16 @@
 
 #include "helpers/MainRoadFixture.h"
 
+#include "commands/CheckCommands.h"
 #include "views/ProblemsView.h"
+
+#include "tables.h"
 
 #include <QDockWidget>
 #include <QtTest>
+
+#include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -49,6 +55,8 @@ private slots:
     void choosingAProblemShowsItsRecord();
     void saveAsksOnlyWithErrors_data();
     void saveAsksOnlyWithErrors();
+    void transpondersThePublicTableLacks();
+    void installedPublicTables();
 };
 
 void TestCheck::panelShowsEveryProblem()
@@ -137,6 +145,79 @@ void TestCheck::saveAsksOnlyWithErrors()
     QCOMPARE(r.prompts.saveAsked, saved ? 1 : 0);
     QCOMPARE(QFile::exists(out), saved);
     QCOMPARE(r.frame->problemsDock()->isVisible(), panelShown);
+}
+
+namespace {
+
+QStringList notedRows(MainRoad &r)
+{
+    QStringList rows;
+    ProblemsView *view = problemsView(r);
+    for (int i = 0; i < view->topLevelItemCount(); ++i) {
+        if (view->topLevelItem(i)->text(1) == u"not-in-public-table"_qs)
+            rows << view->topLevelItem(i)->text(2);
+    }
+    rows.sort();
+    return rows;
+}
+
+} // namespace
+
+void TestCheck::transpondersThePublicTableLacks()
+{
+    // A table for 19.2E with two horizontal transponders, 11836 and 12000 MHz.
+    QTemporaryDir tables;
+    QFile table(tables.filePath(u"Test-19.2E"_qs));
+    QVERIFY(table.open(QIODevice::WriteOnly));
+    for (const char *freq : {"11836000", "12000000"}) {
+        table.write(QByteArray("[CHANNEL]\n\tDELIVERY_SYSTEM = DVBS\n\tFREQUENCY = ") + freq
+                    + "\n\tPOLARIZATION = HORIZONTAL\n\tSYMBOL_RATE = 27500000\n\n");
+    }
+    table.close();
+
+    DbBuilder b;
+    const int astra = b.sat(u"Astra"_qs);
+    b.db().sats[0].u32Longitude = 192;
+    const int other = b.sat(u"Other"_qs);
+    b.db().sats[1].u32Longitude = 1005;
+    b.tp(astra, u"2 MHz off"_qs, 11838, 27500, 1);       // listed
+    b.tp(astra, u"3 MHz off"_qs, 12003, 27500, 1);       // not listed
+    b.tp(astra, u"vertical"_qs, 11836, 27500, 0);        // not listed
+    b.tp(other, u"no table there"_qs, 11836, 27500, 1);  // no table for 100.5E
+    MainRoad r;
+    QVERIFY(r.openBuilt(b));
+    const std::string dir = tables.path().toStdString();
+    r.frame->checkCommands()->setPublicTables([dir] {
+        auto t = std::make_shared<PublicTables>(dir);
+        return PublicTableLookup(
+            [t](const UserDb &db, const TpRecord &tp) { return t->lookup(db, tp); });
+    });
+
+    QTest::keyClick(r.frame.get(), Qt::Key_F7);
+
+    QCOMPARE(notedRows(r), qsl({"Transponder 1, u16Freq", "Transponder 2, u16Freq"}));
+    // The tables are read for each check: a table gone is no longer held against the list.
+    QVERIFY(QFile::remove(table.fileName()));
+    QTest::keyClick(r.frame.get(), Qt::Key_F7);
+    QCOMPARE(notedRows(r), QStringList());
+}
+
+void TestCheck::installedPublicTables()
+{
+    // The editor's own table folder, as dtv-scan-tables installs it.
+    if (!std::filesystem::exists(std::string(kDvbSTableDir) + "/Astra-19.2E"))
+        QSKIP("dtv-scan-tables is not installed");
+    DbBuilder b;
+    const int astra = b.sat(u"Astra"_qs);
+    b.db().sats[0].u32Longitude = 192;
+    b.tp(astra, u"SDT info"_qs, 11362, 22000, 1);   // the Astra-19.2E table's entry
+    b.tp(astra, u"nowhere"_qs, 10705, 22000, 0);    // in no table at 19.2E
+    MainRoad r;
+    QVERIFY(r.openBuilt(b));
+
+    QTest::keyClick(r.frame.get(), Qt::Key_F7);
+
+    QCOMPARE(notedRows(r), qsl({"Transponder 1, u16Freq"}));
 }
 
 QTEST_MAIN(TestCheck)

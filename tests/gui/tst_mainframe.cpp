@@ -80,8 +80,10 @@ void TestMainFrame::menusAndKeys()
     QCOMPARE(visibleTexts(topMenu(r, "menuEdit")),
              qsl({"Undo", "Redo", "Cut", "Copy", "Paste"}));
     QCOMPARE(visibleTexts(topMenu(r, "menuView")),
-             qsl({"Status Bar(&S)", "Edit History", "Problems", "Aplication Appearance(&A)"}));
-    QCOMPARE(visibleTexts(topMenu(r, "menuTools")), qsl({"Check List"}));
+             qsl({"Status Bar(&S)", "Edit History", "Problems", "Differences",
+                  "Aplication Appearance(&A)"}));
+    QCOMPARE(visibleTexts(topMenu(r, "menuTools")),
+             qsl({"Check List", "Remove &Duplicates...", "Compare &With..."}));
     QCOMPARE(visibleTexts(topMenu(r, "menuHelp")), qsl({"About QVT(&A)..."}));
 
     QCOMPARE(r.frame->action(QStringLiteral("actionNew"))->shortcut(),

@@ -260,10 +260,12 @@ void TestShell::barsAndWindowSurviveRestart()
         QCOMPARE(offered,
                  qsl({"File: actionNew actionOpen actionSaveAs actionExit",
                       "Edit: actionUndo actionRedo actionCut actionCopy actionPaste",
-                      "View: actionStatusBar actionEditHistory actionProblems actionLook205 actionLook206 actionLook207 "
+                      "View: actionStatusBar actionEditHistory actionProblems actionDifferences "
+                      "actionLook205 actionLook206 actionLook207 "
                       "actionLook208 actionLook209 actionLook210 actionLook215 actionLook216 "
                       "actionLook217 actionLook218",
-                      "Tools: actionCheckList", "Help: actionAbout"}));
+                      "Tools: actionCheckList actionRemoveDuplicates actionCompareWith",
+                      "Help: actionAbout"}));
 
         QToolBar *mine = bars.createUserToolBar(QStringLiteral("Mine"));
         QVERIFY(mine);

@@ -1,0 +1,100 @@
+#include "CompareCommands.h"
+
+#include "db/diff.h"
+#include "dialogs/FileNames.h"
+#include "doc/CQVTDoc.h"
+#include "views/DifferencesView.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+CompareCommands::CompareCommands(CQVTDoc &doc, QDockWidget &panel, ListReader reader,
+                                 QObject *parent)
+    : QObject(parent)
+    , m_doc(doc)
+    , m_panel(panel)
+    , m_reader(std::move(reader))
+{
+    setObjectName(QStringLiteral("compareCommands"));
+    m_compare = new QAction(tr("Compare &With..."), this);
+    m_compare->setObjectName(QStringLiteral("actionCompareWith"));
+    m_compare->setStatusTip(tr("Compare the list with another channel list file and show "
+                               "what was added, removed, changed and moved"));
+    connect(m_compare, &QAction::triggered, this, [this] { OnCompareWith(); });
+
+    auto *box = new QWidget(&m_panel);
+    box->setObjectName(QStringLiteral("differencesPanel"));
+    m_header = new QLabel(tr("Choose Compare With... in the Tools menu to compare this list "
+                             "with another file."),
+                          box);
+    m_header->setObjectName(QStringLiteral("differencesHeader"));
+    m_header->setWordWrap(true);
+    m_header->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_view = new DifferencesView(box);
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_header);
+    layout->addWidget(m_view, 1);
+    m_panel.setWidget(box);
+    m_panel.setFocusProxy(m_view);
+
+    connect(m_view, &DifferencesView::recordActivated, this, &CompareCommands::showRecord);
+    connect(m_view, &DifferencesView::otherOnlyActivated, this, &CompareCommands::statusMessage);
+
+    // Bursts of changes (an edit and the views' follow-ups) compute the difference once.
+    m_refresh = new QTimer(this);
+    m_refresh->setSingleShot(true);
+    m_refresh->setInterval(0);
+    connect(m_refresh, &QTimer::timeout, this, &CompareCommands::refresh);
+    connect(&m_doc, &CQVTDoc::changed, this, &CompareCommands::listChanged);
+    connect(&m_doc, &CQVTDoc::reset, this, &CompareCommands::listChanged);
+    connect(&m_panel, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible && m_stale)
+            m_refresh->start();
+    });
+}
+
+CompareCommands::~CompareCommands() = default;
+
+bool CompareCommands::OnCompareWith()
+{
+    auto other = std::make_unique<UserDb>();
+    const QString path = m_reader ? m_reader(*other) : QString();
+    if (path.isEmpty())
+        return false;
+    m_other = std::move(other);
+    m_otherPath = path;
+    refresh();
+    m_panel.show();
+    m_panel.raise();
+    m_view->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void CompareCommands::listChanged()
+{
+    if (!m_other)
+        return;
+    m_stale = true;
+    if (!m_panel.isHidden())
+        m_refresh->start();
+}
+
+void CompareCommands::refresh()
+{
+    m_refresh->stop();
+    m_stale = false;
+    if (!m_other)
+        return;
+    const ListDiff diff = diffLists(m_doc.db(), *m_other);
+    const QString name = FileNames::shown(QFileInfo(m_otherPath).fileName());
+    m_view->setDiff(diff, m_doc.db(), *m_other, name);
+    m_header->setText(tr("From this list to %1: %2")
+                          .arg(QDir::toNativeSeparators(FileNames::shown(m_otherPath)),
+                               m_view->summary()));
+}
