@@ -33,6 +33,7 @@ class FileCommands;
 class ProgCommands;
 class QDockWidget;
 class TreeCommands;
+class LanguageCommands;
 class LookCommands;
 class QLabel;
 class QSplitter;
@@ -113,6 +114,7 @@ private:
     QDockWidget *m_problemsDock = nullptr;
     CheckCommands *m_check = nullptr;
     LookCommands *m_looks = nullptr;
+    LanguageCommands *m_language = nullptr;
     QAction *m_statusBarAction = nullptr;
     QAction *m_aboutAction = nullptr;
     QToolBar *m_standardBar = nullptr;

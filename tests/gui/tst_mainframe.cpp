@@ -78,7 +78,8 @@ void TestMainFrame::menusAndKeys()
     QCOMPARE(visibleTexts(topMenu(r, "menuEdit")),
              qsl({"Undo", "Redo", "Cut", "Copy", "Paste"}));
     QCOMPARE(visibleTexts(topMenu(r, "menuView")),
-             qsl({"Status Bar(&S)", "Edit History", "Problems", "Aplication Appearance(&A)"}));
+             qsl({"Status Bar(&S)", "Edit History", "Problems", "Aplication Appearance(&A)",
+                  "Language(&L)"}));
     QCOMPARE(visibleTexts(topMenu(r, "menuTools")), qsl({"Check List"}));
     QCOMPARE(visibleTexts(topMenu(r, "menuHelp")), qsl({"About QVT(&A)..."}));
 
