@@ -10,6 +10,7 @@
 #include "views/CQVTListView.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <algorithm>
@@ -32,7 +33,16 @@ QString progName(const UserDb &db, uint32_t key)
 
 QString refusalText(const cmd::Verdict &v)
 {
-    return QString::fromStdString(v.why) + QStringLiteral("\nNothing was moved.");
+    //: %1 is why the move was refused
+    return QCoreApplication::translate("ProgCommands", "%1\nNothing was moved.")
+        .arg(QString::fromStdString(v.why));
+}
+
+QString nothingChanged(const std::string &why)
+{
+    //: %1 is why the edit was refused
+    return QCoreApplication::translate("ProgCommands", "%1\nNothing was changed.")
+        .arg(QString::fromStdString(why));
 }
 
 bool accepted(UserPrompts &prompts, QDialog &dialog)
@@ -56,10 +66,11 @@ ProgCommands::ProgCommands(CQVTDoc &doc, UserPrompts &prompts, CQVTListView &lis
     , m_list(list)
 {
     setObjectName(QStringLiteral("progCommands"));
-    m_add = makeAction("Add New Program", "actionAddProg", &ProgCommands::OnAddProg);
-    m_delete = makeAction("Delete Program", "actionDeleteProg", &ProgCommands::OnDeleteProg);
-    m_edit = makeAction("Edit Program", "actionEditProg", &ProgCommands::OnEditProg);
-    m_move = makeAction("Move Program", "actionMoveProg", &ProgCommands::OnMoveProg);
+    m_add = makeAction(QT_TR_NOOP("Add New Program"), "actionAddProg", &ProgCommands::OnAddProg);
+    m_delete = makeAction(QT_TR_NOOP("Delete Program"), "actionDeleteProg",
+                          &ProgCommands::OnDeleteProg);
+    m_edit = makeAction(QT_TR_NOOP("Edit Program"), "actionEditProg", &ProgCommands::OnEditProg);
+    m_move = makeAction(QT_TR_NOOP("Move Program"), "actionMoveProg", &ProgCommands::OnMoveProg);
     m_list.setContextMenuActions({m_add, m_delete, m_edit, m_move});
     connect(&m_list, &CQVTListView::menuAboutToOpen, this, &ProgCommands::updateActions);
     // Keys and buttons reach the entries without a menu: they follow the selection.
@@ -72,7 +83,7 @@ ProgCommands::ProgCommands(CQVTDoc &doc, UserPrompts &prompts, CQVTListView &lis
 QAction *ProgCommands::makeAction(const char *text, const char *objectName,
                                   void (ProgCommands::*command)())
 {
-    auto *action = new QAction(QString::fromLatin1(text), this);
+    auto *action = new QAction(tr(text), this);
     action->setObjectName(QString::fromLatin1(objectName));
     connect(action, &QAction::triggered, this, [this, command] {
         (this->*command)();
@@ -94,7 +105,7 @@ void ProgCommands::updateActions()
 
 void ProgCommands::notice(const std::string &why)
 {
-    m_prompts.message(&m_list, QStringLiteral("Notice"), QString::fromStdString(why));
+    m_prompts.message(&m_list, tr("Notice"), QString::fromStdString(why));
 }
 
 void ProgCommands::spendSelection()
@@ -122,7 +133,7 @@ void ProgCommands::OnAddProg()
         tr("Add program %1").arg(gbk::decodeField(rec.acName)),
         [rec](UserDb &d, EditState &e) { return cmd::addProgram(d, e, rec); });
     if (!res.ok())
-        notice(res.verdict.why + "\nNothing was changed.");
+        m_prompts.message(&m_list, tr("Notice"), nothingChanged(res.verdict.why));
 }
 
 void ProgCommands::OnDeleteProg()
@@ -134,6 +145,7 @@ void ProgCommands::OnDeleteProg()
         return;
     const QString text = keys.size() == 1
         ? tr("Delete program %1").arg(progName(m_doc.db(), keys.front()))
+        //: Only for two or more programs
         : tr("Delete %1 programs").arg(keys.size());
     m_doc.apply(text, [keys](UserDb &d, EditState &e) { return cmd::deletePrograms(d, e, keys); });
 }
@@ -154,7 +166,7 @@ void ProgCommands::OnEditProg()
         tr("Edit program %1").arg(gbk::decodeField(rec.acName)),
         [key, rec](UserDb &d, EditState &e) { return cmd::editProgram(d, e, key, rec); });
     if (!res.ok())
-        notice(res.verdict.why + "\nNothing was changed.");
+        m_prompts.message(&m_list, tr("Notice"), nothingChanged(res.verdict.why));
 }
 
 void ProgCommands::OnMoveProg()
@@ -171,7 +183,7 @@ void ProgCommands::OnMoveProg()
         return;
     const uint32_t to = dialog.m_u32MoveTo;
     if (const cmd::Verdict v = cmd::canMoveProgramsTo(db, es, keys, to); !v) {
-        m_prompts.message(&m_list, QStringLiteral("Notice"), refusalText(v));
+        m_prompts.message(&m_list, tr("Notice"), refusalText(v));
         return;
     }
     const QString text = keys.size() == 1
@@ -180,7 +192,7 @@ void ProgCommands::OnMoveProg()
     const cmd::Result res = m_doc.apply(
         text, [keys, to](UserDb &d, EditState &e) { return cmd::movePrograms(d, e, keys, to); });
     if (!res.ok()) {
-        m_prompts.message(&m_list, QStringLiteral("Notice"), refusalText(res.verdict));
+        m_prompts.message(&m_list, tr("Notice"), refusalText(res.verdict));
         return;
     }
     // Show where the block went: its first program is in the row that was typed.
