@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QStyle>
 #include <QStyleFactory>
@@ -18,7 +19,7 @@ namespace {
 struct LookDefinition
 {
     int id;
-    const char16_t *menuText; // null: no menu entry
+    const char *menuText; // null: no menu entry; translated in the context AppLooks
     const char16_t *styleName;
     // Window, window text, button, button text, highlight, highlighted text, toolbar top,
     // toolbar bottom, toolbar border, toolbar text, menu bar, menu bar text, menu, menu text,
@@ -29,43 +30,43 @@ struct LookDefinition
 // The Windows style draws the square bevels of the classic looks; Fusion the rounded, flat
 // controls of the later ones. Both are built into Qt Widgets, so no look needs a plugin.
 constexpr std::array<LookDefinition, 11> lookTable{{
-    {AppLooks::windows2000, u"Windows 2000(&2)", u"Windows",
+    {AppLooks::windows2000, QT_TRANSLATE_NOOP("AppLooks", "Windows 2000(&2)"), u"Windows",
      {0xd4d0c8, 0x000000, 0xd4d0c8, 0x000000, 0x0a246a, 0xffffff, 0xd4d0c8, 0xd4d0c8, 0x808080,
       0x000000, 0xd4d0c8, 0x000000, 0xd4d0c8, 0x000000, 0x0a246a, 0x0a246a, 0xffffff, 0xd4d0c8,
       0x000000}},
-    {AppLooks::officeXp, u"Office XP(&X)", u"Windows",
+    {AppLooks::officeXp, QT_TRANSLATE_NOOP("AppLooks", "Office XP(&X)"), u"Windows",
      {0xeeede5, 0x000000, 0xeeede5, 0x000000, 0x316ac5, 0xffffff, 0xf9f8f5, 0xf9f8f5, 0xa7a6aa,
       0x000000, 0xeeede5, 0x000000, 0xfcfcf9, 0x000000, 0xc1d2ee, 0x316ac5, 0x000000, 0xeeede5,
       0x000000}},
-    {AppLooks::windowsXp, u"Windows XP(&W)", u"Fusion",
+    {AppLooks::windowsXp, QT_TRANSLATE_NOOP("AppLooks", "Windows XP(&W)"), u"Fusion",
      {0xece9d8, 0x000000, 0xece9d8, 0x000000, 0x316ac5, 0xffffff, 0xfbfaf6, 0xdcd8c7, 0xaca899,
       0x000000, 0xece9d8, 0x000000, 0xffffff, 0x000000, 0x316ac5, 0x316ac5, 0xffffff, 0xe4e0d0,
       0x000000}},
-    {AppLooks::office2003, u"Office 2003(&3)", u"Fusion",
+    {AppLooks::office2003, QT_TRANSLATE_NOOP("AppLooks", "Office 2003(&3)"), u"Fusion",
      {0xc4dafa, 0x000000, 0xd7e6fb, 0x000000, 0x316ac5, 0xffffff, 0xddecfe, 0x81a9e2, 0x3b619c,
       0x000000, 0x9ebef5, 0x000000, 0xf6f6f6, 0x000000, 0xffeec2, 0x000080, 0x000000, 0xa6c4ee,
       0x000000}},
-    {AppLooks::visualStudio2005, u"Visual Studio 200&5", u"Fusion",
+    {AppLooks::visualStudio2005, QT_TRANSLATE_NOOP("AppLooks", "Visual Studio 200&5"), u"Fusion",
      {0xe9e7de, 0x000000, 0xeeede5, 0x000000, 0x316ac5, 0xffffff, 0xfcfcfb, 0xc4c3ac, 0x9d9c8b,
       0x000000, 0xe5e3d6, 0x000000, 0xfbfaf7, 0x000000, 0xc1d2ee, 0x316ac5, 0x000000, 0xdbd9c9,
       0x000000}},
-    {AppLooks::visualStudio2008, u"Visual Studio 200&8", u"Fusion",
+    {AppLooks::visualStudio2008, QT_TRANSLATE_NOOP("AppLooks", "Visual Studio 200&8"), u"Fusion",
      {0xd7dde7, 0x000000, 0xe6eaf0, 0x000000, 0x2c5da8, 0xffffff, 0xfdfdfe, 0xcfd7e3, 0x9aa7bd,
       0x000000, 0xe9ecf2, 0x000000, 0xf5f6f7, 0x000000, 0xc1d2ee, 0x316ac5, 0x000000, 0xc9d3e1,
       0x000000}},
-    {AppLooks::office2007Blue, u"Blue Style(&B)", u"Fusion",
+    {AppLooks::office2007Blue, QT_TRANSLATE_NOOP("AppLooks", "Blue Style(&B)"), u"Fusion",
      {0xbfdbff, 0x15428b, 0xd5e5fb, 0x15428b, 0x3166a6, 0xffffff, 0xe3efff, 0xafd2ff, 0x6593cf,
       0x15428b, 0xd0e3fc, 0x15428b, 0xfafafa, 0x000000, 0xffe7a2, 0xffbd69, 0x000000, 0xa9c8ee,
       0x15428b}},
-    {AppLooks::office2007Black, u"Black Style(&L)", u"Fusion",
+    {AppLooks::office2007Black, QT_TRANSLATE_NOOP("AppLooks", "Black Style(&L)"), u"Fusion",
      {0x535353, 0xffffff, 0x6a6a6a, 0xffffff, 0xf6b54c, 0x000000, 0xe6e6e6, 0xb9b9b9, 0x4c4c4c,
       0x000000, 0x3c3c3c, 0xffffff, 0xfafafa, 0x000000, 0xffe7a2, 0xffbd69, 0x000000, 0x3c3c3c,
       0xffffff}},
-    {AppLooks::office2007Silver, u"Silvery Style(&S)", u"Fusion",
+    {AppLooks::office2007Silver, QT_TRANSLATE_NOOP("AppLooks", "Silvery Style(&S)"), u"Fusion",
      {0xd0d4dd, 0x2f3439, 0xe4e7ec, 0x2f3439, 0x5c6778, 0xffffff, 0xf9f9fa, 0xc5cad2, 0xa6abb3,
       0x2f3439, 0xe6e8ec, 0x2f3439, 0xfafafa, 0x000000, 0xffe7a2, 0xffbd69, 0x000000, 0xc4c8d0,
       0x2f3439}},
-    {AppLooks::office2007Aqua, u"Aqua Green(&A)", u"Fusion",
+    {AppLooks::office2007Aqua, QT_TRANSLATE_NOOP("AppLooks", "Aqua Green(&A)"), u"Fusion",
      {0xc2dcdd, 0x1f4b4f, 0xd6e9ea, 0x1f4b4f, 0x2e727a, 0xffffff, 0xe8f3f4, 0xb6d4d8, 0x8ab1b6,
       0x1f4b4f, 0xd7e9ea, 0x1f4b4f, 0xfafafa, 0x000000, 0xffe7a2, 0xffbd69, 0x000000, 0xa9cdd1,
       0x1f4b4f}},
@@ -153,7 +154,8 @@ bool AppLooks::isKnownLook(int id)
 QString AppLooks::menuText(int id)
 {
     const LookDefinition *look = findLook(id);
-    return look && look->menuText ? QString::fromUtf16(look->menuText) : QString();
+    return look && look->menuText ? QCoreApplication::translate("AppLooks", look->menuText)
+                                  : QString();
 }
 
 std::optional<AppLooks::Office2007Scheme> AppLooks::schemeOf(int id)
@@ -351,7 +353,8 @@ LookCommands::LookCommands(QWidget *mainWindow)
         action->setObjectName(QStringLiteral("actionLook%1").arg(id));
         action->setData(id);
         action->setCheckable(true);
-        action->setStatusTip(QStringLiteral("将应用程序外观设为“%1”")
+        //: %1 is the look's name
+        action->setStatusTip(tr("将应用程序外观设为“%1”")
                                  .arg(plainMenuText(AppLooks::menuText(id))));
         m_group->addAction(action);
         m_actions << action;
@@ -374,7 +377,7 @@ void LookCommands::populateMenu(QMenu *menu) const
     for (QAction *action : m_actions) {
         if (AppLooks::schemeOf(action->data().toInt())) {
             if (!office2007) {
-                office2007 = menu->addMenu(QStringLiteral("Office 2007(&7)"));
+                office2007 = menu->addMenu(tr("Office 2007(&7)"));
                 office2007->setObjectName(QStringLiteral("menuOffice2007"));
             }
             office2007->addAction(action);

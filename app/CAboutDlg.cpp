@@ -11,19 +11,20 @@ CAboutDlg::CAboutDlg(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("aboutDialog"));
-    setWindowTitle(QStringLiteral("About QVT"));
+    setWindowTitle(tr("About QVT"));
 
     auto *icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("aboutIcon"));
     icon->setPixmap(Icons::app().pixmap(48, 48));
-    icon->setAccessibleName(QStringLiteral("Velorin icon"));
+    icon->setAccessibleName(tr("Velorin icon"));
 
     // The comma is the full-width one, U+FF0C.
     auto *text = new QLabel(QStringLiteral("QVT\uFF0CV1.12_1506D"), this);
     text->setObjectName(QStringLiteral("aboutText"));
 
     // A plain button, so the text stays "OK" whatever the translation of standard buttons.
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    //: The about box's only button
+    auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("aboutOk"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

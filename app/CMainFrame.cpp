@@ -9,6 +9,7 @@
 #include "CustomizeDialog.h"
 #include "DataCommands.h"
 #include "Icons.h"
+#include "LanguageCommands.h"
 #include "ToolbarCustomizer.h"
 #include "dialogs/UserPrompts.h"
 
@@ -82,9 +83,9 @@ CMainFrame::CMainFrame(CQVTApp &app, QWidget *parent)
                                     m_check->checkAction(), nullptr, m_aboutAction},
                                    m_standardBar);
     m_bars->setStatusBarAction(m_statusBarAction);
-    m_bars->customizeAction()->setStatusTip(QStringLiteral("自定义工具栏和按钮"));
+    m_bars->customizeAction()->setStatusTip(tr("自定义工具栏和按钮"));
     const auto promptForBar = [](QToolBar *bar) {
-        bar->toggleViewAction()->setStatusTip(QStringLiteral("显示或隐藏工具栏"));
+        bar->toggleViewAction()->setStatusTip(tr("显示或隐藏工具栏"));
     };
     promptForBar(m_standardBar);
     connect(m_bars, &ToolbarCustomizer::userToolBarCreated, this, promptForBar);
@@ -187,7 +188,7 @@ void CMainFrame::createActions()
     m_problemsDock->hide();
     QAction *showProblems = m_problemsDock->toggleViewAction();
     showProblems->setObjectName(QStringLiteral("actionProblems"));
-    showProblems->setStatusTip(QStringLiteral("显示或隐藏列表检查发现的问题"));
+    showProblems->setStatusTip(tr("显示或隐藏列表检查发现的问题"));
     m_check = new CheckCommands(m_app.doc(), *m_tree, *m_list, *problems, *m_problemsDock,
                                 this);
     m_check->checkAction()->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
@@ -221,19 +222,19 @@ void CMainFrame::createActions()
     connect(m_compare, &CompareCommands::statusMessage, this,
             [this](const QString &text) { statusBar()->showMessage(text, 10000); });
 
-    m_statusBarAction = new QAction(QStringLiteral("Status Bar(&S)"), this);
+    m_statusBarAction = new QAction(tr("Status Bar(&S)"), this);
     m_statusBarAction->setObjectName(QStringLiteral("actionStatusBar"));
     m_statusBarAction->setCheckable(true);
     m_statusBarAction->setChecked(true);
-    m_statusBarAction->setStatusTip(QStringLiteral("显示或隐藏状态栏"));
-    m_statusBarAction->setToolTip(QStringLiteral("切换状态栏"));
+    m_statusBarAction->setStatusTip(tr("显示或隐藏状态栏"));
+    m_statusBarAction->setToolTip(tr("切换状态栏"));
     connect(m_statusBarAction, &QAction::toggled, this,
             [this](bool on) { statusBar()->setVisible(on); });
 
-    m_aboutAction = new QAction(Icons::about(), QStringLiteral("About QVT(&A)..."), this);
+    m_aboutAction = new QAction(Icons::about(), tr("About QVT(&A)..."), this);
     m_aboutAction->setObjectName(QStringLiteral("actionAbout"));
-    m_aboutAction->setStatusTip(QStringLiteral("显示程序信息、版本号和版权信息"));
-    m_aboutAction->setToolTip(QStringLiteral("关于"));
+    m_aboutAction->setStatusTip(tr("显示程序信息、版本号和版权信息"));
+    m_aboutAction->setToolTip(tr("关于"));
     m_aboutAction->setMenuRole(QAction::AboutRole);
     connect(m_aboutAction, &QAction::triggered, this, &CMainFrame::OnAppAbout);
 
@@ -243,36 +244,36 @@ void CMainFrame::createActions()
         const char *name;
         const char *text;
         QList<QKeySequence> keys;
-        QString prompt;
+        const char *prompt;
     };
     const EditEntry edits[] = {
-        {"actionCut", "Cut", {QKeySequence(Qt::CTRL | Qt::Key_X),
+        {"actionCut", QT_TR_NOOP("Cut"), {QKeySequence(Qt::CTRL | Qt::Key_X),
                               QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
-         QStringLiteral("剪切所选内容，将其放入剪贴板")},
-        {"actionCopy", "Copy", {QKeySequence(Qt::CTRL | Qt::Key_C),
+         QT_TR_NOOP("剪切所选内容，将其放入剪贴板")},
+        {"actionCopy", QT_TR_NOOP("Copy"), {QKeySequence(Qt::CTRL | Qt::Key_C),
                                 QKeySequence(Qt::CTRL | Qt::Key_Insert)},
-         QStringLiteral("复制所选内容，将其放入剪贴板")},
-        {"actionPaste", "Paste", {QKeySequence(Qt::CTRL | Qt::Key_V),
+         QT_TR_NOOP("复制所选内容，将其放入剪贴板")},
+        {"actionPaste", QT_TR_NOOP("Paste"), {QKeySequence(Qt::CTRL | Qt::Key_V),
                                   QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
-         QStringLiteral("插入剪贴板内容")},
+         QT_TR_NOOP("插入剪贴板内容")},
     };
     for (const EditEntry &e : edits) {
-        auto *edit = new QAction(QString::fromLatin1(e.text), this);
+        auto *edit = new QAction(tr(e.text), this);
         edit->setObjectName(QString::fromLatin1(e.name));
         edit->setShortcuts(e.keys);
-        edit->setStatusTip(e.prompt);
+        edit->setStatusTip(tr(e.prompt));
         edit->setEnabled(false);
         addAction(edit);
         m_editActions.append(edit);
     }
 
     // F6 and Shift+F6 move the keyboard focus between the three panes.
-    auto *nextPane = new QAction(QStringLiteral("Next Pane"), this);
+    auto *nextPane = new QAction(tr("Next Pane"), this);
     nextPane->setObjectName(QStringLiteral("actionNextPane"));
     nextPane->setShortcut(QKeySequence(Qt::Key_F6));
     connect(nextPane, &QAction::triggered, this, [this] { cyclePane(1); });
     addAction(nextPane);
-    auto *prevPane = new QAction(QStringLiteral("Previous Pane"), this);
+    auto *prevPane = new QAction(tr("Previous Pane"), this);
     prevPane->setObjectName(QStringLiteral("actionPrevPane"));
     prevPane->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6));
     connect(prevPane, &QAction::triggered, this, [this] { cyclePane(-1); });
@@ -281,7 +282,7 @@ void CMainFrame::createActions()
 
 void CMainFrame::createMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("File(&F)"));
+    QMenu *file = menuBar()->addMenu(tr("File(&F)"));
     file->setObjectName(QStringLiteral("menuFile"));
     m_file->populateMenu(file);
     // Data in and out, in a group of their own after the save entry.
@@ -303,15 +304,19 @@ void CMainFrame::createMenus()
     edit->addAction(m_form->findAction());
     edit->addAction(m_progCommands->sortProgsAction());
 
-    QMenu *view = menuBar()->addMenu(QStringLiteral("View(&V)"));
+    QMenu *view = menuBar()->addMenu(tr("View(&V)"));
     view->setObjectName(QStringLiteral("menuView"));
     view->addAction(m_statusBarAction);
     view->addAction(m_historyDock->toggleViewAction());
     view->addAction(m_problemsDock->toggleViewAction());
     view->addAction(m_differencesDock->toggleViewAction());
-    QMenu *looks = view->addMenu(QStringLiteral("Aplication Appearance(&A)"));
+    QMenu *looks = view->addMenu(tr("Aplication Appearance(&A)"));
     looks->setObjectName(QStringLiteral("menuAppLook"));
     m_looks->populateMenu(looks);
+    QMenu *language = view->addMenu(tr("Language(&L)"));
+    language->setObjectName(QStringLiteral("menuLanguage"));
+    m_language = new LanguageCommands(m_app.prompts(), this);
+    m_language->populateMenu(language);
 
     QMenu *tools = menuBar()->addMenu(tr("Tools(&T)"));
     tools->setObjectName(QStringLiteral("menuTools"));
@@ -319,7 +324,7 @@ void CMainFrame::createMenus()
     tools->addAction(m_duplicates->removeAction());
     tools->addAction(m_compare->compareAction());
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("Help(&H)"));
+    QMenu *help = menuBar()->addMenu(tr("Help(&H)"));
     help->setObjectName(QStringLiteral("menuHelp"));
     help->addAction(m_aboutAction);
 }
@@ -328,7 +333,8 @@ void CMainFrame::createToolBar()
 {
     // The toolbar customizer fills it with open, save, a separator and about, and keeps its
     // customise button last.
-    m_standardBar = addToolBar(QStringLiteral("标准"));
+    //: The standard toolbar's title
+    m_standardBar = addToolBar(tr("标准"));
     m_standardBar->setObjectName(QStringLiteral("toolBarStandard"));
     m_standardBar->setIconSize(QSize(16, 16));
 }
@@ -339,7 +345,7 @@ void CMainFrame::createStatusBar()
     bar->setObjectName(QStringLiteral("statusBar"));
     // Shown whenever no prompt is: a highlighted menu entry or button puts its status tip
     // over it.
-    auto *ready = new QLabel(QStringLiteral("就绪"), bar);
+    auto *ready = new QLabel(tr("就绪"), bar);
     ready->setObjectName(QStringLiteral("statusReady"));
     bar->addWidget(ready, 1);
     // While the list is sorted by a column, why the move commands are off.
@@ -366,19 +372,23 @@ void CMainFrame::createStatusBar()
     showOrder();
     m_docLabel = new QLabel(bar);
     m_docLabel->setObjectName(QStringLiteral("statusDocument"));
-    m_docLabel->setAccessibleName(QStringLiteral("Current file"));
+    m_docLabel->setAccessibleName(tr("Current file"));
     bar->addPermanentWidget(m_docLabel);
     // Qt cannot read the lock keys' state on every platform (not on X11), so the three
     // indicators name the keys without claiming a state: they are drawn greyed.
-    const char *indicators[][2] = {{"CAP", "statusCap"}, {"NUM", "statusNum"},
-                                   {"SCRL", "statusScrl"}};
+    const char *indicators[][2] = {
+        //: Status bar indicator: Caps Lock
+        {QT_TR_NOOP("CAP"), "statusCap"},
+        //: Status bar indicator: Num Lock
+        {QT_TR_NOOP("NUM"), "statusNum"},
+        //: Status bar indicator: Scroll Lock
+        {QT_TR_NOOP("SCRL"), "statusScrl"}};
     for (const auto &entry : indicators) {
-        auto *label = new QLabel(QString::fromLatin1(entry[0]), bar);
+        auto *label = new QLabel(tr(entry[0]), bar);
         label->setObjectName(QString::fromLatin1(entry[1]));
         label->setEnabled(false);
         label->setAlignment(Qt::AlignCenter);
-        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("SCRL"))
-                               + 12);
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(tr("SCRL")) + 12);
         bar->addPermanentWidget(label);
     }
 }
@@ -446,12 +456,12 @@ void CMainFrame::closeEvent(QCloseEvent *event)
 void CMainFrame::updateDocumentLabel()
 {
     const QString path = m_app.doc().filePath();
-    QString text = path.isEmpty() ? QStringLiteral("Untitled")
+    QString text = path.isEmpty() ? tr("Untitled")
                                   : FileNames::shown(QFileInfo(path).fileName());
     if (m_app.doc().isModified())
         text += QStringLiteral(" *");
     m_docLabel->setText(text);
-    m_docLabel->setAccessibleName(QStringLiteral("Current file: ") + text);
+    m_docLabel->setAccessibleName(tr("Current file: %1").arg(text));
     m_docLabel->setToolTip(path.isEmpty() ? QString() : QDir::toNativeSeparators(path));
 }
 

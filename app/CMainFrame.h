@@ -37,6 +37,7 @@ class FileCommands;
 class ProgCommands;
 class QDockWidget;
 class TreeCommands;
+class LanguageCommands;
 class LookCommands;
 class QLabel;
 class QSplitter;
@@ -125,6 +126,7 @@ private:
     QDockWidget *m_differencesDock = nullptr;
     CompareCommands *m_compare = nullptr;
     LookCommands *m_looks = nullptr;
+    LanguageCommands *m_language = nullptr;
     QAction *m_statusBarAction = nullptr;
     QAction *m_aboutAction = nullptr;
     QToolBar *m_standardBar = nullptr;

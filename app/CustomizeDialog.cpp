@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -35,7 +36,8 @@ QListWidget *makeList(const QString &objectName)
 
 QString separatorLabel()
 {
-    return QStringLiteral("—— Separator ——");
+    //: How a separator between toolbar buttons is listed
+    return QCoreApplication::translate("CustomizeDialog", "—— Separator ——");
 }
 
 } // namespace
@@ -45,13 +47,13 @@ CustomizeDialog::CustomizeDialog(ToolbarSet &bars, const CommandCatalog &command
     : QDialog(parent), m_bars(bars), m_commands(commands), m_images(images)
 {
     setObjectName(QStringLiteral("customizeDialog"));
-    setWindowTitle(QStringLiteral("Customize"));
+    setWindowTitle(tr("Customize"));
     setModal(false);
 
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("customizeTabs"));
-    m_tabs->addTab(buildCommandsPage(), QStringLiteral("Commands"));
-    m_tabs->addTab(buildToolbarsPage(), QStringLiteral("Toolbars"));
+    m_tabs->addTab(buildCommandsPage(), tr("Commands"));
+    m_tabs->addTab(buildToolbarsPage(), tr("Toolbars"));
 
     auto *close = new QDialogButtonBox(QDialogButtonBox::Close);
     connect(close, &QDialogButtonBox::rejected, this, &QDialog::close);
@@ -81,16 +83,16 @@ QWidget *CustomizeDialog::buildCommandsPage()
     m_imageList->setMovement(QListView::Static);
     m_imageList->setMaximumHeight(90);
 
-    m_add = makeButton(QStringLiteral("Add >"), QStringLiteral("addButton"));
+    m_add = makeButton(tr("Add >"), QStringLiteral("addButton"));
     m_addSeparator =
-        makeButton(QStringLiteral("Add Separator"), QStringLiteral("addSeparatorButton"));
-    m_remove = makeButton(QStringLiteral("Remove"), QStringLiteral("removeButton"));
-    m_moveUp = makeButton(QStringLiteral("Move Up"), QStringLiteral("moveUpButton"));
-    m_moveDown = makeButton(QStringLiteral("Move Down"), QStringLiteral("moveDownButton"));
-    m_resetBar = makeButton(QStringLiteral("Reset Toolbar"), QStringLiteral("resetBarButton"));
-    m_setImage = makeButton(QStringLiteral("Set Image"), QStringLiteral("setImageButton"));
+        makeButton(tr("Add Separator"), QStringLiteral("addSeparatorButton"));
+    m_remove = makeButton(tr("Remove"), QStringLiteral("removeButton"));
+    m_moveUp = makeButton(tr("Move Up"), QStringLiteral("moveUpButton"));
+    m_moveDown = makeButton(tr("Move Down"), QStringLiteral("moveDownButton"));
+    m_resetBar = makeButton(tr("Reset Toolbar"), QStringLiteral("resetBarButton"));
+    m_setImage = makeButton(tr("Set Image"), QStringLiteral("setImageButton"));
     m_defaultImage =
-        makeButton(QStringLiteral("Default Image"), QStringLiteral("defaultImageButton"));
+        makeButton(tr("Default Image"), QStringLiteral("defaultImageButton"));
 
     auto *addColumn = new QVBoxLayout;
     addColumn->addStretch();
@@ -106,9 +108,9 @@ QWidget *CustomizeDialog::buildCommandsPage()
     editColumn->addStretch();
 
     auto *grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("Categories:")), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Commands:")), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Toolbar:")), 0, 3);
+    grid->addWidget(new QLabel(tr("Categories:")), 0, 0);
+    grid->addWidget(new QLabel(tr("Commands:")), 0, 1);
+    grid->addWidget(new QLabel(tr("Toolbar:")), 0, 3);
     grid->addWidget(m_categoryList, 1, 0, 2, 1);
     grid->addWidget(m_commandList, 1, 1, 2, 1);
     grid->addLayout(addColumn, 1, 2, 2, 1);
@@ -128,7 +130,7 @@ QWidget *CustomizeDialog::buildCommandsPage()
     page->setObjectName(QStringLiteral("commandsPage"));
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(grid, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Button image:")));
+    layout->addWidget(new QLabel(tr("Button image:")));
     layout->addLayout(imageRow);
 
     connect(m_categoryList, &QListWidget::currentRowChanged, this, [this] {
@@ -160,10 +162,10 @@ QWidget *CustomizeDialog::buildToolbarsPage()
 {
     m_barList = makeList(QStringLiteral("barList"));
     m_barList->setEditTriggers(QAbstractItemView::EditKeyPressed);
-    m_newBar = makeButton(QStringLiteral("New..."), QStringLiteral("newBarButton"));
-    m_renameBar = makeButton(QStringLiteral("Rename..."), QStringLiteral("renameBarButton"));
-    m_deleteBar = makeButton(QStringLiteral("Delete"), QStringLiteral("deleteBarButton"));
-    m_resetListBar = makeButton(QStringLiteral("Reset"), QStringLiteral("resetBarsButton"));
+    m_newBar = makeButton(tr("New..."), QStringLiteral("newBarButton"));
+    m_renameBar = makeButton(tr("Rename..."), QStringLiteral("renameBarButton"));
+    m_deleteBar = makeButton(tr("Delete"), QStringLiteral("deleteBarButton"));
+    m_resetListBar = makeButton(tr("Reset"), QStringLiteral("resetBarsButton"));
 
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(m_newBar);
@@ -176,7 +178,7 @@ QWidget *CustomizeDialog::buildToolbarsPage()
     page->setObjectName(QStringLiteral("toolbarsPage"));
     auto *layout = new QHBoxLayout(page);
     auto *listColumn = new QVBoxLayout;
-    listColumn->addWidget(new QLabel(QStringLiteral("Toolbars:")));
+    listColumn->addWidget(new QLabel(tr("Toolbars:")));
     listColumn->addWidget(m_barList);
     layout->addLayout(listColumn, 1);
     layout->addLayout(buttons);

@@ -16,6 +16,7 @@
 #include "views/CQVTFormView.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMenu>
 #include <QWidget>
@@ -26,40 +27,55 @@ namespace {
 
 QString binFilter()
 {
-    return QStringLiteral("bin Files (*.bin)");
+    //: File dialog filter; keep "(*.bin)" as it is
+    return QCoreApplication::translate("FileCommands", "bin Files (*.bin)");
 }
 
 QString noticeCaption()
 {
-    return QStringLiteral("Notice");
+    //: Caption of the file commands' message boxes
+    return QCoreApplication::translate("FileCommands", "Notice");
 }
 
 // What a refused file means for the user, after the loader's own sentence.
 QString loadFailureMeaning(LoadError error)
 {
+    const char *meaning = nullptr;
     switch (error) {
     case LoadError::NotFound:
-        return QStringLiteral("Check the file's name and its folder.");
+        meaning = QT_TRANSLATE_NOOP("FileCommands", "Check the file's name and its folder.");
+        break;
     case LoadError::IsFolder:
-        return QStringLiteral("Choose a channel list file inside the folder.");
+        meaning =
+            QT_TRANSLATE_NOOP("FileCommands", "Choose a channel list file inside the folder.");
+        break;
     case LoadError::NoPermission:
-        return QStringLiteral("Ask the file's owner for permission to read it, or open a copy.");
+        meaning = QT_TRANSLATE_NOOP(
+            "FileCommands", "Ask the file's owner for permission to read it, or open a copy.");
+        break;
     case LoadError::NotRegularFile:
-        return QStringLiteral("A channel list is always a regular file.");
+        meaning = QT_TRANSLATE_NOOP("FileCommands", "A channel list is always a regular file.");
+        break;
     case LoadError::Unreadable:
-        return QStringLiteral("The disk or the connection to it may have failed.");
+        meaning = QT_TRANSLATE_NOOP("FileCommands",
+                                    "The disk or the connection to it may have failed.");
+        break;
     case LoadError::Empty:
     case LoadError::TooShort:
     case LoadError::Truncated:
-        return QStringLiteral("The file is not a complete channel list; it may have been cut "
-                              "short while it was copied.");
+        meaning = QT_TRANSLATE_NOOP("FileCommands",
+                                    "The file is not a complete channel list; it may have been cut "
+                                    "short while it was copied.");
+        break;
     case LoadError::CountsOutOfRange:
-        return QStringLiteral("Its counts lie outside what a receiver holds, so it is damaged "
-                              "or not a channel list.");
+        meaning = QT_TRANSLATE_NOOP("FileCommands",
+                                    "Its counts lie outside what a receiver holds, so it is "
+                                    "damaged or not a channel list.");
+        break;
     case LoadError::None:
         break;
     }
-    return {};
+    return meaning ? QCoreApplication::translate("FileCommands", meaning) : QString();
 }
 
 // The name as the file system has it, whatever its encoding.
@@ -81,45 +97,45 @@ FileCommands::FileCommands(CQVTApp &app, QWidget *window, CQVTFormView *form)
     , m_window(window)
     , m_form(form)
 {
-    m_new = new QAction(Icons::newDocument(), QStringLiteral("New(&N)"), this);
+    m_new = new QAction(Icons::newDocument(), tr("New(&N)"), this);
     m_new->setObjectName(QStringLiteral("actionNew"));
     m_new->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    m_new->setStatusTip(QStringLiteral("创建新文档"));
-    m_new->setToolTip(QStringLiteral("新建"));
+    m_new->setStatusTip(tr("创建新文档"));
+    m_new->setToolTip(tr("新建"));
     connect(m_new, &QAction::triggered, this, &FileCommands::OnFileNew);
 
-    m_open = new QAction(Icons::open(), QStringLiteral("Open(&O)..."), this);
+    m_open = new QAction(Icons::open(), tr("Open(&O)..."), this);
     m_open->setObjectName(QStringLiteral("actionOpen"));
     m_open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    m_open->setStatusTip(QStringLiteral("打开现有文档"));
-    m_open->setToolTip(QStringLiteral("Open"));
+    m_open->setStatusTip(tr("打开现有文档"));
+    m_open->setToolTip(tr("Open"));
     connect(m_open, &QAction::triggered, this, &FileCommands::OnFileOpen);
 
-    m_saveAs = new QAction(Icons::save(), QStringLiteral("Save As(&A)..."), this);
+    m_saveAs = new QAction(Icons::save(), tr("Save As(&A)..."), this);
     m_saveAs->setObjectName(QStringLiteral("actionSaveAs"));
     m_saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    m_saveAs->setStatusTip(QStringLiteral("保存活动文档"));
-    m_saveAs->setToolTip(QStringLiteral("Save"));
+    m_saveAs->setStatusTip(tr("保存活动文档"));
+    m_saveAs->setToolTip(tr("Save"));
     connect(m_saveAs, &QAction::triggered, this, &FileCommands::OnFileSave);
 
-    m_exit = new QAction(QStringLiteral("Exit(&X)"), this);
+    m_exit = new QAction(tr("Exit(&X)"), this);
     m_exit->setObjectName(QStringLiteral("actionExit"));
-    m_exit->setStatusTip(QStringLiteral("退出应用程序；提示保存文档"));
-    m_exit->setToolTip(QStringLiteral("退出"));
+    m_exit->setStatusTip(tr("退出应用程序；提示保存文档"));
+    m_exit->setToolTip(tr("退出"));
     m_exit->setMenuRole(QAction::QuitRole);
     connect(m_exit, &QAction::triggered, m_window, &QWidget::close);
 
-    m_recentNone = new QAction(QStringLiteral("Recent files"), this);
+    m_recentNone = new QAction(tr("Recent files"), this);
     m_recentNone->setObjectName(QStringLiteral("actionRecentNone"));
     m_recentNone->setEnabled(false);
-    m_recentNone->setStatusTip(QStringLiteral("打开此文档"));
+    m_recentNone->setStatusTip(tr("打开此文档"));
     // The entries stand for whichever files were opened last, so a toolbar button made from
     // one would change its meaning: they are not offered for the toolbars.
     m_recentNone->setProperty(ToolbarCustomizer::notACommandProperty, true);
     for (int i = 0; i < static_cast<int>(m_recent.size()); ++i) {
         auto *action = new QAction(this);
         action->setObjectName(QStringLiteral("actionRecentFile%1").arg(i + 1));
-        action->setStatusTip(QStringLiteral("打开此文档"));
+        action->setStatusTip(tr("打开此文档"));
         action->setVisible(false);
         action->setProperty(ToolbarCustomizer::notACommandProperty, true);
         connect(action, &QAction::triggered, this, [this, i] { openRecent(i); });
@@ -203,8 +219,8 @@ bool FileCommands::readList(const QString &path, UserDb &db, EditState &es)
              loadErrorText(result).c_str());
         m_app.prompts().message(
             m_window, noticeCaption(),
-            QStringLiteral("Could not open \"%1\".\n%2\n%3\nThe channel list shown was not "
-                           "changed.")
+            //: %1 the file, %2 why the loader refused it, %3 what that means for the user
+            tr("Could not open \"%1\".\n%2\n%3\nThe channel list shown was not changed.")
                 .arg(shownPath(path),
                      QString::fromStdString(loadErrorText(result)),
                      loadFailureMeaning(result.error)));
@@ -226,8 +242,8 @@ bool FileCommands::loadFile(const QString &path)
     // be: the list opens, and the user learns now, not at the save, what must change.
     if (const std::string problem = fileLimitProblem(m_app.db().counts); !problem.empty())
         m_app.prompts().message(m_window, noticeCaption(),
-                                QStringLiteral("\"%1\" was opened, but it cannot be saved as "
-                                               "it is.\n%2")
+                                //: %2 the limit the list exceeds
+                                tr("\"%1\" was opened, but it cannot be saved as it is.\n%2")
                                     .arg(shownPath(path), QString::fromStdString(problem)));
     return true;
 }
@@ -239,11 +255,10 @@ bool FileCommands::OnFileSave()
     const check::Report report = check::checkList(m_app.db());
     if (report.hasErrors()) {
         const QString text =
-            QStringLiteral("The channel list has %1 that a receiver cannot use, or that keep "
-                           "the file from loading again.\nSave it anyway, or look at the "
-                           "problems first?")
-                .arg(report.errors == 1 ? QStringLiteral("1 error")
-                                        : QStringLiteral("%1 errors").arg(report.errors));
+            //: %1 is "1 error" or "%1 errors"
+            tr("The channel list has %1 that a receiver cannot use, or that keep the file from "
+               "loading again.\nSave it anyway, or look at the problems first?")
+                .arg(report.errors == 1 ? tr("1 error") : tr("%1 errors").arg(report.errors));
         switch (m_app.prompts().askSaveWithProblems(m_window, text)) {
         case UserPrompts::ProblemChoice::SaveAnyway:
             break;
@@ -273,7 +288,7 @@ bool FileCommands::saveTo(const QString &path)
     if (result != 0) {
         diag("MainFrm", __LINE__, "cannot write %s: %s\n", localPath(path).c_str(),
              error.c_str());
-        QString text = QStringLiteral("Failed to generate userdb\uFF01");
+        QString text = tr("Failed to generate userdb\uFF01");
         if (!error.empty())
             text += QLatin1Char('\n') + QString::fromStdString(error);
         m_app.prompts().message(m_window, noticeCaption(), text);
@@ -283,7 +298,7 @@ bool FileCommands::saveTo(const QString &path)
     m_app.doc().markSaved();
     addRecentFile(path);
     m_app.prompts().message(m_window, noticeCaption(),
-                            QStringLiteral("Successfully to generate userdb\uFF01"));
+                            tr("Successfully to generate userdb\uFF01"));
     return true;
 }
 

@@ -38,6 +38,16 @@ void setApplicationLook(int id)
     QSettings().setValue(Key::applicationLook, id);
 }
 
+QString language()
+{
+    return QSettings().value(Key::language).toString();
+}
+
+void setLanguage(const QString &language)
+{
+    QSettings().setValue(Key::language, language);
+}
+
 QStringList recentFiles()
 {
     // A name that is not text is stored as its bytes (see setRecentFiles).

@@ -1,7 +1,7 @@
 #pragma once
 // Every key the editor writes to the per-user settings store, each with its default, in one
-// place. Nothing else is stored: the look, the bar and window layout, the program list's
-// columns, the toolbar customisations and the recent files.
+// place. Nothing else is stored: the look, the language, the bar and window layout, the program
+// list's columns, the toolbar customisations and the recent files.
 //
 // All values go through a default-constructed QSettings, which takes the application's
 // organisation and application names, so they live in one per-user place. Tests redirect that
@@ -34,6 +34,9 @@ inline constexpr QLatin1StringView listColumns{"Workspace/ProgramListColumns"};
 // Group: one entry per command whose button image the user changed, action object name ->
 // image reference (see ButtonImages).
 inline constexpr QLatin1StringView buttonImages{"Workspace/ButtonImages"};
+// QString: the interface language chosen in the View menu: "" follows the system, else a
+// translation's language ("en", "zh_CN"). Read once at start.
+inline constexpr QLatin1StringView language{"Workspace/Language"};
 // QStringList: the most recently opened files, newest first; a list with a name that is not
 // text holds that name as its bytes (QByteArray).
 inline constexpr QLatin1StringView recentFiles{"RecentFiles"};
@@ -53,6 +56,9 @@ void setApplicationIdentity();
 
 int applicationLook();
 void setApplicationLook(int id);
+
+QString language();
+void setLanguage(const QString &language);
 
 QStringList recentFiles();
 // Puts path first, drops an older entry of the same file and keeps recentFileCount entries;

@@ -50,8 +50,9 @@ ToolbarCustomizer::ToolbarCustomizer(QMainWindow *window,
     : QObject(window), m_customize(new QAction(this))
 {
     m_customize->setObjectName(QStringLiteral("actionCustomize"));
-    m_customize->setText(QStringLiteral("自定义..."));
-    m_customize->setToolTip(QStringLiteral("自定义..."));
+    //: The command that opens the toolbar customisation dialog
+    m_customize->setText(tr("自定义..."));
+    m_customize->setToolTip(tr("自定义..."));
     m_customize->setIcon(customizeIcon());
     connect(m_customize, &QAction::triggered, this, [this] { showCustomizeDialog(); });
 
@@ -88,7 +89,7 @@ void ToolbarCustomizer::populateBarsMenu(QMenu *menu) const
     if (m_statusBarAction) {
         menu->addAction(m_statusBarAction);
     } else if (QStatusBar *statusBar = existingStatusBar(window())) {
-        QAction *toggle = menu->addAction(QStringLiteral("Status Bar"));
+        QAction *toggle = menu->addAction(tr("Status Bar"));
         toggle->setObjectName(QStringLiteral("actionToggleStatusBar"));
         toggle->setCheckable(true);
         toggle->setChecked(!statusBar->isHidden());

@@ -17,7 +17,8 @@ ToolbarSet::ToolbarSet(QMainWindow *window, QAction *customize,
     : QObject(parent), m_window(window), m_customize(customize), m_standard(standardBar),
       m_defaultStandard(defaultStandardButtons)
 {
-    const QString title = QStringLiteral("标准");
+    //: The standard toolbar's title
+    const QString title = tr("标准");
     if (m_standard) {
         m_standard->setWindowTitle(title);
         if (m_standard->objectName().isEmpty())
@@ -109,7 +110,8 @@ QToolBar *ToolbarSet::createUserToolBarAt(int slot, const QString &name)
     if (slot < 0 || slot >= maxUserToolBars || m_user[slot])
         return nullptr;
     const QString title = name.trimmed().isEmpty()
-        ? QStringLiteral("Custom %1").arg(slot + 1)
+        //: Default name of a toolbar the user makes; %1 is its number
+        ? tr("Custom %1").arg(slot + 1)
         : name.trimmed();
     QToolBar *bar = addBar(title, QStringLiteral("userToolBar%1").arg(slot),
                            firstUserToolBarId + slot);

@@ -21,10 +21,10 @@ CheckCommands::CheckCommands(CQVTDoc &doc, CQVTTreeView &tree, CQVTListView &lis
     , m_panel(panel)
 {
     setObjectName(QStringLiteral("checkCommands"));
-    m_check = new QAction(QStringLiteral("Check List"), this);
+    m_check = new QAction(tr("Check List"), this);
     m_check->setObjectName(QStringLiteral("actionCheckList"));
     m_check->setShortcut(QKeySequence(Qt::Key_F7));
-    m_check->setStatusTip(QStringLiteral("检查频道列表中接收机无法使用的内容"));
+    m_check->setStatusTip(tr("检查频道列表中接收机无法使用的内容"));
     connect(m_check, &QAction::triggered, this, [this] { OnCheckList(); });
     connect(&m_view, &ProblemsView::problemActivated, this, &CheckCommands::showRecord);
 }

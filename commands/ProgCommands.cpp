@@ -12,6 +12,7 @@
 #include "views/CQVTListView.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QItemSelectionModel>
 #include <QKeySequence>
@@ -36,7 +37,16 @@ QString progName(const UserDb &db, uint32_t key)
 
 QString refusalText(const cmd::Verdict &v)
 {
-    return QString::fromStdString(v.why) + QStringLiteral("\nNothing was moved.");
+    //: %1 is why the move was refused
+    return QCoreApplication::translate("ProgCommands", "%1\nNothing was moved.")
+        .arg(QString::fromStdString(v.why));
+}
+
+QString nothingChanged(const std::string &why)
+{
+    //: %1 is why the edit was refused
+    return QCoreApplication::translate("ProgCommands", "%1\nNothing was changed.")
+        .arg(QString::fromStdString(why));
 }
 
 bool accepted(UserPrompts &prompts, QDialog &dialog)
@@ -60,10 +70,11 @@ ProgCommands::ProgCommands(CQVTDoc &doc, UserPrompts &prompts, CQVTListView &lis
     , m_list(list)
 {
     setObjectName(QStringLiteral("progCommands"));
-    m_add = makeAction("Add New Program", "actionAddProg", &ProgCommands::OnAddProg);
-    m_delete = makeAction("Delete Program", "actionDeleteProg", &ProgCommands::OnDeleteProg);
-    m_edit = makeAction("Edit Program", "actionEditProg", &ProgCommands::OnEditProg);
-    m_move = makeAction("Move Program", "actionMoveProg", &ProgCommands::OnMoveProg);
+    m_add = makeAction(QT_TR_NOOP("Add New Program"), "actionAddProg", &ProgCommands::OnAddProg);
+    m_delete = makeAction(QT_TR_NOOP("Delete Program"), "actionDeleteProg",
+                          &ProgCommands::OnDeleteProg);
+    m_edit = makeAction(QT_TR_NOOP("Edit Program"), "actionEditProg", &ProgCommands::OnEditProg);
+    m_move = makeAction(QT_TR_NOOP("Move Program"), "actionMoveProg", &ProgCommands::OnMoveProg);
     m_sort = new QAction(tr("Sort Programs..."), this);
     m_sort->setObjectName(QStringLiteral("actionSortProgs"));
     connect(m_sort, &QAction::triggered, this, &ProgCommands::OnSortProgs);
@@ -96,7 +107,7 @@ ProgCommands::ProgCommands(CQVTDoc &doc, UserPrompts &prompts, CQVTListView &lis
 QAction *ProgCommands::makeAction(const char *text, const char *objectName,
                                   void (ProgCommands::*command)())
 {
-    auto *action = new QAction(QString::fromLatin1(text), this);
+    auto *action = new QAction(tr(text), this);
     action->setObjectName(QString::fromLatin1(objectName));
     connect(action, &QAction::triggered, this, command);
     return action;
@@ -123,7 +134,7 @@ void ProgCommands::updateActions()
 
 void ProgCommands::notice(const std::string &why)
 {
-    m_prompts.message(&m_list, QStringLiteral("Notice"), QString::fromStdString(why));
+    m_prompts.message(&m_list, tr("Notice"), QString::fromStdString(why));
 }
 
 void ProgCommands::OnAddProg()
@@ -144,7 +155,7 @@ void ProgCommands::OnAddProg()
         tr("Add program %1").arg(gbk::decodeField(rec.acName)),
         [rec](UserDb &d, EditState &e) { return cmd::addProgram(d, e, rec); });
     if (!res.ok())
-        notice(res.verdict.why + "\nNothing was changed.");
+        m_prompts.message(&m_list, tr("Notice"), nothingChanged(res.verdict.why));
 }
 
 void ProgCommands::OnDeleteProg()
@@ -156,6 +167,7 @@ void ProgCommands::OnDeleteProg()
         return;
     const QString text = keys.size() == 1
         ? tr("Delete program %1").arg(progName(m_doc.db(), keys.front()))
+        //: Only for two or more programs
         : tr("Delete %1 programs").arg(keys.size());
     // The list keeps its place: the row after the deleted ones takes the first one's row.
     const QModelIndexList rows = m_list.selectionModel()->selectedRows();
@@ -184,7 +196,7 @@ void ProgCommands::OnEditProg()
         tr("Edit program %1").arg(gbk::decodeField(rec.acName)),
         [key, rec](UserDb &d, EditState &e) { return cmd::editProgram(d, e, key, rec); });
     if (!res.ok())
-        notice(res.verdict.why + "\nNothing was changed.");
+        m_prompts.message(&m_list, tr("Notice"), nothingChanged(res.verdict.why));
 }
 
 void ProgCommands::OnMoveProg()
@@ -201,7 +213,7 @@ void ProgCommands::OnMoveProg()
         return;
     const uint32_t to = dialog.m_u32MoveTo;
     if (const cmd::Verdict v = cmd::canMoveProgramsTo(db, es, keys, to); !v) {
-        m_prompts.message(&m_list, QStringLiteral("Notice"), refusalText(v));
+        m_prompts.message(&m_list, tr("Notice"), refusalText(v));
         return;
     }
     const QString text = keys.size() == 1
@@ -210,7 +222,7 @@ void ProgCommands::OnMoveProg()
     const cmd::Result res = m_doc.apply(
         text, [keys, to](UserDb &d, EditState &e) { return cmd::movePrograms(d, e, keys, to); });
     if (!res.ok())
-        m_prompts.message(&m_list, QStringLiteral("Notice"), refusalText(res.verdict));
+        m_prompts.message(&m_list, tr("Notice"), refusalText(res.verdict));
     // The list selects the moved block and shows its first program, in the row typed.
 }
 

@@ -71,16 +71,17 @@ TreeCommands::TreeCommands(CQVTDoc &doc, UserPrompts &prompts, CQVTTreeView &tre
     , m_tree(tree)
 {
     setObjectName(QStringLiteral("treeCommands"));
-    m_addSat = makeAction("Add New Satallite", "actionAddSat", &TreeCommands::OnAddSat);
-    m_deleteSat = makeAction("Delete Satallite", "actionDeleteSat", &TreeCommands::OnDeleteSat);
-    m_editSat = makeAction("Edit Satellite", "actionEditSat", &TreeCommands::OnEditSat);
-    m_moveSat = makeAction("Move Satellite", "actionMoveSat", &TreeCommands::OnMoveSat);
-    m_addTpToSat = makeAction("Add New Tp to the satellite", "actionAddTpToSat",
+    m_addSat = makeAction(QT_TR_NOOP("Add New Satallite"), "actionAddSat", &TreeCommands::OnAddSat);
+    m_deleteSat = makeAction(QT_TR_NOOP("Delete Satallite"), "actionDeleteSat",
+                             &TreeCommands::OnDeleteSat);
+    m_editSat = makeAction(QT_TR_NOOP("Edit Satellite"), "actionEditSat", &TreeCommands::OnEditSat);
+    m_moveSat = makeAction(QT_TR_NOOP("Move Satellite"), "actionMoveSat", &TreeCommands::OnMoveSat);
+    m_addTpToSat = makeAction(QT_TR_NOOP("Add New Tp to the satellite"), "actionAddTpToSat",
                               &TreeCommands::OnAddTp);
-    m_addTp = makeAction("Add New Tp", "actionAddTp", &TreeCommands::OnAddTp);
-    m_deleteTp = makeAction("Delete Tp", "actionDeleteTp", &TreeCommands::OnDeleteTp);
-    m_editTp = makeAction("Edit Tp", "actionEditTp", &TreeCommands::OnEditTp);
-    m_moveTp = makeAction("Move Tp", "actionMoveTp", &TreeCommands::OnMoveTp);
+    m_addTp = makeAction(QT_TR_NOOP("Add New Tp"), "actionAddTp", &TreeCommands::OnAddTp);
+    m_deleteTp = makeAction(QT_TR_NOOP("Delete Tp"), "actionDeleteTp", &TreeCommands::OnDeleteTp);
+    m_editTp = makeAction(QT_TR_NOOP("Edit Tp"), "actionEditTp", &TreeCommands::OnEditTp);
+    m_moveTp = makeAction(QT_TR_NOOP("Move Tp"), "actionMoveTp", &TreeCommands::OnMoveTp);
 
     using Kind = CQVTTreeView::ItemKind;
     // The root offers the one command that needs no satellite, so an empty channel list
@@ -99,7 +100,7 @@ TreeCommands::TreeCommands(CQVTDoc &doc, UserPrompts &prompts, CQVTTreeView &tre
 QAction *TreeCommands::makeAction(const char *text, const char *objectName,
                                   int (TreeCommands::*command)())
 {
-    auto *action = new QAction(QString::fromLatin1(text), this);
+    auto *action = new QAction(tr(text), this);
     action->setObjectName(QString::fromLatin1(objectName));
     connect(action, &QAction::triggered, this, [this, command] { run(command); });
     return action;
@@ -133,8 +134,8 @@ void TreeCommands::updateActions()
 void TreeCommands::run(int (TreeCommands::*command)())
 {
     if ((this->*command)() == 0)
-        m_prompts.message(dialogParent(), QStringLiteral("Notice"),
-                          QStringLiteral("Error Occurred!"));
+        m_prompts.message(dialogParent(), tr("Notice"),
+                          tr("Error Occurred!"));
 }
 
 QWidget *TreeCommands::dialogParent() const
@@ -167,7 +168,7 @@ int TreeCommands::OnAddSat()
         return 1;
     // Refused before the dialog: a record typed in vain would be worse than saying so.
     if (const cmd::Verdict v = cmd::canAddSat(db); !v) {
-        m_prompts.message(dialogParent(), QStringLiteral("Notice"),
+        m_prompts.message(dialogParent(), tr("Notice"),
                           QString::fromStdString(v.why));
         return 1;
     }
@@ -248,7 +249,7 @@ int TreeCommands::OnAddTp()
     if (clicked < 0)
         return 1;
     if (const cmd::Verdict v = cmd::canAddTp(db); !v) {
-        m_prompts.message(dialogParent(), QStringLiteral("Notice"),
+        m_prompts.message(dialogParent(), tr("Notice"),
                           QString::fromStdString(v.why));
         return 1;
     }

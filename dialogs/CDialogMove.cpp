@@ -17,9 +17,9 @@ CDialogMove::CDialogMove(const UserDb &db, const EditState &es, UserPrompts &pro
     : QDialog(parent)
     , m_prompts(prompts)
 {
-    setWindowTitle(QStringLiteral("Move to"));
+    setWindowTitle(tr("Move to"));
 
-    auto *label = new QLabel(QStringLiteral("&Move to :"), this);
+    auto *label = new QLabel(tr("&Move to :"), this);
     m_rangeLabel = new QLabel(this);
     m_rangeLabel->setObjectName(QStringLiteral("rangeLabel"));
     m_moveTo = new QLineEdit(this);
@@ -70,8 +70,8 @@ void CDialogMove::accept()
     const std::optional<qint64> value = parseDecimal(m_moveTo->text());
     if (!value || *value < m_min || *value > m_max) {
         refuse(m_prompts, this, m_moveTo,
-               m_max < m_min ? QStringLiteral("There is no place to move to.")
-                             : QStringLiteral("Enter a number from %1 to %2.")
+               m_max < m_min ? tr("There is no place to move to.")
+                             : tr("Enter a number from %1 to %2.")
                                    .arg(m_min)
                                    .arg(m_max));
         return;

@@ -22,7 +22,7 @@ CDialogProgEdit::CDialogProgEdit(const UserDb &db, const EditState &es,
     : QDialog(parent)
     , m_prompts(prompts)
 {
-    setWindowTitle(QStringLiteral("Program"));
+    setWindowTitle(tr("Program"));
 
     m_name = new GbkNameEdit(this);
     m_name->setObjectName(QStringLiteral("nameEdit"));
@@ -42,22 +42,22 @@ CDialogProgEdit::CDialogProgEdit(const UserDb &db, const EditState &es,
     m_caSystemId = makeLineEdit(this, QStringLiteral("caSystemIdEdit"), 32);
 
     auto *first = new QFormLayout;
-    addField(first, QStringLiteral("Service &Name"), m_name);
-    addField(first, QStringLiteral("Tv&RadioType"), m_progType);
-    addField(first, QStringLiteral("&Tp Index"), m_tp);
-    addField(first, QStringLiteral("Service &ID"), m_serviceId);
-    addField(first, QStringLiteral("T&S ID"), m_tsId);
+    addField(first, tr("Service &Name"), m_name);
+    addField(first, tr("Tv&RadioType"), m_progType);
+    addField(first, tr("&Tp Index"), m_tp);
+    addField(first, tr("Service &ID"), m_serviceId);
+    addField(first, tr("T&S ID"), m_tsId);
     auto *second = new QFormLayout;
-    addField(second, QStringLiteral("&Oriinal Net ID"), m_origNetId);
-    addField(second, QStringLiteral("Service T&ype"), m_serviceType);
-    addField(second, QStringLiteral("&Video PID"), m_videoPid);
-    addField(second, QStringLiteral("&Audio1 PID"), m_audio1Pid);
-    addField(second, QStringLiteral("Audio1 PID Trac&k"), m_audio1Track);
+    addField(second, tr("&Oriinal Net ID"), m_origNetId);
+    addField(second, tr("Service T&ype"), m_serviceType);
+    addField(second, tr("&Video PID"), m_videoPid);
+    addField(second, tr("&Audio1 PID"), m_audio1Pid);
+    addField(second, tr("Audio1 PID Trac&k"), m_audio1Track);
     auto *third = new QFormLayout;
-    addField(third, QStringLiteral("A&udio2 PID"), m_audio2Pid);
-    addField(third, QStringLiteral("P&CR PID"), m_pcrPid);
-    addField(third, QStringLiteral("P&MT PID"), m_pmtPid);
-    addField(third, QStringLiteral("CA System I&D"), m_caSystemId);
+    addField(third, tr("A&udio2 PID"), m_audio2Pid);
+    addField(third, tr("P&CR PID"), m_pcrPid);
+    addField(third, tr("P&MT PID"), m_pmtPid);
+    addField(third, tr("CA System I&D"), m_caSystemId);
     // A long transponder text must not squeeze the other columns: the list keeps a
     // moderate width and its popup shows the whole entries.
     m_tp->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -99,10 +99,10 @@ void CDialogProgEdit::fill(const UserDb &db)
     const ProgRecord &s = m_progRecord;
     m_name->setStoredName(s.acName, sizeof s.acName, 16);
 
-    addEntries(m_progType, {{QStringLiteral("PROGTYPE_OTHER"), 0},
-                            {QStringLiteral("PROGTYPE_TV"), 1},
-                            {QStringLiteral("PROGTYPE_RADIO"), 2},
-                            {QStringLiteral("PROGTYPE_ALL"), 3}});
+    addEntries(m_progType, {{tr("PROGTYPE_OTHER"), 0},
+                            {tr("PROGTYPE_TV"), 1},
+                            {tr("PROGTYPE_RADIO"), 2},
+                            {tr("PROGTYPE_ALL"), 3}});
     selectIndex(m_progType, s.u8ProgType);
 
     const int tps = std::clamp<int>(db.counts.iNumTp, 0, kMaxTp);
@@ -124,9 +124,9 @@ void CDialogProgEdit::fill(const UserDb &db)
     m_videoPid->setText(QString::number(s.u16VideoPid));
     m_audio1Pid->setText(QString::number(s.u16Audio1Pid));
     // No record field holds the audio track: the list always opens on stereo.
-    addEntries(m_audio1Track, {{QStringLiteral("STEREO_TYPE"), 0},
-                               {QStringLiteral("LEFT_TYPE"), 1},
-                               {QStringLiteral("RIGHT_TYPE"), 2}});
+    addEntries(m_audio1Track, {{tr("STEREO_TYPE"), 0},
+                               {tr("LEFT_TYPE"), 1},
+                               {tr("RIGHT_TYPE"), 2}});
     selectIndex(m_audio1Track, 0);
     m_audio2Pid->setText(QString::number(s.u16Audio2Pid));
     m_pcrPid->setText(QString::number(s.u16PcrPid));
@@ -139,15 +139,15 @@ void CDialogProgEdit::accept()
     const std::optional<int> type = selectedValue(m_progType);
     if (type != kProgTypeTv && type != kProgTypeRadio) {
         refuse(m_prompts, this, m_progType,
-               QStringLiteral("A program must be a TV or a radio program: "
-                              "choose PROGTYPE_TV or PROGTYPE_RADIO."));
+               //: Name the two entries as the type list shows them
+               tr("A program must be a TV or a radio program: "
+                  "choose PROGTYPE_TV or PROGTYPE_RADIO."));
         return;
     }
     const std::optional<int> tpIndex = selectedValue(m_tp);
     if (!tpIndex) {
         refuse(m_prompts, this, m_tp,
-               QStringLiteral("There is no transponder for the program. "
-                              "Add a transponder first."));
+               tr("There is no transponder for the program. Add a transponder first."));
         return;
     }
     struct NumberField

@@ -29,31 +29,31 @@ CDialogSatEdit::CDialogSatEdit(const UserDb &db, const EditState &es, UserPrompt
         m_source = defaultSatRecord();
     m_satRecord = m_source;
 
-    setWindowTitle(QStringLiteral("Satellite"));
+    setWindowTitle(tr("Satellite"));
 
     // Satellite setting
-    auto *satGroup = new QGroupBox(QStringLiteral("Satellite setting"), this);
+    auto *satGroup = new QGroupBox(tr("Satellite setting"), this);
     satGroup->setObjectName(QStringLiteral("satelliteGroup"));
     auto *satForm = new QFormLayout(satGroup);
     m_name = new GbkNameEdit(satGroup);
     m_name->setObjectName(QStringLiteral("nameEdit"));
     m_longitude = makeLineEdit(satGroup, QStringLiteral("longitudeEdit"), 32);
     m_westEast = makeCombo(satGroup, QStringLiteral("westEastCombo"));
-    addField(satForm, QStringLiteral("&Name"), m_name);
-    addField(satForm, QStringLiteral("&Longtitude"), m_longitude);
-    addField(satForm, QStringLiteral("Position &East/West"), m_westEast);
+    addField(satForm, tr("&Name"), m_name);
+    addField(satForm, tr("&Longtitude"), m_longitude);
+    addField(satForm, tr("Position &East/West"), m_westEast);
 
     // Motor Setting
-    auto *motorGroup = new QGroupBox(QStringLiteral("Motor Setting"), this);
+    auto *motorGroup = new QGroupBox(tr("Motor Setting"), this);
     motorGroup->setObjectName(QStringLiteral("motorGroup"));
     auto *motorForm = new QFormLayout(motorGroup);
     m_motorMode = makeCombo(motorGroup, QStringLiteral("motorModeCombo"));
     m_motorPos = makeLineEdit(motorGroup, QStringLiteral("motorPosEdit"), 8);
-    addField(motorForm, QStringLiteral("&Motor mode"), m_motorMode);
-    addField(motorForm, QStringLiteral("&Position"), m_motorPos);
+    addField(motorForm, tr("&Motor mode"), m_motorMode);
+    addField(motorForm, tr("&Position"), m_motorPos);
 
     // Antenna Setting: the LNB in the left column, the DiSEqC switch in the right one.
-    auto *antennaGroup = new QGroupBox(QStringLiteral("Antenna Setting"), this);
+    auto *antennaGroup = new QGroupBox(tr("Antenna Setting"), this);
     antennaGroup->setObjectName(QStringLiteral("antennaGroup"));
     auto *antennaColumns = new QHBoxLayout(antennaGroup);
     auto *lnbForm = new QFormLayout;
@@ -69,16 +69,16 @@ CDialogSatEdit::CDialogSatEdit(const UserDb &db, const EditState &es, UserPrompt
     m_diseqc10 = makeCombo(antennaGroup, QStringLiteral("diseqc10Combo"));
     m_diseqc11 = makeCombo(antennaGroup, QStringLiteral("diseqc11Combo"));
     m_volt12 = makeCombo(antennaGroup, QStringLiteral("volt12Combo"));
-    addField(lnbForm, QStringLiteral("LNB &TYPE"), m_lnbType);
-    addField(lnbForm, QStringLiteral("&22K"), m_tone22k);
-    addField(lnbForm, QStringLiteral("LNB Po&wer"), m_lnbPower);
-    addField(lnbForm, QStringLiteral("LNB L&ow Freq"), m_lnbLowFreq);
-    addField(lnbForm, QStringLiteral("LNB &High Freq"), m_lnbHighFreq);
-    addField(diseqcForm, QStringLiteral("&DiSEqC Mode"), m_diseqcMode);
-    addField(diseqcForm, QStringLiteral("DiSEqC1.&0"), m_diseqc10);
-    addField(diseqcForm, QStringLiteral("DiSEqC1.&1"), m_diseqc11);
+    addField(lnbForm, tr("LNB &TYPE"), m_lnbType);
+    addField(lnbForm, tr("&22K"), m_tone22k);
+    addField(lnbForm, tr("LNB Po&wer"), m_lnbPower);
+    addField(lnbForm, tr("LNB L&ow Freq"), m_lnbLowFreq);
+    addField(lnbForm, tr("LNB &High Freq"), m_lnbHighFreq);
+    addField(diseqcForm, tr("&DiSEqC Mode"), m_diseqcMode);
+    addField(diseqcForm, tr("DiSEqC1.&0"), m_diseqc10);
+    addField(diseqcForm, tr("DiSEqC1.&1"), m_diseqc11);
     // The receiver's 12 V output is not offered to the user; its value rides along.
-    addField(diseqcForm, QStringLiteral("12&V"), m_volt12);
+    addField(diseqcForm, tr("12&V"), m_volt12);
     diseqcForm->setRowVisible(m_volt12, false);
     m_volt12->setEnabled(false);
 
@@ -97,26 +97,27 @@ CDialogSatEdit::CDialogSatEdit(const UserDb &db, const EditState &es, UserPrompt
                    m_diseqc10, m_diseqc11, buttons});
 
     // Lists: entries in this order, each value as item data.
-    addEntries(m_lnbType, {{QStringLiteral("LNB_TYPE_CBAND"), 0},
-                           {QStringLiteral("LNB_TYPE_KUBAND"), 1},
-                           {QStringLiteral("LNB_TYPE_USER"), 2}});
-    addEntries(m_lnbPower, {{QStringLiteral("LNBPOWER_OFF"), 0},
-                            {QStringLiteral("LNBPOWER_ON"), 1}});
-    addEntries(m_volt12, {{QStringLiteral("TONEVolt12_OFF"), 0},
-                          {QStringLiteral("TONEVolt12_ON"), 1}});
-    addEntries(m_westEast, {{QStringLiteral("East"), 0}, {QStringLiteral("West"), 1}});
-    addEntries(m_motorMode, {{QStringLiteral("Disable"), 0},
-                             {QStringLiteral("USALS"), 1},
-                             {QStringLiteral("DiSEqC 1.2"), 2}});
-    addEntries(m_diseqcMode, {{QStringLiteral("DISEQC_NONE"), 0},
-                              {QStringLiteral("DISEQC_10"), 1},
-                              {QStringLiteral("DISEQC_10_11"), 2}});
-    addEntries(m_diseqc10, {{QStringLiteral("DisEqc_A"), 0},
-                            {QStringLiteral("DisEqc_B"), 1},
-                            {QStringLiteral("DisEqc_C"), 2},
-                            {QStringLiteral("DisEqc_D"), 3}});
+    addEntries(m_lnbType, {{tr("LNB_TYPE_CBAND"), 0},
+                           {tr("LNB_TYPE_KUBAND"), 1},
+                           {tr("LNB_TYPE_USER"), 2}});
+    addEntries(m_lnbPower, {{tr("LNBPOWER_OFF"), 0},
+                            {tr("LNBPOWER_ON"), 1}});
+    addEntries(m_volt12, {{tr("TONEVolt12_OFF"), 0},
+                          {tr("TONEVolt12_ON"), 1}});
+    addEntries(m_westEast, {{tr("East"), 0}, {tr("West"), 1}});
+    addEntries(m_motorMode, {{tr("Disable"), 0},
+                             {tr("USALS"), 1},
+                             {tr("DiSEqC 1.2"), 2}});
+    addEntries(m_diseqcMode, {{tr("DISEQC_NONE"), 0},
+                              {tr("DISEQC_10"), 1},
+                              {tr("DISEQC_10_11"), 2}});
+    addEntries(m_diseqc10, {{tr("DisEqc_A"), 0},
+                            {tr("DisEqc_B"), 1},
+                            {tr("DisEqc_C"), 2},
+                            {tr("DisEqc_D"), 3}});
     for (int port = 1; port <= 16; ++port)
-        m_diseqc11->addItem(QStringLiteral("DisEqc_%1").arg(port), port - 1);
+        //: A DiSEqC 1.1 port; %1 is its number
+        m_diseqc11->addItem(tr("DisEqc_%1").arg(port), port - 1);
 
     // Contents from the source record.
     m_name->setStoredName(m_source.acName, sizeof m_source.acName, 16);
@@ -143,13 +144,13 @@ void CDialogSatEdit::fillTone22k(unsigned lnbType)
     m_tone22k->clear();
     if (lnbType == kLnbTypeKuBand) {
         // A universal Ku-band LNB switches its band with the tone, so only AUTO makes sense.
-        addEntries(m_tone22k, {{QStringLiteral("TONE22K_AUTO"), kToneAuto}});
+        addEntries(m_tone22k, {{tr("TONE22K_AUTO"), kToneAuto}});
         selectIndex(m_tone22k, 0);
         return;
     }
-    addEntries(m_tone22k, {{QStringLiteral("TONE22K_ON"), 0},
-                           {QStringLiteral("TONE22K_OFF"), 1},
-                           {QStringLiteral("TONE22K_AUTO"), kToneAuto}});
+    addEntries(m_tone22k, {{tr("TONE22K_ON"), 0},
+                           {tr("TONE22K_OFF"), 1},
+                           {tr("TONE22K_AUTO"), kToneAuto}});
     selectIndex(m_tone22k, m_source.u8Tone22K());
 }
 

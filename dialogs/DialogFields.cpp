@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -42,7 +43,7 @@ std::optional<qint64> parseDecimal(const QString &text)
 
 QString noticeCaption()
 {
-    return QStringLiteral("Notice");
+    return QCoreApplication::translate("DialogFields", "Notice");
 }
 
 QString plainLabel(const QString &labelText)
@@ -134,7 +135,8 @@ std::optional<qint64> readNumber(QLineEdit *edit, NumberRange range, UserPrompts
     if (value && *value >= range.min && *value <= range.max)
         return value;
     refuse(prompts, dialog, edit,
-           QStringLiteral("%1 must be a whole number from %2 to %3.")
+           //: %1 is the field's name
+           QCoreApplication::translate("DialogFields", "%1 must be a whole number from %2 to %3.")
                .arg(edit->accessibleName())
                .arg(range.min)
                .arg(range.max));

@@ -59,7 +59,7 @@ DialogTpEdit::DialogTpEdit(const UserDb &db, const EditState &es, UserPrompts &p
             m_shown.u16SatIndex = db.tps[row].u16SatIndex;
     }
 
-    setWindowTitle(QStringLiteral("Transponder"));
+    setWindowTitle(tr("Transponder"));
 
     m_tpIndex = makeLineEdit(this, QStringLiteral("tpIndexEdit"), 32);
     m_tpIndex->setReadOnly(true);
@@ -74,16 +74,16 @@ DialogTpEdit::DialogTpEdit(const UserDb &db, const EditState &es, UserPrompts &p
     m_netId = makeLineEdit(this, QStringLiteral("netIdEdit"), 32);
 
     auto *left = new QFormLayout;
-    addField(left, QStringLiteral("TP &Index"), m_tpIndex);
-    addField(left, QStringLiteral("&Name"), m_name);
-    addField(left, QStringLiteral("&Sat index"), m_sat);
-    addField(left, QStringLiteral("&Frequency"), m_freq);
-    addField(left, QStringLiteral("S&ymbol rate"), m_symbolRate);
+    addField(left, tr("TP &Index"), m_tpIndex);
+    addField(left, tr("&Name"), m_name);
+    addField(left, tr("&Sat index"), m_sat);
+    addField(left, tr("&Frequency"), m_freq);
+    addField(left, tr("S&ymbol rate"), m_symbolRate);
     auto *right = new QFormLayout;
-    addField(right, QStringLiteral("&Polarization"), m_pol);
-    addField(right, QStringLiteral("F&EC"), m_fec);
-    addField(right, QStringLiteral("E&MMPID"), m_emmPid);
-    addField(right, QStringLiteral("Ne&tID"), m_netId);
+    addField(right, tr("&Polarization"), m_pol);
+    addField(right, tr("F&EC"), m_fec);
+    addField(right, tr("E&MMPID"), m_emmPid);
+    addField(right, tr("Ne&tID"), m_netId);
     auto *columns = new QHBoxLayout;
     columns->addLayout(left);
     columns->addLayout(right);
@@ -110,10 +110,10 @@ DialogTpEdit::DialogTpEdit(const UserDb &db, const EditState &es, UserPrompts &p
 
     m_freq->setText(QString::number(m_shown.u16Freq));
     m_symbolRate->setText(QString::number(m_shown.u16SymbolRate));
-    addEntries(m_pol, {{QStringLiteral("Vertical"), 0},
-                       {QStringLiteral("Horizontal"), 1},
-                       {QStringLiteral("Left_circular"), 2},
-                       {QStringLiteral("Right_circular"), 3}});
+    addEntries(m_pol, {{tr("Vertical"), 0},
+                       {tr("Horizontal"), 1},
+                       {tr("Left_circular"), 2},
+                       {tr("Right_circular"), 3}});
     selectIndex(m_pol, m_shown.u8Pol);
     m_fec->setText(QString::number(m_shown.u8Fec));
     m_emmPid->setText(QString::number(m_shown.u16EmmPid));
@@ -134,8 +134,7 @@ void DialogTpEdit::accept()
     const std::optional<int> satIndex = selectedValue(m_sat);
     if (!satIndex) {
         refuse(m_prompts, this, m_sat,
-               QStringLiteral("There is no satellite for the transponder. "
-                              "Add a satellite first."));
+               tr("There is no satellite for the transponder. Add a satellite first."));
         return;
     }
     const auto freq = readNumber(m_freq, kRangeU16, m_prompts, this);

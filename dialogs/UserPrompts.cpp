@@ -2,6 +2,7 @@
 
 #include "FileNames.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -35,7 +36,9 @@ UserPrompts::SaveChoice WidgetPrompts::askSaveChanges(QWidget *parent)
 {
     const auto answer = QMessageBox::question(
         parent, QStringLiteral("Velorin"),
-        QStringLiteral("Save changes?\nThe channel list has changes that are not saved."),
+        QCoreApplication::translate("UserPrompts",
+                                    "Save changes?\nThe channel list has changes that are not "
+                                    "saved."),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     switch (answer) {
     case QMessageBox::Save:
@@ -55,10 +58,12 @@ int WidgetPrompts::execDialog(QDialog &dialog)
 UserPrompts::ProblemChoice WidgetPrompts::askSaveWithProblems(QWidget *parent,
                                                              const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Notice"), text, QMessageBox::NoButton,
-                    parent);
-    QPushButton *save = box.addButton(QStringLiteral("&Save Anyway"), QMessageBox::AcceptRole);
-    QPushButton *show = box.addButton(QStringLiteral("Show &Problems"), QMessageBox::ActionRole);
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("UserPrompts", "Notice"),
+                    text, QMessageBox::NoButton, parent);
+    QPushButton *save = box.addButton(QCoreApplication::translate("UserPrompts", "&Save Anyway"),
+                                      QMessageBox::AcceptRole);
+    QPushButton *show = box.addButton(
+        QCoreApplication::translate("UserPrompts", "Show &Problems"), QMessageBox::ActionRole);
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(show);
     box.exec();

@@ -182,7 +182,8 @@ void CQVTDoc::trimHistory()
         if (m_stack->cleanIndex() == m_floor)
             m_stack->resetClean();
         oldest->makeInert();
-        oldest->setText(oldest->text() + tr(" (no longer undoable)"));
+        //: An edit in the history that can no longer be undone; %1 is the edit
+        oldest->setText(tr("%1 (no longer undoable)").arg(oldest->text()));
         ++m_floor;
     }
 }

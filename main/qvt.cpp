@@ -5,6 +5,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/CQVTApp.h"
+#include "app/Translations.h"
 #include "dialogs/FileNames.h"
 
 #include <QApplication>
@@ -58,6 +59,9 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("velorin"));
     QApplication application(argc, argv);
     CQVTApp app;
+    // Before the first widget: each takes its texts when it is built. After CQVTApp, which
+    // names the settings that hold the chosen language.
+    Translations::installChosen();
 
     // Qt has taken its own options out of argv by now. A file name may be in any encoding,
     // so the arguments are read from argv as bytes: QApplication::arguments() would drop

@@ -6,6 +6,7 @@ set -euo pipefail
 qvt_install_deps() {
     local wanted=(build-essential cmake g++ pkg-config
                   qt6-base-dev qt6-5compat-dev libgl-dev
+                  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
                   libgtest-dev libgmock-dev libbenchmark-dev
                   clang libclang-rt-14-dev
                   fonts-wqy-microhei

@@ -39,14 +39,15 @@ CQVTFormView::CQVTFormView(CQVTDoc &doc, QWidget *parent)
     , m_doc(doc)
 {
     setObjectName(QStringLiteral("formView"));
-    setAccessibleName(QStringLiteral("Program type filter"));
+    setAccessibleName(tr("Program type filter"));
 
-    m_tv = makeButton(QStringLiteral("TV"), QStringLiteral("typeTv"),
-                      QStringLiteral("TV programs only"), this);
-    m_radio = makeButton(QStringLiteral("Radio"), QStringLiteral("typeRadio"),
-                         QStringLiteral("Radio programs only"), this);
-    m_tvRadio = makeButton(QStringLiteral("TV/Radio"), QStringLiteral("typeTvRadio"),
-                           QStringLiteral("TV and radio programs"), this);
+    //: The type filter's buttons and counters: TV and radio programs
+    m_tv = makeButton(tr("TV"), QStringLiteral("typeTv"),
+                      tr("TV programs only"), this);
+    m_radio = makeButton(tr("Radio"), QStringLiteral("typeRadio"),
+                         tr("Radio programs only"), this);
+    m_tvRadio = makeButton(tr("TV/Radio"), QStringLiteral("typeTvRadio"),
+                           tr("TV and radio programs"), this);
     auto *group = new QButtonGroup(this);
     group->addButton(m_tv, 1);
     group->addButton(m_radio, 2);
@@ -78,7 +79,8 @@ CQVTFormView::CQVTFormView(CQVTDoc &doc, QWidget *parent)
         // The value is part of the name: a screen reader reads a label's name, not its
         // text, so "Satellites: 5" is what it must say.
         counter->setProperty(kCountsWhat, what);
-        counter->setAccessibleName(what + QStringLiteral(": 0"));
+        //: A counter's name for screen readers: what it counts and its value
+        counter->setAccessibleName(tr("%1: %2").arg(what).arg(0));
         caption->setAccessibleName(what);
         const int digits = counter->fontMetrics().horizontalAdvance(QStringLiteral("00000"));
         counter->setMinimumWidth(digits);
@@ -89,16 +91,18 @@ CQVTFormView::CQVTFormView(CQVTDoc &doc, QWidget *parent)
         layout->addSpacing(6);
         return counter;
     };
-    m_satCount = addCounter(QStringLiteral("SAT:"), QStringLiteral("countSat"),
-                            QStringLiteral("Satellites"));
-    m_tvCount = addCounter(QStringLiteral("TV:"), QStringLiteral("countTv"),
-                           QStringLiteral("TV programs"));
-    m_radioCount = addCounter(QStringLiteral("Radio:"), QStringLiteral("countRadio"),
-                              QStringLiteral("Radio programs"));
-    m_tvRadioCount = addCounter(QStringLiteral("TV/Radio:"), QStringLiteral("countTvRadio"),
-                                QStringLiteral("TV and radio programs"));
-    m_tpCount = addCounter(QStringLiteral("TP:"), QStringLiteral("countTp"),
-                           QStringLiteral("Transponders"));
+    //: Counter caption: the number of satellites
+    m_satCount = addCounter(tr("SAT:"), QStringLiteral("countSat"),
+                            tr("Satellites"));
+    m_tvCount = addCounter(tr("TV:"), QStringLiteral("countTv"),
+                           tr("TV programs"));
+    m_radioCount = addCounter(tr("Radio:"), QStringLiteral("countRadio"),
+                              tr("Radio programs"));
+    m_tvRadioCount = addCounter(tr("TV/Radio:"), QStringLiteral("countTvRadio"),
+                                tr("TV and radio programs"));
+    //: Counter caption: the number of transponders
+    m_tpCount = addCounter(tr("TP:"), QStringLiteral("countTp"),
+                           tr("Transponders"));
     m_shownCount = addCounter(tr("Shown:"), QStringLiteral("countShown"), tr("Shown"));
     m_shownCount->setToolTip(tr("Programs the list shows: the tree's choice, the type and "
                                 "the find text together"));
@@ -256,6 +260,5 @@ void CQVTFormView::setCount(QLabel *counter, long value)
     if (counter->text() == text)
         return;
     counter->setText(text);
-    counter->setAccessibleName(counter->property(kCountsWhat).toString() + QStringLiteral(": ")
-                               + text);
+    counter->setAccessibleName(tr("%1: %2").arg(counter->property(kCountsWhat).toString(), text));
 }

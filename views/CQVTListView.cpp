@@ -30,7 +30,7 @@ CQVTListView::CQVTListView(CQVTDoc &doc, QWidget *parent)
     , m_model(new ProgListModel(doc.db(), this))
 {
     setObjectName(QStringLiteral("listView"));
-    setAccessibleName(QStringLiteral("Programs"));
+    setAccessibleName(tr("Programs"));
     setModel(m_model);
 
     setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -41,7 +41,7 @@ CQVTTreeView::CQVTTreeView(CQVTDoc &doc, QWidget *parent)
     , m_doc(doc)
 {
     setObjectName(QStringLiteral("treeView"));
-    setAccessibleName(QStringLiteral("Satellites and transponders"));
+    setAccessibleName(tr("Satellites and transponders"));
     setColumnCount(1);
     setHeaderHidden(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -77,7 +77,8 @@ void CQVTTreeView::buildItems(int nSat, int nTp)
     const UserDb &db = m_doc.db();
     // Build the whole subtree before it joins the widget: items that are not yet in a
     // tree cost no model signals, so 2600 items arrive in one insertion.
-    auto *root = new QTreeWidgetItem(QStringList{QStringLiteral("All Service")});
+    //: The tree's root: every satellite, and the list of all programs
+    auto *root = new QTreeWidgetItem(QStringList{tr("All Service")});
     for (auto &node : m_nodes) {
         node.sat = ItemRef{};
         node.tps.clear();

@@ -1,6 +1,7 @@
 #include "ProblemsView.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QStyle>
@@ -15,18 +16,36 @@ QString tableName(DbTable table)
 {
     switch (table) {
     case DbTable::Satellites:
-        return QStringLiteral("Satellite");
+        return QCoreApplication::translate("ProblemsView", "Satellite");
     case DbTable::Transponders:
-        return QStringLiteral("Transponder");
+        return QCoreApplication::translate("ProblemsView", "Transponder");
     case DbTable::Programs:
-        return QStringLiteral("Program");
+        return QCoreApplication::translate("ProblemsView", "Program");
     }
     return {};
 }
 
+// one and many hold "%1" for the number and are translated in the context ProblemsView.
 QString plural(int n, const char *one, const char *many)
 {
-    return QStringLiteral("%1 %2").arg(n).arg(QString::fromLatin1(n == 1 ? one : many));
+    return QCoreApplication::translate("ProblemsView", n == 1 ? one : many).arg(n);
+}
+
+// The check's severities as the Severity column shows them.
+QString severityText(check::Severity severity)
+{
+    switch (severity) {
+    case check::Severity::Error:
+        //: A problem's severity
+        return QCoreApplication::translate("ProblemsView", "error");
+    case check::Severity::Warning:
+        //: A problem's severity
+        return QCoreApplication::translate("ProblemsView", "warning");
+    case check::Severity::Note:
+        //: A problem's severity
+        return QCoreApplication::translate("ProblemsView", "note");
+    }
+    return QString::fromLatin1(check::severityName(severity));
 }
 
 // Orders severities as they matter (errors first) when the column is sorted.
@@ -51,10 +70,10 @@ ProblemsView::ProblemsView(QWidget *parent)
     : QTreeWidget(parent)
 {
     setObjectName(QStringLiteral("problemsView"));
-    setAccessibleName(QStringLiteral("Problems"));
+    setAccessibleName(tr("Problems"));
     setColumnCount(4);
-    setHeaderLabels({QStringLiteral("Severity"), QStringLiteral("Code"), QStringLiteral("Where"),
-                     QStringLiteral("Message")});
+    setHeaderLabels({tr("Severity"), tr("Code"), tr("Where"),
+                     tr("Message")});
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setAllColumnsShowFocus(true);
@@ -81,14 +100,16 @@ void ProblemsView::setReport(const check::Report &report)
         auto *item = new ProblemItem;
         const int severity = static_cast<int>(p.severity);
         item->setIcon(SeverityColumn, icons[severity]);
-        item->setText(SeverityColumn, QString::fromLatin1(check::severityName(p.severity)));
+        item->setText(SeverityColumn, severityText(p.severity));
         item->setData(SeverityColumn, Qt::UserRole + 1, severity);
         item->setText(CodeColumn, QString::fromLatin1(check::codeName(p.code)));
         QString where = tableName(p.table);
         if (p.row >= 0)
-            where += QStringLiteral(" %1").arg(p.row);
+            //: A problem's place: %1 the table ("Satellite"...), %2 the row
+            where = tr("%1 %2").arg(where).arg(p.row);
         if (p.field)
-            where += QStringLiteral(", ") + QString::fromLatin1(p.field);
+            //: A problem's place: %1 the table and row, %2 the record's field
+            where = tr("%1, %2").arg(where, QString::fromLatin1(p.field));
         item->setText(WhereColumn, where);
         item->setData(WhereColumn, Qt::UserRole + 1,
                       static_cast<int>(p.table) * 100000 + p.row);
@@ -109,11 +130,12 @@ void ProblemsView::setReport(const check::Report &report)
 QString ProblemsView::summary() const
 {
     if (m_report.problems.empty())
-        return QStringLiteral("No problems found");
-    return QStringLiteral("%1, %2, %3")
-        .arg(plural(m_report.errors, "error", "errors"),
-             plural(m_report.warnings, "warning", "warnings"),
-             plural(m_report.notes, "note", "notes"));
+        return tr("No problems found");
+    //: The check's summary: the numbers of errors, warnings and notes
+    return tr("%1, %2, %3")
+        .arg(plural(m_report.errors, QT_TR_NOOP("%1 error"), QT_TR_NOOP("%1 errors")),
+             plural(m_report.warnings, QT_TR_NOOP("%1 warning"), QT_TR_NOOP("%1 warnings")),
+             plural(m_report.notes, QT_TR_NOOP("%1 note"), QT_TR_NOOP("%1 notes")));
 }
 
 void ProblemsView::keyPressEvent(QKeyEvent *event)

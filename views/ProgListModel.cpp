@@ -4,6 +4,48 @@
 #include "db/queries.h"
 #include "text/gbk.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// The core names the columns, the program types and the audio track in English. The same
+// texts here tell lupdate about them; the model translates them in the context ProgListModel
+// (a title the core renames shows untranslated until it is added here).
+[[maybe_unused]] constexpr const char *kCoreTexts[] = {
+    QT_TRANSLATE_NOOP("ProgListModel", "Index"),
+    QT_TRANSLATE_NOOP("ProgListModel", "Service Name"),
+    QT_TRANSLATE_NOOP("ProgListModel", "TvRadioType"),
+    QT_TRANSLATE_NOOP("ProgListModel", "Tp Index"),
+    QT_TRANSLATE_NOOP("ProgListModel", "Service ID"),
+    QT_TRANSLATE_NOOP("ProgListModel", "TS ID"),
+    QT_TRANSLATE_NOOP("ProgListModel", "Original Net ID"),
+    QT_TRANSLATE_NOOP("ProgListModel", "Service Type"),
+    QT_TRANSLATE_NOOP("ProgListModel", "Video PID"),
+    QT_TRANSLATE_NOOP("ProgListModel", "Audio1 PID"),
+    QT_TRANSLATE_NOOP("ProgListModel", "Audio1 PID Track"),
+    QT_TRANSLATE_NOOP("ProgListModel", "Audio2 PID"),
+    QT_TRANSLATE_NOOP("ProgListModel", "PCR PID"),
+    QT_TRANSLATE_NOOP("ProgListModel", "PMT PID"),
+    QT_TRANSLATE_NOOP("ProgListModel", "CA System ID"),
+    QT_TRANSLATE_NOOP("ProgListModel", "Program Num"),
+    QT_TRANSLATE_NOOP("ProgListModel", "Service Reserved"),
+    //: A program's type in the list
+    QT_TRANSLATE_NOOP("ProgListModel", "TV"),
+    //: A program's type in the list
+    QT_TRANSLATE_NOOP("ProgListModel", "Radio"),
+    //: A program's type in the list: neither TV nor radio
+    QT_TRANSLATE_NOOP("ProgListModel", "Unknow"),
+    //: The audio track in the list
+    QT_TRANSLATE_NOOP("ProgListModel", "Stereo"),
+};
+
+QString translated(const char *coreText)
+{
+    return QCoreApplication::translate("ProgListModel", coreText);
+}
+
+} // namespace
+
 ProgListModel::ProgListModel(const UserDb &db, QObject *parent)
     : QAbstractTableModel(parent)
     , m_db(db)
@@ -89,6 +131,8 @@ QVariant ProgListModel::data(const QModelIndex &index, int role) const
         const std::string text = progCellText(m_db, p, index.column(), channelRow(index.row()));
         if (isName)
             return gbk::decode(text);
+        if (column == ProgColumn::TvRadioType || column == ProgColumn::Audio1Track)
+            return translated(text.c_str());
         return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     }
     case Qt::TextAlignmentRole:
@@ -104,7 +148,7 @@ QVariant ProgListModel::headerData(int section, Qt::Orientation orientation, int
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (role) {
     case Qt::DisplayRole:
-        return QString::fromLatin1(progColumnTitle(section));
+        return translated(progColumnTitle(section));
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
     default:

@@ -81,7 +81,7 @@ void TestMainFrame::menusAndKeys()
              qsl({"Undo", "Redo", "Cut", "Copy", "Paste"}));
     QCOMPARE(visibleTexts(topMenu(r, "menuView")),
              qsl({"Status Bar(&S)", "Edit History", "Problems", "Differences",
-                  "Aplication Appearance(&A)"}));
+                  "Aplication Appearance(&A)", "Language(&L)"}));
     QCOMPARE(visibleTexts(topMenu(r, "menuTools")),
              qsl({"Check List", "Remove &Duplicates...", "Compare &With..."}));
     QCOMPARE(visibleTexts(topMenu(r, "menuHelp")), qsl({"About QVT(&A)..."}));
