@@ -1,0 +1,210 @@
+// The interface language: the editor started as main() starts it, with the language chosen in
+// the settings or taken from the system, shows its menus, list and dialogs (Qt's own buttons
+// included) in that language; the View menu's Language entries store the choice.
+//
+// The case systemLanguage runs under LANGUAGE=zh_CN (its own ctest entry); elsewhere it skips.
+
+#include "helpers/MainRoadFixture.h"
+#include "helpers/TestSettings.h"
+
+#include "app/Settings.h"
+#include "app/Translations.h"
+#include "db/queries.h"
+
+#include <QDialogButtonBox>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+QStringList menuTitles(const QMainWindow &window)
+{
+    QStringList titles;
+    for (QAction *a : window.menuBar()->actions())
+        titles << a->text();
+    return titles;
+}
+
+QString actionText(const CMainFrame &frame, const char *actionName)
+{
+    const QAction *action = frame.action(QString::fromLatin1(actionName));
+    return action ? action->text() : QString();
+}
+
+QString menuTitle(const CMainFrame &frame, const char *menuName)
+{
+    const auto *menu = frame.findChild<QMenu *>(QString::fromLatin1(menuName));
+    return menu ? menu->title() : QString();
+}
+
+} // namespace
+
+// The editor as main() starts it: settings, the application, the stored or system language,
+// then the window, here with a small channel list open.
+class Started
+{
+public:
+    explicit Started(const QString &storedLanguage)
+    {
+        m_settings.clear();
+        Settings::setLanguage(storedLanguage);
+        app = std::make_unique<CQVTApp>();
+        language = Translations::installChosen();
+        app->setPrompts(&prompts);
+        frame = std::make_unique<CMainFrame>(*app);
+        DbBuilder list = smallList();
+        const QString file = m_files.filePath(QStringLiteral("userdb.bin"));
+        list.write(file);
+        loaded = frame->openFile(file);
+    }
+    ~Started() { Translations::remove(); }
+
+    // The buttons of the edit dialog for the first satellite, as the tree's command opens it.
+    QStringList satelliteDialogButtons()
+    {
+        QStringList texts;
+        prompts.dialogHandlers.enqueue([&texts](QDialog &dialog) {
+            const auto *box = dialog.findChild<QDialogButtonBox *>();
+            if (box) {
+                for (QAbstractButton *b : box->buttons())
+                    texts << b->text();
+            }
+            return int(QDialog::Rejected);
+        });
+        frame->treeView()->setCurrentItem(frame->treeView()->satItem(0));
+        frame->action(QStringLiteral("actionEditSat"))->trigger();
+        return texts;
+    }
+
+    QString language;
+    bool loaded = false;
+    FakePrompts prompts;
+    std::unique_ptr<CQVTApp> app;
+    std::unique_ptr<CMainFrame> frame;
+
+private:
+    TestSettings m_settings;
+    QTemporaryDir m_files;
+};
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void chosenLanguage_data();
+    void chosenLanguage();
+    void systemLanguage();
+    void chineseListColumns();
+    void languageMenu();
+};
+
+void TestTranslations::chosenLanguage_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("loaded");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QString>("appearance");
+    QTest::addColumn<QStringList>("dialogButtons"); // Qt's own, from qtbase_<language>.qm
+
+    QTest::newRow("简体中文") << QStringLiteral("zh_CN") << QStringLiteral("zh_CN")
+                          << qsl({"文件(&F)", "编辑(&E)", "查看(&V)", "工具(&T)", "帮助(&H)"})
+                          << QStringLiteral("应用程序外观(&A)") << qsl({"确定", "取消"});
+    // English corrects the source texts' spelling and keeps everything else.
+    QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("en")
+                             << qsl({"File(&F)", "Edit(&E)", "View(&V)", "Tools(&T)", "Help(&H)"})
+                             << QStringLiteral("Application Appearance(&A)")
+                             << qsl({"OK", "Cancel"});
+    // A language without a translation leaves the source texts.
+    QTest::newRow("unknown") << QStringLiteral("xx") << QString()
+                             << qsl({"File(&F)", "Edit(&E)", "View(&V)", "Tools(&T)", "Help(&H)"})
+                             << QStringLiteral("Aplication Appearance(&A)")
+                             << qsl({"OK", "Cancel"});
+}
+
+void TestTranslations::chosenLanguage()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, loaded);
+    QFETCH(QStringList, titles);
+    QFETCH(QString, appearance);
+    QFETCH(QStringList, dialogButtons);
+
+    Started s(stored);
+    QCOMPARE(s.language, loaded);
+    QVERIFY(s.loaded);
+    QCOMPARE(menuTitles(*s.frame), titles);
+    QCOMPARE(menuTitle(*s.frame, "menuAppLook"), appearance);
+    QCOMPARE(s.satelliteDialogButtons(), dialogButtons);
+}
+
+void TestTranslations::systemLanguage()
+{
+    if (!qEnvironmentVariable("LANGUAGE").startsWith(QLatin1String("zh_CN")))
+        QSKIP("runs under LANGUAGE=zh_CN (ctest: gui.tst_translations.system)");
+    // Nothing stored: the system's language, as a first start has it.
+    Started s{QString()};
+    QCOMPARE(s.language, QStringLiteral("zh_CN"));
+    QCOMPARE(menuTitles(*s.frame),
+             qsl({"文件(&F)", "编辑(&E)", "查看(&V)", "工具(&T)", "帮助(&H)"}));
+    QCOMPARE(s.satelliteDialogButtons(), qsl({"确定", "取消"}));
+    // A stored choice overrides the system's.
+    Translations::remove();
+    Started english(QStringLiteral("en"));
+    QCOMPARE(menuTitles(*english.frame).first(), QStringLiteral("File(&F)"));
+}
+
+void TestTranslations::chineseListColumns()
+{
+    // The list's titles and some of its cells come from the core in English; each one must
+    // have a Chinese text (a title renamed in the core would otherwise stay English).
+    QTranslator chinese;
+    QVERIFY(chinese.load(QStringLiteral(":/i18n/velorin_zh_CN.qm")));
+    Started s(QStringLiteral("zh_CN"));
+    const ProgListModel &model = s.frame->listView()->model();
+    for (int c = 0; c < kProgColumnCount; ++c) {
+        const QString translated = chinese.translate("ProgListModel", progColumnTitle(c));
+        QVERIFY2(!translated.isEmpty(), progColumnTitle(c));
+        QCOMPARE(model.headerData(c, Qt::Horizontal).toString(), translated);
+    }
+    QVERIFY(model.rowCount() > 0);
+    QCOMPARE(model.index(0, static_cast<int>(ProgColumn::TvRadioType)).data().toString(),
+             QStringLiteral("电视"));
+    QCOMPARE(actionText(*s.frame, "actionOpen"), QStringLiteral("打开(&O)..."));
+}
+
+void TestTranslations::languageMenu()
+{
+    Started s(QStringLiteral("en"));
+    auto *menu = s.frame->findChild<QMenu *>(QStringLiteral("menuLanguage"));
+    QVERIFY(menu);
+    QVERIFY(s.frame->findChild<QMenu *>(QStringLiteral("menuView"))->actions().contains(
+        menu->menuAction()));
+    QAction *system = s.frame->action(QStringLiteral("actionLanguageSystem"));
+    QAction *english = s.frame->action(QStringLiteral("actionLanguageEnglish"));
+    QAction *chinese = s.frame->action(QStringLiteral("actionLanguageChinese"));
+    QCOMPARE(menu->actions(), (QList<QAction *>{system, english, chinese}));
+    QCOMPARE(chinese->text(), QStringLiteral("简体中文(&C)"));
+    // The stored choice is marked.
+    QVERIFY(english->isChecked() && !system->isChecked() && !chinese->isChecked());
+
+    // A new choice is stored at once and the user learns when it applies.
+    chinese->trigger();
+    QCOMPARE(Settings::language(), QStringLiteral("zh_CN"));
+    QVERIFY(chinese->isChecked() && !english->isChecked());
+    QCOMPARE(s.prompts.messages.size(), 1);
+    QVERIFY(s.prompts.messages.first().text.contains(QLatin1String("next start")));
+    // Choosing it again changes nothing and says nothing; a second click keeps the mark.
+    chinese->trigger();
+    QVERIFY(chinese->isChecked());
+    QCOMPARE(s.prompts.messages.size(), 1);
+    system->trigger();
+    QCOMPARE(Settings::language(), QString());
+    QCOMPARE(s.prompts.messages.size(), 2);
+}
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
