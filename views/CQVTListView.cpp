@@ -132,6 +132,9 @@ void CQVTListView::changeEvent(QEvent *event)
 int CQVTListView::fillProgList(uint32_t satId, uint32_t tpId)
 {
     m_model->fill(m_doc.editState().u8ProgTypeMask, satId, tpId);
+    // Laid out now rather than from the reset's zero-time timer, which would paint the
+    // list a second time after the first paint.
+    doItemsLayout();
     // A reset drops the view's selection without a selectionChanged signal; the rows the
     // commands would act on are gone, so the shared selection goes too.
     m_doc.editState().clearSelection();
