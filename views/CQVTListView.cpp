@@ -1,6 +1,7 @@
 #include "CQVTListView.h"
 
 #include "CQVTFormView.h"
+#include "CellDelegate.h"
 
 #include "db/queries.h"
 #include "doc/CQVTDoc.h"
@@ -31,6 +32,7 @@ CQVTListView::CQVTListView(CQVTDoc &doc, QWidget *parent)
     setObjectName(QStringLiteral("listView"));
     setAccessibleName(QStringLiteral("Programs"));
     setModel(m_model);
+    setItemDelegate(new CellDelegate(this));
 
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -1,6 +1,7 @@
 #include "CQVTTreeView.h"
 
 #include "CQVTListView.h"
+#include "CellDelegate.h"
 
 #include "db/queries.h"
 #include "doc/CQVTDoc.h"
@@ -47,6 +48,7 @@ CQVTTreeView::CQVTTreeView(CQVTDoc &doc, QWidget *parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setRootIsDecorated(true);
     setUniformRowHeights(true);
+    setItemDelegate(new CellDelegate(this));
     // Transponder labels are long; scroll sideways instead of cutting them. The column is
     // fitted when the visible rows change, not on every layout pass.
     header()->setStretchLastSection(false);

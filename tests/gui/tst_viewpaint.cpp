@@ -1,8 +1,15 @@
-// What the program list and the tree paint: a refill or a rebuild paints each view once.
+// What the program list and the tree paint: the cell delegate draws every look's cells as
+// the style's own delegate draws them, and a refill or a rebuild paints each view once.
 
 #include "helpers/MainRoadFixture.h"
 
+#include "app/AppLooks.h"
+#include "views/CellDelegate.h"
 
+#include <QHeaderView>
+#include <QImage>
+#include <QItemSelectionModel>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 namespace {
@@ -63,9 +70,64 @@ class TestViewPaint : public QObject
     Q_OBJECT
 
 private slots:
+    void cellsLookAsTheStyleDrawsThem();
     void refillPaintsTheListOnce();
     void rebuildPaintsTheTreeOnce();
 };
+
+// For each look the list and the tree are grabbed with the style's delegate and with the
+// cell delegate. Both draw the same glyphs at the same positions with the same pens, so the
+// images must be equal pixel for pixel: no tolerance.
+void TestViewPaint::cellsLookAsTheStyleDrawsThem()
+{
+    MainRoad r;
+    DbBuilder b = paintList();
+    QVERIFY(r.openBuilt(b));
+    r.frame->resize(1000, 700);
+    // A selected row, a current cell with its focus frame, an open satellite with its
+    // transponders and the tree's current item.
+    r.list()->setFocus();
+    r.list()->selectionModel()->select(r.list()->model().index(2, 0),
+                                       QItemSelectionModel::ClearAndSelect
+                                           | QItemSelectionModel::Rows);
+    r.list()->selectionModel()->setCurrentIndex(r.list()->model().index(4, 1),
+                                                QItemSelectionModel::NoUpdate);
+    r.satItem(1)->setExpanded(true);
+    r.tree()->setCurrentItem(r.tpItem(1, 0));
+    // The names' columns as a user may widen one and narrow another.
+    r.list()->setColumnWidth(static_cast<int>(ProgColumn::ServiceName), 150);
+
+    QStyledItemDelegate styleDelegate;
+    const auto grabBoth = [&styleDelegate](QAbstractItemView *view) {
+        QAbstractItemDelegate *own = view->itemDelegate();
+        QVERIFY(qobject_cast<CellDelegate *>(own));
+        view->setItemDelegate(&styleDelegate);
+        const QImage expected = view->viewport()->grab().toImage();
+        view->setItemDelegate(own);
+        const QImage actual = view->viewport()->grab().toImage();
+        QCOMPARE(actual.size(), expected.size());
+        if (actual != expected) {
+            int differing = 0;
+            for (int y = 0; y < actual.height(); ++y) {
+                for (int x = 0; x < actual.width(); ++x)
+                    differing += actual.pixel(x, y) != expected.pixel(x, y);
+            }
+            expected.save(QDir::temp().filePath(view->objectName() + QStringLiteral("-style.png")));
+            actual.save(QDir::temp().filePath(view->objectName() + QStringLiteral("-cells.png")));
+            QFAIL(qPrintable(QStringLiteral("%1: %2 pixels differ (images in %3)")
+                                 .arg(view->objectName())
+                                 .arg(differing)
+                                 .arg(QDir::tempPath())));
+        }
+    };
+    for (const int look : AppLooks::lookIds()) {
+        AppLooks::applyLook(look, r.frame.get());
+        settle();
+        qInfo("look %d", look);
+        grabBoth(r.list());
+        grabBoth(r.tree());
+    }
+}
 
 void TestViewPaint::refillPaintsTheListOnce()
 {
