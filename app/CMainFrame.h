@@ -88,6 +88,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -120,4 +121,5 @@ private:
     QLabel *m_docLabel = nullptr;
     QList<QAction *> m_editActions;
     bool m_panesSized = false;
+    bool m_iconSet = false;
 };
