@@ -41,6 +41,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QUndoView>
 
@@ -58,7 +59,7 @@ CMainFrame::CMainFrame(CQVTApp &app, QWidget *parent)
 {
     setObjectName(QStringLiteral("mainFrame"));
     setWindowTitle(QStringLiteral("Velorin"));
-    setWindowIcon(Icons::app());
+    // The application icon comes after the first frame (see paintEvent).
 
     // The stored look first, so every pane and bar is built in its style and palette at
     // once. It is written back: a first run stores the default.
@@ -161,6 +162,18 @@ void CMainFrame::showEvent(QShowEvent *event)
     // makes them taller than the usual 50 px.
     const int bar = std::max(kFilterBarHeight, m_form->sizeHint().height());
     m_wndRightSplitter->setSizes({bar, std::max(0, h - bar)});
+}
+
+void CMainFrame::paintEvent(QPaintEvent *event)
+{
+    QMainWindow::paintEvent(event);
+    // A window system takes the icon in all its sizes, each decoded from its image, which
+    // the user would wait for before the window's first frame. It is set as soon as that
+    // frame is complete instead.
+    if (!m_iconSet) {
+        m_iconSet = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(Icons::app()); });
+    }
 }
 
 void CMainFrame::createActions()

@@ -97,6 +97,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -134,4 +135,5 @@ private:
     QLabel *m_docLabel = nullptr;
     QList<QAction *> m_editActions;
     bool m_panesSized = false;
+    bool m_iconSet = false;
 };

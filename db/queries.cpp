@@ -1,10 +1,32 @@
 #include "queries.h"
 
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 
 namespace {
+
+// Appends value as printf's "%-<width>d" does: left-aligned, padded with spaces to width.
+// The tree builds a label like this for each of up to 2500 transponders per rebuild, where
+// the formatted print was a tenth of the rebuild's time.
+void appendLeft(std::string &out, long long value, std::size_t width)
+{
+    std::array<char, 24> digits{};
+    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    const auto n = static_cast<std::size_t>(result.ptr - digits.data());
+    out.append(digits.data(), n);
+    if (n < width)
+        out.append(width - n, ' ');
+}
+
+// The same for text ("%-<width>s"): never cut, padded to width.
+void appendLeft(std::string &out, std::string_view text, std::size_t width)
+{
+    out.append(text);
+    if (text.size() < width)
+        out.append(width - text.size(), ' ');
+}
 
 template<typename... Args>
 std::string format(const char *fmt, Args... args)
@@ -118,17 +140,38 @@ std::string tpLabel(const UserDb &db, int tpIndex)
     if (r < 0)
         return std::string();
     const TpRecord &t = db.tps[r];
-    const std::string name(fieldText(t.acName));
-    return format("%s-%d-%d-%s", name.c_str(), int(t.u16Freq), int(t.u16SymbolRate),
-                  polarizationName(t.u8Pol));
+    // "%s-%d-%d-%s": every shown list row asks for it.
+    std::string label;
+    label.reserve(64);
+    appendLeft(label, fieldText(t.acName), 0);
+    label += '-';
+    appendLeft(label, t.u16Freq, 0);
+    label += '-';
+    appendLeft(label, t.u16SymbolRate, 0);
+    label += '-';
+    label += polarizationName(t.u8Pol);
+    return label;
 }
 
 std::string formatTpLabel(unsigned position, const TpRecord &tp)
 {
-    const std::string name(fieldText(tp.acName));
-    return format("[position:%-4d]-[index:%-4d]-[%-16s]-[%-5d]-[%-5d]-[%-10s]",
-                  static_cast<int>(position), int(tp.u16TpIndex), name.c_str(),
-                  int(tp.u16Freq), int(tp.u16SymbolRate), polarizationName(tp.u8Pol));
+    // "[position:%-4d]-[index:%-4d]-[%-16s]-[%-5d]-[%-5d]-[%-10s]"
+    std::string label;
+    label.reserve(96);
+    label += "[position:";
+    appendLeft(label, static_cast<int>(position), 4);
+    label += "]-[index:";
+    appendLeft(label, tp.u16TpIndex, 4);
+    label += "]-[";
+    appendLeft(label, fieldText(tp.acName), 16);
+    label += "]-[";
+    appendLeft(label, tp.u16Freq, 5);
+    label += "]-[";
+    appendLeft(label, tp.u16SymbolRate, 5);
+    label += "]-[";
+    appendLeft(label, std::string_view(polarizationName(tp.u8Pol)), 10);
+    label += ']';
+    return label;
 }
 
 std::string progDialogTpText(const TpRecord &tp)

@@ -6,13 +6,18 @@
 #include "app/CMainFrame.h"
 #include "app/CQVTApp.h"
 #include "app/Translations.h"
+#include "views/CQVTListView.h"
 #include "dialogs/FileNames.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QEvent>
+#include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -46,6 +51,32 @@ int answerWithoutDisplay(int argc, char *argv[])
     }
     return -1;
 }
+
+// QVT_EXIT_AFTER_FIRST_FRAME set: the process ends as soon as the window has shown its first
+// frame with the program list painted (filled when a file was given), for timing the start
+// from outside. Nothing is saved, so it ends at once, without tearing the window down.
+class ExitAfterFirstFrame : public QObject
+{
+public:
+    explicit ExitAfterFirstFrame(QWidget *list) { list->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            // The frame is complete once this paint pass has put it on the screen.
+            QTimer::singleShot(0, [] {
+                std::fflush(nullptr);
+                std::_Exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    bool m_seen = false;
+};
 
 } // namespace
 
@@ -82,5 +113,8 @@ int main(int argc, char *argv[])
     frame.show();
     if (!files.isEmpty())
         frame.openFile(files.first());
+    std::unique_ptr<ExitAfterFirstFrame> exitAfterFirstFrame;
+    if (!qEnvironmentVariableIsEmpty("QVT_EXIT_AFTER_FIRST_FRAME"))
+        exitAfterFirstFrame = std::make_unique<ExitAfterFirstFrame>(frame.listView()->viewport());
     return QApplication::exec();
 }

@@ -3,7 +3,10 @@
 #include <QTextCodec>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <functional>
+#include <string>
 
 namespace gbk {
 
@@ -31,7 +34,25 @@ QString decode(std::string_view bytes)
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (ascii)
         return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    return codec()->toUnicode(bytes.data(), static_cast<int>(bytes.size()));
+    // The same names come back again and again (a transponder's name in every label and
+    // list row of its programs, the names of the rows being repainted), so the last texts
+    // decoded are kept, one per slot of a small table chosen by the bytes' hash. A slot
+    // holds a copy of its bytes, so a hit is exact. Each thread has its own table.
+    struct Slot
+    {
+        std::string bytes;
+        QString text;
+        bool used = false;
+    };
+    constexpr std::size_t kSlots = 512;
+    thread_local std::array<Slot, kSlots> cache;
+    Slot &slot = cache[std::hash<std::string_view>{}(bytes) % kSlots];
+    if (slot.used && slot.bytes == bytes)
+        return slot.text;
+    slot.text = codec()->toUnicode(bytes.data(), static_cast<int>(bytes.size()));
+    slot.bytes.assign(bytes.data(), bytes.size());
+    slot.used = true;
+    return slot.text;
 }
 
 QString decodeField(const char *field, std::size_t size)

@@ -1,6 +1,7 @@
 #include "CQVTListView.h"
 
 #include "CQVTFormView.h"
+#include "CellDelegate.h"
 
 #include "db/queries.h"
 #include "doc/CQVTDoc.h"
@@ -32,6 +33,7 @@ CQVTListView::CQVTListView(CQVTDoc &doc, QWidget *parent)
     setObjectName(QStringLiteral("listView"));
     setAccessibleName(tr("Programs"));
     setModel(m_model);
+    setItemDelegate(new CellDelegate(this));
 
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -149,6 +151,7 @@ void CQVTListView::sortByColumn(int column, Qt::SortOrder order)
                                      es.u32SelProgKeys.begin() + es.u32SelProgCount);
     const uint32_t current = es.u32CurIndex;
     m_model->sortBy(column, order);
+    doItemsLayout(); // one paint, as after a refill
     showSortIndicator();
     if (keys.empty()) {
         scrollToTop();
@@ -335,6 +338,9 @@ int CQVTListView::fillProgList(uint32_t satId, uint32_t tpId)
 {
     EditState &es = m_doc.editState();
     m_model->fill(es.u8ProgTypeMask, satId, tpId, es.search);
+    // Laid out now rather than from the reset's zero-time timer, which would paint the
+    // list a second time after the first paint.
+    doItemsLayout();
     // A new view starts at its beginning, whatever the last one showed.
     scrollToTop();
     horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());

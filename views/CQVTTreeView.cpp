@@ -1,6 +1,7 @@
 #include "CQVTTreeView.h"
 
 #include "CQVTListView.h"
+#include "CellDelegate.h"
 
 #include "db/queries.h"
 #include "doc/CQVTDoc.h"
@@ -47,22 +48,33 @@ CQVTTreeView::CQVTTreeView(CQVTDoc &doc, QWidget *parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setRootIsDecorated(true);
     setUniformRowHeights(true);
+    setItemDelegate(new CellDelegate(this));
     // Transponder labels are long; scroll sideways instead of cutting them. The column is
     // fitted when the visible rows change, not on every layout pass.
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(0, QHeaderView::Interactive);
-    connect(this, &QTreeWidget::itemExpanded, this, [this] { fitColumn(); });
-    connect(this, &QTreeWidget::itemCollapsed, this, [this] { fitColumn(); });
+    // A rebuild opens satellites by the dozen and fits the column once at its end.
+    connect(this, &QTreeWidget::itemExpanded, this, [this] {
+        if (!m_building)
+            fitColumn();
+    });
+    connect(this, &QTreeWidget::itemCollapsed, this, [this] {
+        if (!m_building)
+            fitColumn();
+    });
     connect(&m_doc, &CQVTDoc::changed, this, &CQVTTreeView::onDocChanged);
     connect(&m_doc, &CQVTDoc::reset, this, &CQVTTreeView::onDocReset);
 }
 
 void CQVTTreeView::fitColumn()
 {
-    resizeColumnToContents(0);
+    // Measuring the column lays the items out at once, so the view paints once with the new
+    // items instead of again after its deferred layout. The width is set only when it
+    // changes: a resize repaints the column a second time.
+    const int fitted = std::max(sizeHintForColumn(0), viewport()->width());
     // Clicks right of a label still hit its row: the column spans at least the view.
-    if (columnWidth(0) < viewport()->width())
-        setColumnWidth(0, viewport()->width());
+    if (columnWidth(0) != fitted)
+        setColumnWidth(0, fitted);
 }
 
 CQVTTreeView::~CQVTTreeView() = default;
@@ -111,11 +123,12 @@ void CQVTTreeView::buildItems(int nSat, int nTp)
     m_nodesInUse = nSat;
 
     setUpdatesEnabled(false);
+    m_building = true;
     clear();
     addTopLevelItem(root);
     m_root = root;
     root->setExpanded(true);
-    fitColumn();
+    m_building = false;
     setUpdatesEnabled(true);
 }
 
@@ -124,6 +137,8 @@ int CQVTTreeView::rebuildTree(uint32_t nSat, uint32_t nTp)
     if (nSat > static_cast<uint32_t>(kMaxSat) || nTp > static_cast<uint32_t>(kMaxTp))
         return 0;
     buildItems(static_cast<int>(nSat), static_cast<int>(nTp));
+    doItemsLayout();
+    fitColumn();
     EditState &es = m_doc.editState();
     es.u32FilterSatId = kFilterAll;
     es.u32FilterTpId = kFilterAll;
@@ -142,12 +157,16 @@ void CQVTTreeView::rebuildKeepingState()
     const int hScroll = horizontalScrollBar()->value();
     buildItems(std::clamp(db.counts.iNumNet, 0, kMaxSat), std::clamp(db.counts.iNumTp, 0, kMaxTp));
     if (!open.isEmpty()) {
+        m_building = true;
         for (int i = 0; i < nodeCount(); ++i) {
             QTreeWidgetItem *item = m_nodes[static_cast<std::size_t>(i)].sat.item;
             if (open.contains(item->text(0)))
                 item->setExpanded(true);
         }
+        m_building = false;
     }
+    doItemsLayout();
+    fitColumn();
     horizontalScrollBar()->setValue(hScroll);
 }
 
@@ -241,6 +260,7 @@ void CQVTTreeView::onDocChanged(const DocChange &change)
 {
     const unsigned tables = change.change.tables;
     const UserDb &db = m_doc.db();
+    bool rebuilt = false;
     if (tables & cmd::kSats) {
         const bool sameSats = db.counts.iNumNet == nodeCount() && !(tables & cmd::kTps);
         if (sameSats) {
@@ -253,11 +273,13 @@ void CQVTTreeView::onDocChanged(const DocChange &change)
             }
         } else {
             rebuildKeepingState();
+            rebuilt = true;
         }
     } else if (tables & cmd::kTps) {
         syncTransponders(change.replay, change.change.satRow);
     }
-    if (tables & (cmd::kSats | cmd::kTps))
+    // A rebuild has fitted the column already.
+    if ((tables & (cmd::kSats | cmd::kTps)) && !rebuilt)
         fitColumn();
     showChanged(change);
 }

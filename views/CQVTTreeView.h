@@ -136,4 +136,6 @@ private:
     // Set when the platform turned the Menu key into a context-menu event: the key press
     // that follows must not open the menu a second time.
     bool m_menuKeyHandled = false;
+    // Set while items are made and opened: the column is fitted once afterwards.
+    bool m_building = false;
 };

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace {
 
 TpRecord namedTp(std::string_view name, uint16_t freq, uint16_t sr, uint8_t pol)
@@ -48,6 +50,44 @@ TEST(Texts, TransponderLabels)
     EXPECT_EQ(formatTpLabel(12, db->tps[0]),
               "[position:12  ]-[index:0   ]-[TP1             ]-[11778]-[27500]-[Horizontal]");
     EXPECT_EQ(progDialogTpText(db->tps[0]), "[TP1]-11778-27500-Horizontal");
+}
+
+// The labels are built without printf; they must read as its formats would print them, at
+// the widths' edges too: empty and full names, numbers that fill or overflow their fields.
+TEST(Texts, TransponderLabelsReadAsTheirPrintfFormats)
+{
+    struct Case
+    {
+        unsigned position;
+        uint16_t index, freq, sr;
+        uint8_t pol;
+        const char *name;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, 0, ""},
+        {9999, 9999, 99999 % 65536, 9999, 1, "ABCDEFGHIJKLMNO"},
+        {10000, 65535, 65535, 65535, 3, "ABCDEFGHIJKLMNOP"},
+        {4000000000u, 12, 10000, 12345, 255, "a b  "},
+    };
+    for (const Case &c : cases) {
+        TpRecord t = namedTp(c.name, c.freq, c.sr, c.pol);
+        t.u16TpIndex = c.index;
+        const std::string name(fieldText(t.acName));
+        char expected[256];
+        std::snprintf(expected, sizeof expected,
+                      "[position:%-4d]-[index:%-4d]-[%-16s]-[%-5d]-[%-5d]-[%-10s]",
+                      static_cast<int>(c.position), int(c.index), name.c_str(), int(c.freq),
+                      int(c.sr), polarizationName(c.pol));
+        EXPECT_EQ(formatTpLabel(c.position, t), expected) << c.position;
+
+        auto db = tb::newDb();
+        tb::addSat(*db);
+        db->tps[0] = t;
+        db->counts.iNumTp = 1;
+        std::snprintf(expected, sizeof expected, "%s-%d-%d-%s", name.c_str(), int(c.freq),
+                      int(c.sr), polarizationName(c.pol));
+        EXPECT_EQ(tpLabel(*db, c.index), expected) << c.position;
+    }
 }
 
 TEST(Views, MembershipByTypeThenTransponderThenSatellite)

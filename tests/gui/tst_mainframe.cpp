@@ -50,7 +50,8 @@ void TestMainFrame::captionAndPanes()
 {
     MainRoad r;
     QCOMPARE(r.frame->windowTitle(), QStringLiteral("Velorin"));
-    QVERIFY(!r.frame->windowIcon().isNull());
+    // The icon follows the first frame.
+    QTRY_VERIFY(!r.frame->windowIcon().isNull());
 
     // The tree takes a fifth of the width, the filter bar 50 pixels, the list the rest.
     const int w = r.frame->mainSplitter()->width();
