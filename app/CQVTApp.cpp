@@ -1,5 +1,6 @@
 #include "CQVTApp.h"
 
+#include "Diagnostics.h"
 #include "Settings.h"
 #include "dialogs/UserPrompts.h"
 
@@ -48,6 +49,8 @@ CQVTApp::CQVTApp(QObject *parent)
     , m_forward(std::make_unique<ForwardingPrompts>(m_prompts))
 {
     setApplicationInfo();
+    // The core's lines are for developers: they go to the logging, off unless asked for.
+    Diagnostics::routeCoreToLogging();
 }
 
 CQVTApp::~CQVTApp() = default;

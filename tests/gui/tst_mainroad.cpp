@@ -7,6 +7,7 @@
 #include "app/Settings.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QUndoStack>
@@ -93,6 +94,7 @@ private slots:
     void namesInAnyEncoding();
     void commandLineWithoutDisplay_data();
     void commandLineWithoutDisplay();
+    void diagnosticsOnlyWhenAsked();
 };
 
 void TestMainRoad::openShowsTheList()
@@ -532,6 +534,81 @@ void TestMainRoad::commandLineWithoutDisplay()
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), 0);
     QVERIFY(QString::fromLocal8Bit(p.readAllStandardOutput()).contains(expected));
+}
+
+// The editor started on a list writes nothing to the terminal; the core's lines (the
+// loader's counts) come on standard error through Qt's logging when --verbose or
+// QT_LOGGING_RULES asks for them.
+void TestMainRoad::diagnosticsOnlyWhenAsked()
+{
+    const QString qvt = QCoreApplication::applicationDirPath() + QStringLiteral("/../qvt");
+    if (!QFileInfo(qvt).isExecutable())
+        QSKIP("qvt is not built next to the tests");
+    MainRoad r;
+    DbBuilder b = smallList();
+    const QString file = r.path(QStringLiteral("list.bin"));
+    b.write(file);
+    QDir(r.path(QString())).mkpath(QStringLiteral("home/run"));
+    QFile::setPermissions(r.path(QStringLiteral("home/run")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    struct Case
+    {
+        const char *name;
+        QStringList options;
+        QString rules;
+        bool verbose;
+    };
+    // The quiet start comes last: it waits as long as a verbose start took to load.
+    const Case cases[] = {
+        {"--verbose", {QStringLiteral("--verbose")}, QString(), true},
+        {"QT_LOGGING_RULES", {}, QStringLiteral("velorin.core.debug=true"), true},
+        {"plain start", {}, QString(), false},
+    };
+    qint64 loadTime = 0;
+    for (const Case &c : cases) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("HOME"), r.path(QStringLiteral("home")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), r.path(QStringLiteral("home/config")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), r.path(QStringLiteral("home/run")));
+        env.remove(QStringLiteral("QT_LOGGING_RULES"));
+        if (!c.rules.isEmpty())
+            env.insert(QStringLiteral("QT_LOGGING_RULES"), c.rules);
+        p.setProcessEnvironment(env);
+        QElapsedTimer started;
+        started.start();
+        p.start(qvt, c.options + QStringList{file});
+        QVERIFY2(p.waitForStarted(20000), c.name);
+        QByteArray err;
+        if (c.verbose) {
+            QTRY_VERIFY2_WITH_TIMEOUT((err += p.readAllStandardError()).contains("iNumRadioProg"),
+                                      c.name, 30000);
+            loadTime = std::max(loadTime, started.elapsed());
+        } else {
+            QTest::qWait(int(std::max<qint64>(2 * loadTime, 2000)));
+        }
+        QVERIFY2(p.state() == QProcess::Running, c.name);
+        p.kill();
+        p.waitForFinished(10000);
+        err += p.readAllStandardError();
+        // The offscreen platform plugin says that it cannot pass size hints to a window
+        // system it does not have; that line is the test platform's, not the editor's.
+        QByteArrayList lines = err.split('\n');
+        lines.removeIf([](const QByteArray &line) {
+            return line.isEmpty() || line.contains("This plugin does not support");
+        });
+        err = lines.join('\n');
+        const QByteArray out = p.readAllStandardOutput();
+        if (c.verbose) {
+            QVERIFY2(err.contains("iNumNet 2"), err.constData());
+            QVERIFY2(out.isEmpty(), out.constData());
+        } else {
+            QVERIFY2(err.isEmpty(), err.constData());
+            QVERIFY2(out.isEmpty(), out.constData());
+        }
+    }
 }
 
 QTEST_MAIN(TestMainRoad)
