@@ -49,6 +49,11 @@ QString loadFailureMeaning(LoadError error)
     case LoadError::Unreadable:
         return QStringLiteral("The disk or the connection to it may have failed.");
     case LoadError::Empty:
+        return QStringLiteral("Choose the channel list file itself; a receiver names it "
+                              "userdb.bin.");
+    case LoadError::NotAChannelList:
+        return QStringLiteral("Choose a channel list file (userdb.bin) saved by a receiver "
+                              "or by this editor.");
     case LoadError::TooShort:
     case LoadError::Truncated:
         return QStringLiteral("The file is not a complete channel list; it may have been cut "
