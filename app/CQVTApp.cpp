@@ -26,6 +26,10 @@ public:
     {
         m_target->message(parent, caption, text);
     }
+    void warning(QWidget *parent, const QString &caption, const QString &text) override
+    {
+        m_target->warning(parent, caption, text);
+    }
     SaveChoice askSaveChanges(QWidget *parent) override
     {
         return m_target->askSaveChanges(parent);
