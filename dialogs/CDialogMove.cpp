@@ -63,6 +63,21 @@ CDialogMove::CDialogMove(const UserDb &db, const EditState &es, UserPrompts &pro
     m_rangeLabel->setText(hint);
     m_moveTo->setAccessibleDescription(hint);
     m_moveTo->setText(QString::number(m_min));
+    startOn(m_moveTo);
+}
+
+QString CDialogMove::placeRefusal(const cmd::Verdict &verdict, qint64 place) const
+{
+    if (verdict.refusal != cmd::Refusal::SamePlace)
+        return QString::fromStdString(verdict.why);
+    // In the numbers the user typed: the core counts satellite rows from 0.
+    const QString what = m_mode == EditMode::MoveSat ? tr("The satellite")
+        : m_mode == EditMode::MoveTp                 ? tr("The transponder")
+                                                     : tr("It");
+    return tr("%1 is already at place %2, so moving it there would change nothing.\n"
+              "Enter another place, or choose Cancel to leave it where it is.")
+        .arg(what)
+        .arg(place);
 }
 
 void CDialogMove::accept()
