@@ -37,6 +37,7 @@ CDialogMove::CDialogMove(const UserDb &db, const EditState &es, UserPrompts &pro
     outer->addWidget(buttons);
 
     QString hint;
+    m_mode = es.u8EditMode;
     switch (es.u8EditMode) {
     case EditMode::MoveSat:
         m_min = 1;
@@ -91,6 +92,13 @@ void CDialogMove::accept()
                                    .arg(m_max));
         return;
     }
-    m_u32MoveTo = static_cast<uint32_t>(*value);
+    const auto to = static_cast<uint32_t>(*value);
+    if (m_placeCheck) {
+        if (const cmd::Verdict v = m_placeCheck(to); !v) {
+            refuse(m_prompts, this, m_moveTo, placeRefusal(v, *value));
+            return;
+        }
+    }
+    m_u32MoveTo = to;
     QDialog::accept();
 }
