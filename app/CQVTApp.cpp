@@ -1,5 +1,6 @@
 #include "CQVTApp.h"
 
+#include "Diagnostics.h"
 #include "Settings.h"
 #include "dialogs/UserPrompts.h"
 
@@ -25,6 +26,10 @@ public:
     {
         m_target->message(parent, caption, text);
     }
+    void warning(QWidget *parent, const QString &caption, const QString &text) override
+    {
+        m_target->warning(parent, caption, text);
+    }
     SaveChoice askSaveChanges(QWidget *parent) override
     {
         return m_target->askSaveChanges(parent);
@@ -48,6 +53,8 @@ CQVTApp::CQVTApp(QObject *parent)
     , m_forward(std::make_unique<ForwardingPrompts>(m_prompts))
 {
     setApplicationInfo();
+    // The core's lines are for developers: they go to the logging, off unless asked for.
+    Diagnostics::routeCoreToLogging();
 }
 
 CQVTApp::~CQVTApp() = default;

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QWidget>
 
@@ -61,6 +62,13 @@ QString loadFailureMeaning(LoadError error)
                                     "The disk or the connection to it may have failed.");
         break;
     case LoadError::Empty:
+        meaning = QT_TRANSLATE_NOOP("FileCommands", "Choose the channel list file itself; a "
+                                                    "receiver names it userdb.bin.");
+        break;
+    case LoadError::NotAChannelList:
+        meaning = QT_TRANSLATE_NOOP("FileCommands", "Choose a channel list file (userdb.bin) "
+                                                    "saved by a receiver or by this editor.");
+        break;
     case LoadError::TooShort:
     case LoadError::Truncated:
         meaning = QT_TRANSLATE_NOOP("FileCommands",
@@ -97,6 +105,10 @@ FileCommands::FileCommands(CQVTApp &app, QWidget *window, CQVTFormView *form)
     , m_window(window)
     , m_form(form)
 {
+    m_recentFiles = Settings::recentFiles();
+    m_recentFiles.removeAll(QString());
+    m_recentFiles = m_recentFiles.mid(0, Settings::recentFileCount);
+
     m_new = new QAction(Icons::newDocument(), tr("New(&N)"), this);
     m_new->setObjectName(QStringLiteral("actionNew"));
     m_new->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -188,15 +200,19 @@ bool FileCommands::OnFileNew()
 
 bool FileCommands::OnFileOpen()
 {
+    // The question about unsaved changes comes first: the user decides about the list on
+    // the screen before looking for another one, and a cancelled question shows no file
+    // dialog at all.
+    if (!maySaveChanges())
+        return false;
     const QString path = m_app.prompts().getOpenFileName(m_window, binFilter());
     if (path.isEmpty())
         return false;
-    return openFile(path);
+    return loadFile(path);
 }
 
 bool FileCommands::openFile(const QString &path)
 {
-    // Asked once the file is chosen: a user who cancels the file dialog is not asked at all.
     if (!maySaveChanges())
         return false;
     return loadFile(path);
@@ -217,7 +233,7 @@ bool FileCommands::readList(const QString &path, UserDb &db, EditState &es)
     if (!result.ok()) {
         diag("MainFrm", __LINE__, "cannot load %s: %s\n", localPath(path).c_str(),
              loadErrorText(result).c_str());
-        m_app.prompts().message(
+        m_app.prompts().warning(
             m_window, noticeCaption(),
             //: %1 the file, %2 why the loader refused it, %3 what that means for the user
             tr("Could not open \"%1\".\n%2\n%3\nThe channel list shown was not changed.")
@@ -270,11 +286,22 @@ bool FileCommands::OnFileSave()
             return false;
         }
     }
-    const QString path = m_app.prompts().getSaveFileName(m_window, QStringLiteral("userdb.bin"),
+    const QString path = m_app.prompts().getSaveFileName(m_window, proposedSaveName(),
                                                          binFilter());
     if (path.isEmpty())
         return false;
     return saveTo(path);
+}
+
+QString FileCommands::proposedSaveName() const
+{
+    // A receiver reads its list under this one name, so it is always the name proposed;
+    // the folder is the open file's, where the user was working, not the start folder.
+    const QString name = QStringLiteral("userdb.bin");
+    const QString current = m_app.doc().filePath();
+    if (current.isEmpty())
+        return name;
+    return QDir(QFileInfo(FileNames::absolute(current)).path()).filePath(name);
 }
 
 bool FileCommands::saveTo(const QString &path)
@@ -302,23 +329,58 @@ bool FileCommands::saveTo(const QString &path)
     return true;
 }
 
+FileCommands::~FileCommands()
+{
+    // A list changed just before the window went away is still kept for the next start.
+    if (m_recentWritePending)
+        writeRecentFiles();
+}
+
 QStringList FileCommands::recentFiles() const
 {
-    QStringList files = Settings::recentFiles();
-    files.removeAll(QString());
-    return files.mid(0, Settings::recentFileCount);
+    return m_recentFiles;
 }
 
 void FileCommands::addRecentFile(const QString &path)
 {
-    // Writing the settings waits for the disk; a file that already heads the list (opened
-    // or saved again) needs no write.
-    const QStringList files = recentFiles();
-    if (!files.isEmpty()
-        && QDir::cleanPath(files.first()) == QDir::cleanPath(FileNames::absolute(path)))
+    // A file that already heads the list (opened or saved again) changes nothing.
+    const QString absolute = FileNames::absolute(path);
+    if (!m_recentFiles.isEmpty()
+        && QDir::cleanPath(m_recentFiles.first()) == QDir::cleanPath(absolute))
         return;
-    Settings::addRecentFile(path);
+    // The same file reached through another relative path is still the same entry.
+    m_recentFiles.removeIf(
+        [&](const QString &f) { return QDir::cleanPath(f) == QDir::cleanPath(absolute); });
+    m_recentFiles.prepend(absolute);
+    m_recentFiles = m_recentFiles.mid(0, Settings::recentFileCount);
     updateRecentActions();
+    scheduleRecentFilesWrite();
+}
+
+void FileCommands::setRecentFiles(const QStringList &files)
+{
+    m_recentFiles = files.mid(0, Settings::recentFileCount);
+    updateRecentActions();
+    scheduleRecentFilesWrite();
+}
+
+void FileCommands::scheduleRecentFilesWrite()
+{
+    // Writing the settings waits for the disk. Inside an open it would hold back the
+    // window's first look at the new list, so the write is queued behind the repaint the
+    // open asked for; the menu shows the new list at once.
+    if (m_recentWritePending)
+        return;
+    m_recentWritePending = true;
+    QMetaObject::invokeMethod(this, &FileCommands::writeRecentFiles, Qt::QueuedConnection);
+}
+
+void FileCommands::writeRecentFiles()
+{
+    if (!m_recentWritePending)
+        return;
+    m_recentWritePending = false;
+    Settings::setRecentFiles(m_recentFiles);
 }
 
 void FileCommands::updateRecentActions()
@@ -353,7 +415,6 @@ void FileCommands::openRecent(int index)
         // A file that is gone leaves the list, as it would never open again.
         QStringList files = recentFiles();
         files.removeAll(path);
-        Settings::setRecentFiles(files);
-        updateRecentActions();
+        setRecentFiles(files);
     }
 }

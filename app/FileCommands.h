@@ -36,6 +36,7 @@ class FileCommands : public QObject
 public:
     // form is the type filter bar that New sets back to "TV/Radio"; may be null.
     FileCommands(CQVTApp &app, QWidget *window, CQVTFormView *form = nullptr);
+    ~FileCommands() override;
 
 public: // actions
     QAction *newAction() const { return m_new; }
@@ -50,7 +51,7 @@ public: // commands
     // edit state, the tree's root alone, an empty list, type filter "TV/Radio", no file.
     // Returns whether it did.
     bool OnFileNew();
-    // Asks for a file and opens it (after maySaveChanges()). Returns whether it was loaded.
+    // After maySaveChanges(), asks for a file and opens it. Returns whether it was loaded.
     bool OnFileOpen();
     // Loads the file at path as "Open" does, after maySaveChanges(). Returns whether it was
     // loaded.
@@ -74,14 +75,22 @@ public: // commands
     bool maySaveChanges();
 
 public: // recent files
+    // The list as the menu shows it. A change reaches the settings once the window has
+    // caught up with it (queued), never inside the open or save that made it.
     QStringList recentFiles() const;
     void addRecentFile(const QString &path);
+    // Writes a queued change of the list now.
+    void writeRecentFiles();
 
 private:
     bool loadFile(const QString &path);
     // Loads the file into db and es, or tells the user why it cannot (both then unchanged).
     bool readList(const QString &path, UserDb &db, EditState &es);
+    // "userdb.bin" in the folder of the open file (just the name when no file is open).
+    QString proposedSaveName() const;
     void updateRecentActions();
+    void setRecentFiles(const QStringList &files);
+    void scheduleRecentFilesWrite();
     void openRecent(int index);
 
     CQVTApp &m_app;
@@ -94,4 +103,6 @@ private:
     QAction *m_recentNone = nullptr;
     std::array<QAction *, 4> m_recent{};
     std::function<void()> m_showProblems;
+    QStringList m_recentFiles;
+    bool m_recentWritePending = false;
 };

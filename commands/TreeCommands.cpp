@@ -133,9 +133,21 @@ void TreeCommands::updateActions()
 
 void TreeCommands::run(int (TreeCommands::*command)())
 {
-    if ((this->*command)() == 0)
-        m_prompts.message(dialogParent(), tr("Notice"),
-                          tr("Error Occurred!"));
+    m_failure.clear();
+    if ((this->*command)() != 0)
+        return;
+    // The receiver's editor says only "Error Occurred!"; the line under it says what went
+    // wrong and what to do about it.
+    QString text = tr("Error Occurred!");
+    if (!m_failure.isEmpty())
+        text += QLatin1Char('\n') + m_failure;
+    m_prompts.message(dialogParent(), tr("Notice"), text);
+}
+
+int TreeCommands::fail(const cmd::Verdict &verdict)
+{
+    m_failure = QString::fromStdString(verdict.why);
+    return 0;
 }
 
 QWidget *TreeCommands::dialogParent() const
@@ -180,7 +192,7 @@ int TreeCommands::OnAddSat()
     const cmd::Result res = m_doc.apply(
         tr("Add satellite %1").arg(gbk::decodeField(rec.acName)),
         [rec](UserDb &d, EditState &e) { return cmd::addSat(d, e, rec); });
-    return res.ok() ? 1 : 0;
+    return res.ok() ? 1 : fail(res.verdict);
 }
 
 int TreeCommands::OnEditSat()
@@ -199,7 +211,7 @@ int TreeCommands::OnEditSat()
     const cmd::Result res = m_doc.apply(
         tr("Edit satellite %1").arg(gbk::decodeField(rec.acName)),
         [i, rec](UserDb &d, EditState &e) { return cmd::editSat(d, e, i, rec); });
-    return res.ok() ? 1 : 0;
+    return res.ok() ? 1 : fail(res.verdict);
 }
 
 int TreeCommands::OnDeleteSat()
@@ -213,7 +225,7 @@ int TreeCommands::OnDeleteSat()
     const cmd::Result res = m_doc.apply(
         tr("Delete satellite %1").arg(satName(m_doc.db(), i)),
         [i](UserDb &d, EditState &e) { return cmd::deleteSatellite(d, e, i); });
-    return res.ok() ? 1 : 0;
+    return res.ok() ? 1 : fail(res.verdict);
 }
 
 int TreeCommands::OnMoveSat()
@@ -226,18 +238,21 @@ int TreeCommands::OnMoveSat()
         return 1;
     es.u32CurIndex = static_cast<uint32_t>(i);
     CDialogMove dialog(db, es, m_prompts, dialogParent());
+    // The dialog refuses what the move would refuse (its own place among them), so the
+    // user can try another place there.
+    dialog.setPlaceCheck([&db, i](uint32_t to) {
+        return cmd::canMoveSat(db, i, static_cast<int>(to) - 1);
+    });
     if (!accepted(m_prompts, dialog))
         return 1;
     const uint32_t t = dialog.m_u32MoveTo;
     if (t == 0 || t > static_cast<uint32_t>(db.counts.iNumNet))
-        return 0;
+        return fail(cmd::canMoveSat(db, i, static_cast<int>(t) - 1));
     const int d = static_cast<int>(t) - 1;
-    if (d == i)
-        return 1;
     const cmd::Result res = m_doc.apply(
         tr("Move satellite %1 to %2").arg(satName(db, i)).arg(t),
         [i, d](UserDb &u, EditState &e) { return cmd::moveSatellite(u, e, i, d); });
-    return res.ok() ? 1 : 0;
+    return res.ok() ? 1 : fail(res.verdict);
 }
 
 int TreeCommands::OnAddTp()
@@ -266,7 +281,7 @@ int TreeCommands::OnAddTp()
         [rec](UserDb &d, EditState &e) { return cmd::addTp(d, e, rec); });
     if (res.verdict.refusal == cmd::Refusal::Duplicate)
         reportDuplicate(db, rec, -1);
-    return res.ok() ? 1 : 0;
+    return res.ok() ? 1 : fail(res.verdict);
 }
 
 int TreeCommands::OnEditTp()
@@ -290,7 +305,7 @@ int TreeCommands::OnEditTp()
         [id, rec](UserDb &d, EditState &e) { return cmd::editTp(d, e, id, rec); });
     if (res.verdict.refusal == cmd::Refusal::Duplicate)
         reportDuplicate(db, rec, id);
-    return res.ok() ? 1 : 0;
+    return res.ok() ? 1 : fail(res.verdict);
 }
 
 int TreeCommands::OnDeleteTp()
@@ -306,7 +321,7 @@ int TreeCommands::OnDeleteTp()
     const cmd::Result res = m_doc.apply(
         tr("Delete transponder %1").arg(tpText(m_doc.db(), id)),
         [id](UserDb &d, EditState &e) { return cmd::deleteTransponder(d, e, id); });
-    return res.ok() ? 1 : 0;
+    return res.ok() ? 1 : fail(res.verdict);
 }
 
 int TreeCommands::OnMoveTp()
@@ -323,16 +338,23 @@ int TreeCommands::OnMoveTp()
     es.u32CurIndex = static_cast<uint32_t>(id);
     es.u32CurTpCount = static_cast<uint32_t>(count);
     CDialogMove dialog(db, es, m_prompts, dialogParent());
+    // Places count from 0 under the satellite; the place names the transponder whose row
+    // the moved one takes, and the core says whether that move can be made (not onto
+    // itself, the default "0" of the first transponder).
+    const auto targetAt = [this, sat](uint32_t place) {
+        return m_tree.tpId(m_tree.tpItem(sat, static_cast<int>(place)));
+    };
+    dialog.setPlaceCheck([&db, id, targetAt](uint32_t place) {
+        return cmd::canMoveTp(db, id, targetAt(place));
+    });
     if (!accepted(m_prompts, dialog))
         return 1;
     const uint32_t t = dialog.m_u32MoveTo;
-    if (t == static_cast<uint32_t>(pos) || t >= static_cast<uint32_t>(count))
-        return 0;
-    const int target = m_tree.tpId(m_tree.tpItem(sat, static_cast<int>(t)));
-    if (target < 0 || !cmd::canMoveTp(db, id, target))
-        return 0;
+    const int target = t < static_cast<uint32_t>(count) ? targetAt(t) : -1;
+    if (const cmd::Verdict v = cmd::canMoveTp(db, id, target); !v)
+        return fail(v);
     const cmd::Result res = m_doc.apply(
         tr("Move transponder %1 to %2").arg(tpText(db, id)).arg(t),
         [id, target](UserDb &d, EditState &e) { return cmd::moveTransponder(d, e, id, target); });
-    return res.ok() ? 1 : 0;
+    return res.ok() ? 1 : fail(res.verdict);
 }

@@ -55,6 +55,8 @@ private:
     static void enable(QAction *action, const cmd::Verdict &verdict);
     // Runs one command; a failure is reported as "Error Occurred!".
     void run(int (TreeCommands::*command)());
+    // Returns 0 (a failed command) and keeps why, the line "Error Occurred!" gets.
+    int fail(const cmd::Verdict &verdict);
     bool rootSelected() const;
     // The node row of the selected satellite item or of the selected transponder's
     // satellite, else -1.
@@ -64,6 +66,7 @@ private:
     CQVTDoc &m_doc;
     UserPrompts &m_prompts;
     CQVTTreeView &m_tree;
+    QString m_failure; // what went wrong in the command that ran last, and what to do
     QAction *m_addSat = nullptr;
     QAction *m_deleteSat = nullptr;
     QAction *m_editSat = nullptr;

@@ -19,6 +19,8 @@ namespace {
 
 constexpr const char *kModule = "db_analysis";
 constexpr uint32_t kDeadBeef = 0xDEADBEEFu;
+// What the writer puts before the counts; the receivers' own files start the same way.
+constexpr uint8_t kWriterTag[5] = {'d', 'b', '1', '5', 'S'};
 constexpr std::size_t kCountBlockSize = sizeof(DbCounts);
 
 // The largest image the loader can use: the 0xDEADBEEF header, the count block and every
@@ -194,6 +196,15 @@ const char *fileTypeName(uint32_t type)
 
 } // namespace
 
+bool hasChannelListMark(const uint8_t *image, std::size_t len)
+{
+    if (!image)
+        return false;
+    if (len >= 4 && readAt<uint32_t>(image) == kDeadBeef)
+        return true;
+    return len >= sizeof kWriterTag && std::memcmp(image, kWriterTag, sizeof kWriterTag) == 0;
+}
+
 LoadResult loadDb(UserDb &db, EditState &es, const uint8_t *image, std::size_t len)
 {
     LoadResult res;
@@ -208,8 +219,12 @@ LoadResult loadDb(UserDb &db, EditState &es, const uint8_t *image, std::size_t l
         res.form = HeaderForm::DeadBeef;
         c = 16;
     }
+    // Without a mark a file is told apart from a channel list by its counts alone; a file
+    // too short to hold them, or whose counts no channel list states (text, random bytes),
+    // is not a channel list at all, and its numbers would mean nothing to the user.
+    const bool marked = hasChannelListMark(image, len);
     if (len < c + kCountBlockSize) {
-        res.error = LoadError::TooShort;
+        res.error = marked ? LoadError::TooShort : LoadError::NotAChannelList;
         res.expectedSize = c + kCountBlockSize;
         return res;
     }
@@ -222,7 +237,7 @@ LoadResult loadDb(UserDb &db, EditState &es, const uint8_t *image, std::size_t l
     diag(nullptr, 0, "iNumTvProg %d\n", stored.iNumTvProg);
     diag(nullptr, 0, "iNumRadioProg %d\n", stored.iNumRadioProg);
     if (!countsWithinFileLimits(stored)) {
-        res.error = LoadError::CountsOutOfRange;
+        res.error = marked ? LoadError::CountsOutOfRange : LoadError::NotAChannelList;
         diag(kModule, __LINE__, "counts out of range, file refused\n");
         return res;
     }
@@ -367,6 +382,9 @@ std::string loadErrorText(const LoadResult &r)
         text += ", so it is not a channel list this editor can read.";
         return text;
     }
+    case LoadError::NotAChannelList:
+        return "The file is not a channel list: its first bytes are not the header of a "
+               "receiver's channel list, so nothing was loaded.";
     case LoadError::Truncated:
         std::snprintf(buf, sizeof buf,
                       "The file is shorter than its header announces: %d satellites, "

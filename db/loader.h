@@ -18,12 +18,18 @@ enum class LoadError {
     TooShort,         // shorter than its header and count block
     CountsOutOfRange, // a count outside 0..100 / 2500 / 6500 / 1470
     Truncated,        // shorter than the tables its counts announce
+    NotAChannelList,  // neither header form's mark and counts no channel list states
 };
 
 enum class HeaderForm {
     Tagged,    // 8-byte tag, counts at offset 8 (what the writer produces)
     DeadBeef,  // 16-byte header starting with 0xDEADBEEF, counts at offset 16
 };
+
+// Whether the first bytes carry a mark of a channel list: the 0xDEADBEEF header or the tag
+// the writer puts there. The loader reads any first 8 bytes as a tag, so the mark alone
+// decides nothing; it tells a damaged channel list from a file that never was one.
+bool hasChannelListMark(const uint8_t *image, std::size_t len);
 
 struct LoadResult
 {

@@ -37,6 +37,7 @@ CDialogMove::CDialogMove(const UserDb &db, const EditState &es, UserPrompts &pro
     outer->addWidget(buttons);
 
     QString hint;
+    m_mode = es.u8EditMode;
     switch (es.u8EditMode) {
     case EditMode::MoveSat:
         m_min = 1;
@@ -63,6 +64,21 @@ CDialogMove::CDialogMove(const UserDb &db, const EditState &es, UserPrompts &pro
     m_rangeLabel->setText(hint);
     m_moveTo->setAccessibleDescription(hint);
     m_moveTo->setText(QString::number(m_min));
+    startOn(m_moveTo);
+}
+
+QString CDialogMove::placeRefusal(const cmd::Verdict &verdict, qint64 place) const
+{
+    if (verdict.refusal != cmd::Refusal::SamePlace)
+        return QString::fromStdString(verdict.why);
+    // In the numbers the user typed: the core counts satellite rows from 0.
+    const QString what = m_mode == EditMode::MoveSat ? tr("The satellite")
+        : m_mode == EditMode::MoveTp                 ? tr("The transponder")
+                                                     : tr("It");
+    return tr("%1 is already at place %2, so moving it there would change nothing.\n"
+              "Enter another place, or choose Cancel to leave it where it is.")
+        .arg(what)
+        .arg(place);
 }
 
 void CDialogMove::accept()
@@ -76,6 +92,13 @@ void CDialogMove::accept()
                                    .arg(m_max));
         return;
     }
-    m_u32MoveTo = static_cast<uint32_t>(*value);
+    const auto to = static_cast<uint32_t>(*value);
+    if (m_placeCheck) {
+        if (const cmd::Verdict v = m_placeCheck(to); !v) {
+            refuse(m_prompts, this, m_moveTo, placeRefusal(v, *value));
+            return;
+        }
+    }
+    m_u32MoveTo = to;
     QDialog::accept();
 }

@@ -92,6 +92,8 @@ CDialogProgEdit::CDialogProgEdit(const UserDb &db, const EditState &es,
     if (es.u8EditMode == EditMode::AddProg && es.u32FilterTpId != kFilterAll)
         m_progRecord.u16TpIndex = static_cast<uint16_t>(es.u32FilterTpId);
     fill(db);
+    // The user starts on the name, with the preset selected to be typed over.
+    startOn(m_name);
 }
 
 void CDialogProgEdit::fill(const UserDb &db)
@@ -136,6 +138,8 @@ void CDialogProgEdit::fill(const UserDb &db)
 
 void CDialogProgEdit::accept()
 {
+    if (!m_name->acceptName(m_prompts, this))
+        return;
     const std::optional<int> type = selectedValue(m_progType);
     if (type != kProgTypeTv && type != kProgTypeRadio) {
         refuse(m_prompts, this, m_progType,

@@ -137,6 +137,8 @@ CDialogSatEdit::CDialogSatEdit(const UserDb &db, const EditState &es, UserPrompt
     m_longitude->setText(QString::number(static_cast<int32_t>(m_source.u32Longitude)));
 
     connect(m_lnbType, &QComboBox::activated, this, &CDialogSatEdit::OnCbnSelendokLnbType);
+    // The user starts on the name, with the preset selected to be typed over.
+    startOn(m_name);
 }
 
 void CDialogSatEdit::fillTone22k(unsigned lnbType)
@@ -164,6 +166,8 @@ void CDialogSatEdit::OnCbnSelendokLnbType(int index)
 void CDialogSatEdit::accept()
 {
     // Check in the order the fields are visited, so the first bad one gets the focus.
+    if (!m_name->acceptName(m_prompts, this))
+        return;
     const auto longitude = readNumber(m_longitude, kRangeU32, m_prompts, this);
     if (!longitude)
         return;

@@ -4,6 +4,8 @@
 #include "text/gbk.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QValidator>
 #include <QDialog>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string_view>
 
 namespace dialogfields {
@@ -120,6 +123,12 @@ void chainTabOrder(std::initializer_list<QWidget *> widgets)
     }
 }
 
+void startOn(QLineEdit *field)
+{
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+}
+
 void refuse(UserPrompts &prompts, QWidget *dialog, QWidget *field, const QString &text)
 {
     prompts.message(dialog, noticeCaption(), text);
@@ -143,9 +152,88 @@ std::optional<qint64> readNumber(QLineEdit *edit, NumberRange range, UserPrompts
     return std::nullopt;
 }
 
+namespace {
+
+// Takes text only while it fits the name field in GBK bytes.
+class GbkSizeValidator : public QValidator
+{
+public:
+    GbkSizeValidator(int maxBytes, QObject *parent)
+        : QValidator(parent)
+        , m_maxBytes(maxBytes)
+    {
+    }
+    void setMaxBytes(int maxBytes) { m_maxBytes = maxBytes; }
+    State validate(QString &input, int &) const override
+    {
+        return gbkSize(input) <= m_maxBytes ? Acceptable : Invalid;
+    }
+
+private:
+    int m_maxBytes;
+};
+
+} // namespace
+
+int gbkSize(const QString &text)
+{
+    return static_cast<int>(gbk::encodeCut(text, std::numeric_limits<int>::max()).size());
+}
+
+QStringList unencodableCharacters(const QString &text)
+{
+    QStringList found;
+    qsizetype from = 0;
+    while (from < text.size()) {
+        const std::optional<char32_t> c = gbk::firstUnencodable(text.mid(from));
+        if (!c)
+            break;
+        const QString one = QString::fromUcs4(&*c, 1);
+        if (!found.contains(one))
+            found << one;
+        const qsizetype at = text.indexOf(one, from);
+        from = (at < 0 ? from : at) + std::max<qsizetype>(one.size(), 1);
+    }
+    return found;
+}
+
 GbkNameEdit::GbkNameEdit(QWidget *parent)
     : QLineEdit(parent)
 {
+    setValidator(new GbkSizeValidator(std::numeric_limits<int>::max(), this));
+}
+
+bool GbkNameEdit::acceptName(UserPrompts &prompts, QWidget *dialog)
+{
+    if (!isEdited())
+        return true;
+    const QString field = accessibleName().isEmpty()
+        ? QCoreApplication::translate("GbkNameEdit", "Name")
+        : accessibleName();
+    if (text().trimmed().isEmpty()) {
+        // An empty name would be an invisible row in the tree and the list.
+        refuse(prompts, dialog, this,
+               QCoreApplication::translate("GbkNameEdit",
+                                           "%1 must not be empty: type a name.")
+                   .arg(field));
+        return false;
+    }
+    const QStringList bad = unencodableCharacters(text());
+    if (!bad.isEmpty()) {
+        QStringList quoted;
+        for (const QString &c : bad)
+            quoted << QStringLiteral("\u201C%1\u201D").arg(c);
+        refuse(prompts, dialog, this,
+               QCoreApplication::translate(
+                   "GbkNameEdit",
+                   "%1 holds characters the receiver cannot store: %2.\n"
+                   "Names are stored in GBK (Chinese, plain Latin letters, digits and common "
+                   "signs). Replace those characters, for example \u201C\u00F6\u201D with "
+                   "\u201Coe\u201D.")
+                   .arg(field, quoted.join(QStringLiteral(", "))));
+        return false;
+    }
+    return true;
 }
 
 void GbkNameEdit::setStoredName(const char *field, std::size_t size, int typingLimit)
@@ -155,8 +243,11 @@ void GbkNameEdit::setStoredName(const char *field, std::size_t size, int typingL
         zero ? static_cast<std::size_t>(static_cast<const char *>(zero) - field) : size;
     m_storedBytes = QByteArray(field, static_cast<qsizetype>(length));
     const QString decoded = gbk::decode(std::string_view(field, length));
-    // The typing limit must not cut a longer stored name on the way into the box.
+    // The typing limit must not cut a longer stored name on the way into the box; the
+    // field's bytes hold any stored name, so they stay the limit for what is typed.
     setMaxLength(std::max<int>(typingLimit, static_cast<int>(decoded.size())));
+    static_cast<GbkSizeValidator *>(const_cast<QValidator *>(validator()))
+        ->setMaxBytes(std::max(static_cast<int>(size), gbkSize(decoded)));
     setText(decoded);
     m_shownText = text();
 }

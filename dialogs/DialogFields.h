@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QLineEdit>
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <initializer_list>
@@ -62,6 +63,11 @@ std::optional<int> selectedValue(const QComboBox *combo);
 // Makes Tab visit the widgets in the given order.
 void chainTabOrder(std::initializer_list<QWidget *> widgets);
 
+// The field a dialog opens on, with its preset text selected, so what the user types
+// replaces the preset instead of joining it ("1" and a typed 3 must give 3, not 13).
+// Tab and a label's mnemonic select a field's text as they reach it (Qt does that).
+void startOn(QLineEdit *field);
+
 // Tells the user (caption "Notice") why OK cannot be taken and puts the focus on the field
 // to fix; the dialog stays open.
 void refuse(UserPrompts &prompts, QWidget *dialog, QWidget *field, const QString &text);
@@ -76,18 +82,36 @@ std::optional<qint64> readNumber(QLineEdit *edit, NumberRange range, UserPrompts
 // bytes are given back exactly, so names that are not valid GBK or are too long to type
 // survive an edit of other fields; edited text is encoded and cut to the field at a
 // character boundary.
+//
+// Typing stops where the field is full in GBK bytes (a Chinese character takes two), so a
+// typed name is stored whole. An edited name is checked by acceptName(): it may not be
+// empty and may hold only characters GBK has; a name left as it was shown is stored as it
+// was, even an empty one.
 class GbkNameEdit : public QLineEdit
 {
 public:
     explicit GbkNameEdit(QWidget *parent = nullptr);
 
+    // typingLimit is the most characters the receiver shows; the field's size in bytes
+    // limits the typing too.
     void setStoredName(const char *field, std::size_t size, int typingLimit);
     // Writes the name into field, zero padded over all size bytes.
     void storeName(char *field, std::size_t size) const;
+    // Whether the name can be stored as typed. When not, tells the user why (an empty
+    // name, the characters GBK cannot hold), puts the focus back on the box and returns
+    // false.
+    bool acceptName(UserPrompts &prompts, QWidget *dialog);
+    // Whether the text differs from the name as it was shown.
+    bool isEdited() const { return text() != m_shownText; }
 
 private:
     QByteArray m_storedBytes;
     QString m_shownText;
 };
+
+// The characters of text that GBK cannot hold, each once, in the order they first appear.
+QStringList unencodableCharacters(const QString &text);
+// The number of bytes text takes in GBK.
+int gbkSize(const QString &text);
 
 } // namespace dialogfields

@@ -118,6 +118,8 @@ DialogTpEdit::DialogTpEdit(const UserDb &db, const EditState &es, UserPrompts &p
     m_fec->setText(QString::number(m_shown.u8Fec));
     m_emmPid->setText(QString::number(m_shown.u16EmmPid));
     m_netId->setText(QString::number(m_shown.u16NetId));
+    // The user starts on the name, with the preset selected to be typed over.
+    startOn(m_name);
 }
 
 bool DialogTpEdit::selectSatellite(int position)
@@ -131,6 +133,8 @@ bool DialogTpEdit::selectSatellite(int position)
 
 void DialogTpEdit::accept()
 {
+    if (!m_name->acceptName(m_prompts, this))
+        return;
     const std::optional<int> satIndex = selectedValue(m_sat);
     if (!satIndex) {
         refuse(m_prompts, this, m_sat,

@@ -32,14 +32,25 @@ void WidgetPrompts::message(QWidget *parent, const QString &caption, const QStri
     QMessageBox::information(parent, caption, text, QMessageBox::Ok);
 }
 
+void WidgetPrompts::warning(QWidget *parent, const QString &caption, const QString &text)
+{
+    QMessageBox::warning(parent, caption, text, QMessageBox::Ok);
+}
+
 UserPrompts::SaveChoice WidgetPrompts::askSaveChanges(QWidget *parent)
 {
-    const auto answer = QMessageBox::question(
-        parent, QStringLiteral("Velorin"),
-        QCoreApplication::translate("UserPrompts",
-                                    "Save changes?\nThe channel list has changes that are not "
-                                    "saved."),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Velorin"),
+                    QCoreApplication::translate("UserPrompts",
+                                                "Save changes?\nThe channel list has changes "
+                                                "that are not saved."),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Save);
+    // Qt's own button texts carry no mnemonics; Alt+S and Alt+D answer without the mouse.
+    box.button(QMessageBox::Save)->setText(QCoreApplication::translate("UserPrompts", "&Save"));
+    box.button(QMessageBox::Discard)
+        ->setText(QCoreApplication::translate("UserPrompts", "&Discard"));
+    box.exec();
+    const QMessageBox::StandardButton answer = box.standardButton(box.clickedButton());
     switch (answer) {
     case QMessageBox::Save:
         return SaveChoice::Save;

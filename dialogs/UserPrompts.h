@@ -22,6 +22,11 @@ public:
                                     const QString &filter) = 0;
     // A message box with an OK button only.
     virtual void message(QWidget *parent, const QString &caption, const QString &text) = 0;
+    // The same with the warning icon, for something that failed (a file that did not open).
+    virtual void warning(QWidget *parent, const QString &caption, const QString &text)
+    {
+        message(parent, caption, text);
+    }
     // "Save changes?" with Save / Discard / Cancel.
     virtual SaveChoice askSaveChanges(QWidget *parent) = 0;
     // Runs an edit dialog modally and returns its result (QDialog::Accepted or Rejected).
@@ -38,6 +43,7 @@ public:
     QString getSaveFileName(QWidget *parent, const QString &initialName,
                             const QString &filter) override;
     void message(QWidget *parent, const QString &caption, const QString &text) override;
+    void warning(QWidget *parent, const QString &caption, const QString &text) override;
     SaveChoice askSaveChanges(QWidget *parent) override;
     int execDialog(QDialog &dialog) override;
     ProblemChoice askSaveWithProblems(QWidget *parent, const QString &text) override;

@@ -2,9 +2,11 @@
 //   qvt [FILE]      start the editor; a FILE is opened as "Open(&O)..." would
 //   qvt --help      usage, without a display
 //   qvt --version   version, without a display
+//   qvt --verbose   the diagnostic lines on standard error (Qt logging, "velorin.core")
 
 #include "app/CMainFrame.h"
 #include "app/CQVTApp.h"
+#include "app/Diagnostics.h"
 #include "app/Translations.h"
 #include "views/CQVTListView.h"
 #include "dialogs/FileNames.h"
@@ -31,6 +33,7 @@ const char kUsage[] =
     "Options:\n"
     "  -h, --help     show this help and exit\n"
     "  -v, --version  show the version and exit\n"
+    "  --verbose      write the program's diagnostic lines to standard error\n"
     "\n"
     "Qt's own options (-platform, -reverse, ...) are accepted too.\n";
 
@@ -99,10 +102,14 @@ int main(int argc, char *argv[])
     // every byte that is not UTF-8.
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("File to open."));
+    const QCommandLineOption verbose(QStringLiteral("verbose"));
+    parser.addOption(verbose);
     if (!parser.parse(QStringList{QStringLiteral("qvt")} + FileNames::arguments(argc, argv))) {
         std::fprintf(stderr, "qvt: %s\n%s", qPrintable(parser.errorText()), kUsage);
         return 2;
     }
+    if (parser.isSet(verbose))
+        Diagnostics::enableVerbose();
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
         std::fprintf(stderr, "qvt: give at most one file\n%s", kUsage);

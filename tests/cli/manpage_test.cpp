@@ -108,7 +108,7 @@ std::vector<HelpCase> helpCases()
     };
 #ifdef QVT_PATH
     cases.push_back({"editor", QVT_PATH, {"--help"}, "qvt", {"FILE", "-h", "--help",
-                                                             "--version"}});
+                                                             "--version", "--verbose"}});
 #endif
     return cases;
 }

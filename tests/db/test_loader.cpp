@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <string_view>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -274,9 +275,44 @@ std::vector<uint8_t> withCounts(bool deadBeef, DbCounts counts)
     return img.bytes();
 }
 
+std::vector<uint8_t> bytesOf(std::string_view text)
+{
+    return {text.begin(), text.end()};
+}
+
+// Bytes of a fixed pseudo-random sequence, the same on every run.
+std::vector<uint8_t> noise(std::size_t n)
+{
+    std::vector<uint8_t> b(n);
+    uint32_t x = 2463534242u;
+    for (uint8_t &v : b) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        v = static_cast<uint8_t>(x >> 24);
+    }
+    return b;
+}
+
+// Counts within every limit under a tag that is not the writer's: only the mark is foreign.
+std::vector<uint8_t> foreignTag(DbCounts counts)
+{
+    std::vector<uint8_t> b = withCounts(false, counts);
+    std::memcpy(b.data(), "XXXXXXXX", 8);
+    return b;
+}
+
 std::vector<Refusal> refusals()
 {
     return {
+        // Files that never were channel lists: no mark and counts that say nothing.
+        {"TextFile", bytesOf("# my channels\nZDF 11953 H 27500\nArte 10743 H 22000\n"),
+         LoadError::NotAChannelList},
+        {"RandomBytes", noise(4096), LoadError::NotAChannelList},
+        {"ShortTextFile", bytesOf("hello\n"), LoadError::NotAChannelList},
+        {"ForeignTagCountsOutOfRange", foreignTag({0, 0, 0, 101}), LoadError::NotAChannelList},
+        // A foreign tag with counts a list may state is read as a list: here a cut one.
+        {"ForeignTagTablesMissing", foreignTag({1, 0, 0, 1}), LoadError::Truncated},
         {"Empty", {}, LoadError::Empty},
         {"TaggedHeaderCut", cut(withCounts(false, {}), 1), LoadError::TooShort},
         {"DeadBeefHeaderCut", cut(withCounts(true, {}), 1), LoadError::TooShort},
@@ -308,6 +344,19 @@ TEST_P(Refusals, LeaveDatabaseAndEditStateUntouched)
 
 INSTANTIATE_TEST_SUITE_P(Loader, Refusals, testing::ValuesIn(refusals()),
                          [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Loader, NotAChannelListIsSaidWithoutTheHeadersNumbers)
+{
+    auto db = tb::newDb();
+    EditState es;
+    const LoadResult r = load(*db, es, noise(4096));
+    ASSERT_EQ(r.error, LoadError::NotAChannelList);
+    const std::string text = loadErrorText(r);
+    EXPECT_NE(text.find("not a channel list"), std::string::npos) << text;
+    // The numbers read from a file that is no list are noise to the user.
+    EXPECT_EQ(text.find("satellites"), std::string::npos) << text;
+    EXPECT_EQ(text.find(std::to_string(r.stored.iNumNet)), std::string::npos) << text;
+}
 
 TEST(Loader, ErrorTextsNameWhatWasWrong)
 {

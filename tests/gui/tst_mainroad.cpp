@@ -7,6 +7,7 @@
 #include "app/Settings.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QUndoStack>
@@ -93,6 +94,7 @@ private slots:
     void namesInAnyEncoding();
     void commandLineWithoutDisplay_data();
     void commandLineWithoutDisplay();
+    void diagnosticsOnlyWhenAsked();
 };
 
 void TestMainRoad::openShowsTheList()
@@ -144,26 +146,39 @@ void TestMainRoad::openRefused_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason"); // a word the message must contain
+    QTest::addColumn<QString>("absent"); // words it must not contain
 
-    QTest::newRow("empty file") << QStringLiteral("empty") << QStringLiteral("empty");
+    QTest::newRow("empty file")
+        << QStringLiteral("empty") << QStringLiteral("The file is empty")
+        << QStringLiteral("copied");
     QTest::newRow("shorter than its header")
-        << QStringLiteral("tiny") << QStringLiteral("short");
-    QTest::newRow("truncated tables") << QStringLiteral("truncated") << QStringLiteral("short");
+        << QStringLiteral("tiny") << QStringLiteral("short") << QString();
+    QTest::newRow("truncated tables")
+        << QStringLiteral("truncated") << QStringLiteral("short") << QString();
     QTest::newRow("satellite count 101")
-        << QStringLiteral("satcount") << QStringLiteral("101 satellites");
+        << QStringLiteral("satcount") << QStringLiteral("101 satellites") << QString();
     QTest::newRow("negative program count")
-        << QStringLiteral("negcount") << QStringLiteral("-1 TV programs");
-    QTest::newRow("missing file") << QStringLiteral("missing") << QStringLiteral("not exist");
-    QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("is a folder");
-    QTest::newRow("a FIFO") << QStringLiteral("fifo") << QStringLiteral("FIFO");
+        << QStringLiteral("negcount") << QStringLiteral("-1 TV programs") << QString();
+    QTest::newRow("a text file")
+        << QStringLiteral("text") << QStringLiteral("not a channel list")
+        << QStringLiteral("satellites");
+    QTest::newRow("random bytes")
+        << QStringLiteral("random") << QStringLiteral("not a channel list")
+        << QStringLiteral("satellites");
+    QTest::newRow("missing file")
+        << QStringLiteral("missing") << QStringLiteral("not exist") << QString();
+    QTest::newRow("a folder")
+        << QStringLiteral("folder") << QStringLiteral("is a folder") << QString();
+    QTest::newRow("a FIFO") << QStringLiteral("fifo") << QStringLiteral("FIFO") << QString();
     QTest::newRow("an endless device")
-        << QStringLiteral("device") << QStringLiteral("character device");
+        << QStringLiteral("device") << QStringLiteral("character device") << QString();
 }
 
 void TestMainRoad::openRefused()
 {
     QFETCH(QString, kind);
     QFETCH(QString, reason);
+    QFETCH(QString, absent);
 
     MainRoad r;
     DbBuilder good = smallList();
@@ -190,6 +205,18 @@ void TestMainRoad::openRefused()
         bytes[14] = char(0xff);
         bytes[15] = char(0xff);
         writeBytes(bad, bytes);
+    } else if (kind == QLatin1String("text")) {
+        writeBytes(bad, QByteArrayLiteral("ZDF;11953;H;27500\nArte;10743;H;22000\n"));
+    } else if (kind == QLatin1String("random")) {
+        QByteArray noise(2048, Qt::Uninitialized);
+        quint32 x = 2463534242u;
+        for (char &c : noise) {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            c = char(x >> 24);
+        }
+        writeBytes(bad, noise);
     } else if (kind == QLatin1String("missing")) {
         bad = r.path(QStringLiteral("nowhere/userdb.bin"));
     } else if (kind == QLatin1String("folder")) {
@@ -209,8 +236,12 @@ void TestMainRoad::openRefused()
     QCOMPARE(r.prompts.messages.size(), 1);
     const FakePrompts::Message &m = r.prompts.messages.first();
     QCOMPARE(m.caption, QStringLiteral("Notice"));
+    // A file that did not open is a failure: the warning icon, not the information one.
+    QVERIFY(m.warning);
     QVERIFY2(m.text.contains(QDir::toNativeSeparators(bad)), qPrintable(m.text));
     QVERIFY2(m.text.contains(reason, Qt::CaseInsensitive), qPrintable(m.text));
+    if (!absent.isEmpty())
+        QVERIFY2(!m.text.contains(absent, Qt::CaseInsensitive), qPrintable(m.text));
     QVERIFY2(m.text.contains(QStringLiteral("was not changed")), qPrintable(m.text));
     before.compare(Shown::of(r));
     QCOMPARE(r.selectedKeys(), keysBefore);
@@ -244,7 +275,9 @@ void TestMainRoad::saveWritesAndReports()
 
     QTest::keyClick(r.frame.get(), Qt::Key_S, Qt::ControlModifier);
 
-    QCOMPARE(r.prompts.saveInitialNames, QStringList{QStringLiteral("userdb.bin")});
+    // The receiver's name for its list, in the folder of the open file.
+    QCOMPARE(r.prompts.saveInitialNames,
+             QStringList{QFileInfo(r.path(QStringLiteral("userdb.bin"))).absoluteFilePath()});
     QCOMPARE(r.prompts.fileFilters.last(), QStringLiteral("bin Files (*.bin)"));
     QCOMPARE(r.prompts.messages.size(), 1);
     QCOMPARE(r.prompts.messages.first().caption, QStringLiteral("Notice"));
@@ -389,6 +422,13 @@ void TestMainRoad::recentFiles()
     DbBuilder b = smallList();
     QVERIFY(r.frame->action(QStringLiteral("actionRecentNone"))->isVisible());
     QVERIFY(r.openBuilt(b, QStringLiteral("one.bin")));
+    // The open itself writes no settings: the menu has the file at once, the settings get
+    // it once the window has caught up.
+    QVERIFY(r.frame->action(QStringLiteral("actionRecentFile1"))->isVisible());
+    QVERIFY(!QSettings().contains(QStringLiteral("RecentFiles")));
+    QCoreApplication::processEvents();
+    QCOMPARE(QSettings().value(QStringLiteral("RecentFiles")).toStringList(),
+             QStringList{QFileInfo(r.path(QStringLiteral("one.bin"))).absoluteFilePath()});
     DbBuilder other;
     other.sat(QStringLiteral("Solo"));
     QVERIFY(r.openBuilt(other, QStringLiteral("two.bin")));
@@ -401,6 +441,7 @@ void TestMainRoad::recentFiles()
     QVERIFY(first->text().endsWith(QStringLiteral("two.bin")));
     QVERIFY(second->text().endsWith(QStringLiteral("one.bin")));
     QCOMPARE(second->statusTip(), QStringLiteral("打开此文档"));
+    QCoreApplication::processEvents();
     QCOMPARE(QSettings().value(QStringLiteral("RecentFiles")).toStringList(),
              (QStringList{QFileInfo(r.path(QStringLiteral("two.bin"))).absoluteFilePath(),
                           QFileInfo(r.path(QStringLiteral("one.bin"))).absoluteFilePath()}));
@@ -417,6 +458,7 @@ void TestMainRoad::recentFiles()
         r.prompts.saveFiles.enqueue(r.path(QString::fromLatin1(name)));
         QVERIFY(r.frame->saveDocument());
     }
+    QCoreApplication::processEvents();
     const QStringList stored = QSettings().value(QStringLiteral("RecentFiles")).toStringList();
     QCOMPARE(stored.size(), 4);
     QVERIFY(stored.first().endsWith(QStringLiteral("s3.bin")));
@@ -480,6 +522,7 @@ void TestMainRoad::namesInAnyEncoding()
 
     // The settings file keeps the name's bytes: read afresh from a copy, as the next run
     // reads it.
+    QCoreApplication::processEvents();
     QSettings().sync();
     const QString copy = r.path(QStringLiteral("copy.ini"));
     QVERIFY(QFile::copy(QSettings().fileName(), copy));
@@ -532,6 +575,81 @@ void TestMainRoad::commandLineWithoutDisplay()
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), 0);
     QVERIFY(QString::fromLocal8Bit(p.readAllStandardOutput()).contains(expected));
+}
+
+// The editor started on a list writes nothing to the terminal; the core's lines (the
+// loader's counts) come on standard error through Qt's logging when --verbose or
+// QT_LOGGING_RULES asks for them.
+void TestMainRoad::diagnosticsOnlyWhenAsked()
+{
+    const QString qvt = QCoreApplication::applicationDirPath() + QStringLiteral("/../qvt");
+    if (!QFileInfo(qvt).isExecutable())
+        QSKIP("qvt is not built next to the tests");
+    MainRoad r;
+    DbBuilder b = smallList();
+    const QString file = r.path(QStringLiteral("list.bin"));
+    b.write(file);
+    QDir(r.path(QString())).mkpath(QStringLiteral("home/run"));
+    QFile::setPermissions(r.path(QStringLiteral("home/run")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    struct Case
+    {
+        const char *name;
+        QStringList options;
+        QString rules;
+        bool verbose;
+    };
+    // The quiet start comes last: it waits as long as a verbose start took to load.
+    const Case cases[] = {
+        {"--verbose", {QStringLiteral("--verbose")}, QString(), true},
+        {"QT_LOGGING_RULES", {}, QStringLiteral("velorin.core.debug=true"), true},
+        {"plain start", {}, QString(), false},
+    };
+    qint64 loadTime = 0;
+    for (const Case &c : cases) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("HOME"), r.path(QStringLiteral("home")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), r.path(QStringLiteral("home/config")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), r.path(QStringLiteral("home/run")));
+        env.remove(QStringLiteral("QT_LOGGING_RULES"));
+        if (!c.rules.isEmpty())
+            env.insert(QStringLiteral("QT_LOGGING_RULES"), c.rules);
+        p.setProcessEnvironment(env);
+        QElapsedTimer started;
+        started.start();
+        p.start(qvt, c.options + QStringList{file});
+        QVERIFY2(p.waitForStarted(20000), c.name);
+        QByteArray err;
+        if (c.verbose) {
+            QTRY_VERIFY2_WITH_TIMEOUT((err += p.readAllStandardError()).contains("iNumRadioProg"),
+                                      c.name, 30000);
+            loadTime = std::max(loadTime, started.elapsed());
+        } else {
+            QTest::qWait(int(std::max<qint64>(2 * loadTime, 2000)));
+        }
+        QVERIFY2(p.state() == QProcess::Running, c.name);
+        p.kill();
+        p.waitForFinished(10000);
+        err += p.readAllStandardError();
+        // The offscreen platform plugin says that it cannot pass size hints to a window
+        // system it does not have; that line is the test platform's, not the editor's.
+        QByteArrayList lines = err.split('\n');
+        lines.removeIf([](const QByteArray &line) {
+            return line.isEmpty() || line.contains("This plugin does not support");
+        });
+        err = lines.join('\n');
+        const QByteArray out = p.readAllStandardOutput();
+        if (c.verbose) {
+            QVERIFY2(err.contains("iNumNet 2"), err.constData());
+            QVERIFY2(out.isEmpty(), out.constData());
+        } else {
+            QVERIFY2(err.isEmpty(), err.constData());
+            QVERIFY2(out.isEmpty(), out.constData());
+        }
+    }
 }
 
 QTEST_MAIN(TestMainRoad)

@@ -382,6 +382,7 @@ void TestShell::unsavedChanges()
     else if (answer == QLatin1StringView("save fails"))
         run.prompts.saveFiles.enqueue(path(QStringLiteral("no such folder/saved.bin")));
 
+    const int openAskedBefore = run.prompts.openAsked;
     bool wentOn = false;
     if (way == QLatin1StringView("close")) {
         wentOn = run.frame->close();
@@ -400,6 +401,10 @@ void TestShell::unsavedChanges()
 
     QCOMPARE(wentOn, goesOn);
     QCOMPARE(run.prompts.saveChangesAsked, answer == QLatin1StringView("clean") ? 0 : 1);
+    // Open asks about the changes before it shows the file dialog: a list the user keeps
+    // (cancel, or a save that did not happen) shows none.
+    QCOMPARE(run.prompts.openAsked - openAskedBefore,
+             way == QLatin1StringView("open") && goesOn ? 1 : 0);
     QCOMPARE(run.prompts.saveAsked, answer.startsWith(QLatin1StringView("save")) ? 1 : 0);
     // Only a save that was asked for and succeeded writes a file, with the edited list.
     QCOMPARE(programsIn(saved), answer == QLatin1StringView("save") ? programs : -1);

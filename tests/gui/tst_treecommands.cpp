@@ -637,7 +637,11 @@ void TestTreeCommands::duplicateTransponder()
     choose(r, r.tpItem(0, 0), "actionAddTp");
 
     if (duplicate) {
-        QCOMPARE(messageTexts(r.prompts), QStringList{u"Notice: Error Occurred!"_qs});
+        // The receiver's words, and a line with what went wrong and what to do.
+        QCOMPARE(messageTexts(r.prompts),
+                 QStringList{u"Notice: Error Occurred!\nThe satellite already has this "
+                             "transponder (10971 MHz, 27500 kS/s, Vertical) as index 1. Change "
+                             "the frequency, symbol rate or polarization."_qs});
         QCOMPARE(diag.lines.size(), 1);
         QVERIFY2(diag.lines.first().contains(u"10971/27500/Vertical"_qs)
                      && diag.lines.first().contains(u"TP 1 "_qs),
@@ -828,8 +832,15 @@ void TestTreeCommands::moveRefused_data()
                                     << u"Notice: Enter a number from 1 to 3."_qs;
     QTest::newRow("satellite past the last") << u"actionMoveSat"_qs << u"4"_qs
                                              << u"Notice: Enter a number from 1 to 3."_qs;
-    QTest::newRow("transponder to its own place") << u"actionMoveTp"_qs << u"1"_qs
-                                                  << u"Notice: Error Occurred!"_qs;
+    // Refused in the dialog itself, which stays open for another place.
+    QTest::newRow("satellite to its own place")
+        << u"actionMoveSat"_qs << u"2"_qs
+        << u"Notice: The satellite is already at place 2, so moving it there would change "
+           "nothing.\nEnter another place, or choose Cancel to leave it where it is."_qs;
+    QTest::newRow("transponder to its own place")
+        << u"actionMoveTp"_qs << u"1"_qs
+        << u"Notice: The transponder is already at place 1, so moving it there would change "
+           "nothing.\nEnter another place, or choose Cancel to leave it where it is."_qs;
     QTest::newRow("transponder to the count") << u"actionMoveTp"_qs << u"4"_qs
                                               << u"Notice: Enter a number from 0 to 3."_qs;
 }

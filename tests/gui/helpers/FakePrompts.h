@@ -17,6 +17,7 @@ public:
     {
         QString caption;
         QString text;
+        bool warning = false; // shown with the warning icon
     };
 
     // Answers, consumed in order. An empty queue answers "cancel".
@@ -56,6 +57,10 @@ public:
     void message(QWidget *, const QString &caption, const QString &text) override
     {
         messages.append({caption, text});
+    }
+    void warning(QWidget *, const QString &caption, const QString &text) override
+    {
+        messages.append({caption, text, true});
     }
     SaveChoice askSaveChanges(QWidget *) override
     {
