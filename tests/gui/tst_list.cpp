@@ -340,9 +340,11 @@ void TestList::rightClicks()
     QCOMPARE(keysAtCommand, expectedKeys);
     QCOMPARE(r.menusShown, 1);
     QCOMPARE(r.lastMenu->texts,
-             qsl({"Add New Program", "Delete Program", "Edit Program", "Move Program"}));
+             qsl({"Add New Program", "Delete Program", "Edit Program", "Move Program", "",
+                  "Export S&hown Programs..."}));
     QCOMPARE(r.lastMenu->objectNames,
-             qsl({"actionAddProg", "actionDeleteProg", "actionEditProg", "actionMoveProg"}));
+             qsl({"actionAddProg", "actionDeleteProg", "actionEditProg", "actionMoveProg", "",
+                  "actionExportShown"}));
     QCOMPARE(r.lastMenu->pos, r.list()->viewport()->mapToGlobal(pos) + QPoint(40, 0));
     // "Delete Program" is offered only when there is a selection to delete.
     QCOMPARE(commands, after.isEmpty() ? QStringList() : QStringList{u"actionDeleteProg"_qs});

@@ -258,7 +258,8 @@ void TestShell::barsAndWindowSurviveRestart()
             offered << c.title + QStringLiteral(": ") + names.join(QLatin1Char(' '));
         }
         QCOMPARE(offered,
-                 qsl({"File: actionNew actionOpen actionSaveAs actionExit",
+                 qsl({"File: actionNew actionOpen actionSaveAs actionImportTps actionApplyOrder "
+                      "actionExportDvbv5 actionExportShown actionExit",
                       "Edit: actionUndo actionRedo actionCut actionCopy actionPaste",
                       "View: actionStatusBar actionEditHistory actionProblems actionDifferences "
                       "actionLook205 actionLook206 actionLook207 "

@@ -173,9 +173,9 @@ void TestTree::rightClicks_data()
     QTest::newRow("satellite")
         << QStringLiteral("sat")
         << qsl({"Add New Satallite", "Delete Satallite", "Edit Satellite", "Move Satellite",
-                "Add New Tp to the satellite"})
+                "Add New Tp to the satellite", "", "&Import Transponders..."})
         << qsl({"actionAddSat", "actionDeleteSat", "actionEditSat", "actionMoveSat",
-                "actionAddTpToSat"})
+                "actionAddTpToSat", "", "actionImportTps"})
         << china;
     QTest::newRow("transponder")
         << QStringLiteral("tp") << qsl({"Add New Tp", "Delete Tp", "Edit Tp", "Move Tp"})
