@@ -11,6 +11,7 @@
 #include "app/CQVTApp.h"
 #include "dialogs/UserPrompts.h"
 #include "db/qvtdb.h"
+#include "views/CQVTFormView.h"
 #include "views/CQVTListView.h"
 #include "views/CQVTTreeView.h"
 
@@ -301,5 +302,68 @@ void BM_EditThousandStepsHistory(benchmark::State &state)
         double(b.app->doc().undoStack()->count() - b.app->doc().undoFloor());
 }
 BENCHMARK(BM_EditThousandStepsHistory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One keystroke in the find field on the largest list, with the list's refill, its
+// counters and the event processing that paints it. The keystrokes type a name part and
+// then clear it (Escape), so the cases run from the whole list to a handful of rows and
+// back: "c", "cc", "cct", "cctv", "cctv ", "cctv 1", then the whole list again. Arg 1:
+// a Chinese part typed through an input method (two characters, then cleared).
+void BM_ListFindKeystroke(benchmark::State &state)
+{
+    EditBench &b = bench();
+    b.reset();
+    QLineEdit *find = b.frame->formView()->findEdit();
+    const QString text = state.range(0) == 0 ? QStringLiteral("cctv 1")
+                                             : QString::fromUtf8("\xe5\x8d\xab\xe8\xa7\x86");
+    qsizetype typed = 0;
+    for (auto _ : state) {
+        typed = typed == text.size() ? 0 : typed + 1;
+        find->setText(text.left(typed));
+        QApplication::processEvents();
+    }
+    state.counters["shown"] = b.list()->model().rowCount();
+    find->clear();
+    QApplication::processEvents();
+}
+BENCHMARK(BM_ListFindKeystroke)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A click on a column title of the largest list: the sort, the refill and the painting.
+// Between runs the list goes back to channel order, untimed.
+void BM_ListSortByColumn(benchmark::State &state)
+{
+    EditBench &b = bench();
+    b.reset();
+    const int column = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        b.list()->columnTitleClicked(column);
+        QApplication::processEvents();
+        state.PauseTiming();
+        b.list()->showChannelOrder();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ListSortByColumn)
+    ->Arg(static_cast<int>(ProgColumn::ServiceName))
+    ->Arg(static_cast<int>(ProgColumn::TpIndex))
+    ->Arg(static_cast<int>(ProgColumn::ServiceId))
+    ->Arg(static_cast<int>(ProgColumn::TvRadioType))
+    ->Unit(benchmark::kMillisecond);
+
+// "Sort Programs" by name on the largest list, as one undoable step with the refill.
+void BM_ListSortProgramsByName(benchmark::State &state)
+{
+    EditBench &b = bench();
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.reset();
+        state.ResumeTiming();
+        b.app->doc().apply(QStringLiteral("sort"), [](UserDb &db, EditState &es) {
+            return cmd::sortPrograms(db, es, ProgSortKey::Name, false);
+        });
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ListSortProgramsByName)->Unit(benchmark::kMillisecond);
 
 } // namespace

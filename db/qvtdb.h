@@ -7,6 +7,8 @@
 #include "history.h"
 #include "loader.h"
 #include "operations.h"
+#include "progsearch.h"
+#include "progsort.h"
 #include "queries.h"
 #include "records.h"
 #include "safesave.h"

@@ -165,7 +165,7 @@ bool CQVTFormView::eventFilter(QObject *watched, QEvent *event)
     }
     // Tab enters the group at the checked button, as in a dialog's radio group; the arrow
     // keys then move the choice.
-    if (event->type() == QEvent::FocusIn) {
+    if (event->type() == QEvent::FocusIn && watched != m_find) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         QRadioButton *checked = checkedButton();
         if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)

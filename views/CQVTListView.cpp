@@ -280,6 +280,20 @@ QModelIndex CQVTListView::moveCursor(CursorAction cursorAction, Qt::KeyboardModi
     return QTableView::moveCursor(cursorAction, modifiers);
 }
 
+QItemSelectionModel::SelectionFlags CQVTListView::selectionCommand(const QModelIndex &index,
+                                                                  const QEvent *event) const
+{
+    // Ctrl+Home and Ctrl+End choose the row they go to, as Home and End do: a current row
+    // left unselected far from the selection would hide what Delete acts on.
+    if (event && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Home || key->key() == Qt::Key_End)
+            && key->modifiers() == Qt::ControlModifier)
+            return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    }
+    return QTableView::selectionCommand(index, event);
+}
+
 void CQVTListView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     QTableView::currentChanged(current, previous);

@@ -75,12 +75,17 @@ void TestList::columnsAndLooks()
     QCOMPARE(list->model().index(0, 4).data(Qt::TextAlignmentRole).value<Qt::Alignment>(), left);
     QVERIFY(!list->isSortingEnabled());
 
-    // A click on a column title neither sorts nor selects.
+    // A click on a column title sorts the view, not the table, and selects nothing.
     QHeaderView *header = list->horizontalHeader();
-    const QStringList names = r.names();
+    QStringList names = r.names();
+    const QByteArray table(reinterpret_cast<const char *>(r.db().progs.data()),
+                           sizeof(ProgRecord) * std::size_t(r.db().numProgs()));
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(1) + 20, header->height() / 2));
+    std::sort(names.begin(), names.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     QCOMPARE(r.names(), names);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(r.db().progs.data()), table.size()), table);
     QVERIFY(list->selectionModel()->selectedRows().isEmpty());
 }
 
@@ -311,8 +316,11 @@ void TestList::rightClicks()
     // The selection the command acts on is the one in force when its menu opens.
     QStringList commands;
     QList<uint32_t> keysAtCommand;
-    QObject::connect(r.list(), &CQVTListView::menuAboutToOpen,
-                     [&] { keysAtCommand = r.selectedKeys(); });
+    uint32_t curAtCommand = 0;
+    QObject::connect(r.list(), &CQVTListView::menuAboutToOpen, [&] {
+        keysAtCommand = r.selectedKeys();
+        curAtCommand = r.es().u32CurIndex;
+    });
     for (const char *name : {"actionAddProg", "actionDeleteProg", "actionEditProg",
                              "actionMoveProg"}) {
         const QString objectName = QString::fromLatin1(name);
@@ -333,24 +341,24 @@ void TestList::rightClicks()
     r.pickFromNextMenu(QStringLiteral("actionDeleteProg"));
     QTest::mouseClick(r.list()->viewport(), Qt::RightButton, {}, pos);
 
-    QCOMPARE(r.es().u32CurIndex, uint32_t(curIndex));
+    QCOMPARE(curAtCommand, uint32_t(curIndex));
     QList<uint32_t> expectedKeys;
     for (int k : after)
         expectedKeys << uint32_t(k);
     QCOMPARE(keysAtCommand, expectedKeys);
     QCOMPARE(r.menusShown, 1);
     QCOMPARE(r.lastMenu->texts,
-             qsl({"Add New Program", "Delete Program", "Edit Program", "Move Program", "",
-                  "Export S&hown Programs..."}));
+             qsl({"Add New Program", "Delete Program", "Edit Program", "Move Program",
+                  "Sort Programs...", "", "Export S&hown Programs..."}));
     QCOMPARE(r.lastMenu->objectNames,
-             qsl({"actionAddProg", "actionDeleteProg", "actionEditProg", "actionMoveProg", "",
-                  "actionExportShown"}));
+             qsl({"actionAddProg", "actionDeleteProg", "actionEditProg", "actionMoveProg",
+                  "actionSortProgs", "", "actionExportShown"}));
     QCOMPARE(r.lastMenu->pos, r.list()->viewport()->mapToGlobal(pos) + QPoint(40, 0));
     // "Delete Program" is offered only when there is a selection to delete.
     QCOMPARE(commands, after.isEmpty() ? QStringList() : QStringList{u"actionDeleteProg"_qs});
-    // A program command ends with no selection, in the view and in the state.
-    QVERIFY(r.selectedKeys().isEmpty());
-    QVERIFY(viewSelectedRows(r.list()).isEmpty());
+    // After a delete the row that took the first deleted row's place is chosen.
+    const QList<int> chosen = after.isEmpty() ? QList<int>() : QList<int>{after.first()};
+    QCOMPARE(viewSelectedRows(r.list()), chosen);
 }
 
 void TestList::keyboardMenu()

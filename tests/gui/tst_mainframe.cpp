@@ -3,6 +3,7 @@
 
 #include "helpers/MainRoadFixture.h"
 
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
@@ -79,7 +80,8 @@ void TestMainFrame::menusAndKeys()
                   "Recent files", "Exit(&X)"}));
     QVERIFY(!r.frame->action(QStringLiteral("actionRecentNone"))->isEnabled());
     QCOMPARE(visibleTexts(topMenu(r, "menuEdit")),
-             qsl({"Undo", "Redo", "Cut", "Copy", "Paste"}));
+             qsl({"Undo", "Redo", "Cut", "Copy", "Paste", "&Find Programs",
+                  "Sort Programs..."}));
     QCOMPARE(visibleTexts(topMenu(r, "menuView")),
              qsl({"Status Bar(&S)", "Edit History", "Problems", "Differences",
                   "Aplication Appearance(&A)", "Language(&L)"}));
@@ -291,13 +293,16 @@ void TestMainFrame::keyboardAndAccessibility()
         QVERIFY(!b->accessibleName().isEmpty());
 
     // Tab follows the layout: tree, the filter buttons (one stop, at the checked button, as
-    // in a radio group), list; the arrow keys move the choice inside the group.
+    // in a radio group), the find field, list; the arrow keys move the choice inside the
+    // group.
     QList<QWidget *> order;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget();
     }
-    QCOMPARE(order, (QList<QWidget *>{r.form()->tvRadioButton(), r.list(), r.tree()}));
+    QCOMPARE(order, (QList<QWidget *>{r.form()->tvRadioButton(),
+                                      r.form()->findEdit(), r.list(),
+                                      r.tree()}));
     QTest::keyClick(r.tree(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
     QCOMPARE(QApplication::focusWidget(), r.form()->radioButton());

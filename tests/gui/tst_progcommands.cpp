@@ -210,7 +210,9 @@ void TestProgCommands::addProgram()
     QCOMPARE(p.u16ProgIndex, uint16_t(10));
     // The program belongs to the satellite of the transponder it was given.
     QCOMPARE(p.u16SatIndex, uint16_t(satIndex));
-    QVERIFY(r.selectedKeys().isEmpty());
+    // The new program is selected where the view shows it.
+    QCOMPARE(r.selectedKeys(),
+             listed.contains(u"new"_qs) ? QList<uint32_t>{10} : QList<uint32_t>());
     QVERIFY(r.prompts.messages.isEmpty());
     QVERIFY(r.app->doc().isModified());
 }
@@ -393,8 +395,11 @@ void TestProgCommands::deletePrograms()
 
     QCOMPARE(r.names(), listed);
     QCOMPARE(r.counters(), counters);
-    QVERIFY(r.selectedKeys().isEmpty());
-    QVERIFY(r.list()->selectionModel()->selectedRows().isEmpty());
+    // The list keeps its place: the row that took the first deleted row's place is chosen.
+    const QModelIndexList chosen = r.list()->selectionModel()->selectedRows();
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(r.list()->currentIndex().row(), chosen.first().row());
+    QCOMPARE(r.selectedKeys().size(), 1);
     const QString keys = keysMismatch(r.db());
     QVERIFY2(keys.isEmpty(), qPrintable(keys));
     QVERIFY(r.app->doc().isModified());
@@ -448,7 +453,9 @@ void TestProgCommands::movePrograms()
 
     QCOMPARE(hintSeen, hint);
     QCOMPARE(r.names(), listed);
-    QVERIFY(r.selectedKeys().isEmpty());
+    // The moved block stays selected, its first program in the row typed.
+    QCOMPARE(r.selectedKeys().size(), selected.size());
+    QCOMPARE(r.list()->currentIndex().row(), typed.toInt() - 1);
     const QString keys = keysMismatch(r.db());
     QVERIFY2(keys.isEmpty(), qPrintable(keys));
     QCOMPARE(r.counters(), qsl({"2", "7", "3", "10", "3"}));
