@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kRowHeight = 20;
 constexpr int kPixelsPerChar = 7;
+// Room beside a column title for the section's margins and the grid line.
+constexpr int kHeaderPadding = 6;
 
 } // namespace
 
@@ -51,8 +53,16 @@ CQVTListView::CQVTListView(CQVTDoc &doc, QWidget *parent)
     columns->setHighlightSections(false);
     columns->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     columns->setStretchLastSection(false);
-    for (int c = 0; c < kProgColumnCount; ++c)
-        setColumnWidth(c, progColumnWidthChars(c) * kPixelsPerChar);
+    // The core plans each column for its English title; a translated title may be wider
+    // ("TS ID" is "传输流ID" in Chinese) and widens its column to fit.
+    for (int c = 0; c < kProgColumnCount; ++c) {
+        int width = progColumnWidthChars(c) * kPixelsPerChar;
+        const QString title = m_model->headerData(c, Qt::Horizontal).toString();
+        if (title != QLatin1String(progColumnTitle(c)))
+            width = std::max(width, columns->fontMetrics().horizontalAdvance(title)
+                                        + 2 * kHeaderPadding);
+        setColumnWidth(c, width);
+    }
 
     applyColours();
 
