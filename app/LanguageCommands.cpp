@@ -1,5 +1,6 @@
 #include "LanguageCommands.h"
 
+#include "CommandCatalog.h"
 #include "Settings.h"
 #include "Translations.h"
 #include "dialogs/UserPrompts.h"
@@ -35,6 +36,8 @@ LanguageCommands::LanguageCommands(UserPrompts &prompts, QWidget *window)
         action->setData(entry.language);
         action->setCheckable(true);
         action->setChecked(entry.language == stored);
+        // Chosen once, in the menu: a toolbar button for it would only take room.
+        action->setProperty(CommandCatalog::notACommandProperty, true);
         action->setStatusTip(entry.language.isEmpty()
                                  ? tr("Use the language of the system; takes effect at the "
                                       "next start")

@@ -7,6 +7,7 @@
 #include "doc/CQVTDoc.h"
 
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelection>
 #include <QKeyEvent>
@@ -22,6 +23,19 @@ namespace {
 
 constexpr int kRowHeight = 20;
 constexpr int kPixelsPerChar = 7;
+// Room beside a column title for the section's margins and the grid line.
+constexpr int kHeaderPadding = 6;
+
+// The core plans each column for its English title; a translated title may be wider
+// ("TS ID" is "传输流ID" in Chinese) and widens its column to fit.
+int defaultColumnWidth(const QAbstractItemModel &model, const QFontMetrics &metrics, int c)
+{
+    int width = progColumnWidthChars(c) * kPixelsPerChar;
+    const QString title = model.headerData(c, Qt::Horizontal).toString();
+    if (title != QLatin1String(progColumnTitle(c)))
+        width = std::max(width, metrics.horizontalAdvance(title) + 2 * kHeaderPadding);
+    return width;
+}
 
 } // namespace
 
@@ -214,7 +228,7 @@ std::unique_ptr<QMenu> CQVTListView::buildColumnMenu()
         connect(entry, &QAction::toggled, this, [this, c](bool on) {
             setColumnHidden(c, !on);
             if (on && columnWidth(c) == 0)
-                setColumnWidth(c, progColumnWidthChars(c) * kPixelsPerChar);
+                setColumnWidth(c, defaultColumnWidth(*m_model, horizontalHeader()->fontMetrics(), c));
         });
     }
     menu->addSeparator();
@@ -233,7 +247,7 @@ void CQVTListView::resetColumns()
         const int v = header->visualIndex(c);
         if (v != c)
             header->moveSection(v, c);
-        setColumnWidth(c, progColumnWidthChars(c) * kPixelsPerChar);
+        setColumnWidth(c, defaultColumnWidth(*m_model, header->fontMetrics(), c));
     }
 }
 
