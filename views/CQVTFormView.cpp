@@ -7,10 +7,16 @@
 #include <QButtonGroup>
 #include <QFocusEvent>
 #include <QHBoxLayout>
+#include <QResizeEvent>
 #include <QLabel>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace {
+
+// Between the buttons and the counters when they share a line.
+constexpr int kRowGap = 16;
 
 // The property that names what a counter counts, for its accessible name.
 constexpr const char *kCountsWhat = "countsWhat";
@@ -53,13 +59,23 @@ CQVTFormView::CQVTFormView(CQVTDoc &doc, QWidget *parent)
     for (QRadioButton *button : {m_tv, m_radio, m_tvRadio})
         button->installEventFilter(this);
 
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(12, 0, 12, 0);
-    layout->setSpacing(10);
-    layout->addWidget(m_tv);
-    layout->addWidget(m_radio);
-    layout->addWidget(m_tvRadio);
-    layout->addSpacing(16);
+    // The buttons and the counters are two rows side by side; a bar too narrow for both
+    // puts the counters under the buttons (resizeEvent).
+    m_rows = new QBoxLayout(QBoxLayout::LeftToRight, this);
+    m_rows->setContentsMargins(12, 1, 12, 1);
+    m_rows->setSpacing(kRowGap);
+    m_buttonRow = new QHBoxLayout;
+    m_buttonRow->setSpacing(10);
+    m_buttonRow->addWidget(m_tv);
+    m_buttonRow->addWidget(m_radio);
+    m_buttonRow->addWidget(m_tvRadio);
+    m_buttonRowEnd = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    m_buttonRow->addSpacerItem(m_buttonRowEnd);
+    m_counterRow = new QHBoxLayout;
+    m_counterRow->setSpacing(4);
+    m_rows->addLayout(m_buttonRow);
+    m_rows->addLayout(m_counterRow, 1);
+    QHBoxLayout *layout = m_counterRow;
 
     auto addCounter = [this, layout](const QString &label, const QString &objectName,
                                      const QString &what) {
@@ -70,14 +86,18 @@ CQVTFormView::CQVTFormView(CQVTDoc &doc, QWidget *parent)
         // text, so "Satellites: 5" is what it must say.
         counter->setProperty(kCountsWhat, what);
         counter->setAccessibleName(what + QStringLiteral(": 0"));
-        caption->setAccessibleName(what);
-        const int digits = counter->fontMetrics().horizontalAdvance(QStringLiteral("00000"));
+        // The caption is named by what it shows, so a speech-control user who says "SAT"
+        // finds it; what it stands for comes with it.
+        caption->setAccessibleName(label + QLatin1Char(' ') + what);
+        // Room for the largest count a list holds (7970 programs), so the bar's width does
+        // not jump while counts change.
+        const int digits = counter->fontMetrics().horizontalAdvance(QStringLiteral("0000"));
         counter->setMinimumWidth(digits);
         counter->setTextInteractionFlags(Qt::TextSelectableByMouse);
         caption->setBuddy(counter);
         layout->addWidget(caption);
         layout->addWidget(counter);
-        layout->addSpacing(6);
+        layout->addSpacing(8);
         return counter;
     };
     m_satCount = addCounter(QStringLiteral("SAT:"), QStringLiteral("countSat"),
@@ -91,11 +111,43 @@ CQVTFormView::CQVTFormView(CQVTDoc &doc, QWidget *parent)
     m_tpCount = addCounter(QStringLiteral("TP:"), QStringLiteral("countTp"),
                            QStringLiteral("Transponders"));
     layout->addStretch(1);
-    // The bar may be narrower than its contents (they are clipped): the tree's fifth of the
-    // window must not be given up to it.
-    setMinimumWidth(40);
+    // The bar is never narrower than its contents: its minimum width is what the buttons
+    // and counters need, which the splitter and the window's minimum size respect, so no
+    // text is ever cut ("Ra" for "Radio").
 
     OnInitialUpdate();
+}
+
+int CQVTFormView::oneRowWidth() const
+{
+    const QMargins m = m_rows->contentsMargins();
+    return m.left() + m_buttonRow->minimumSize().width() + kRowGap
+        + m_counterRow->minimumSize().width() + m.right();
+}
+
+QSize CQVTFormView::minimumSizeHint() const
+{
+    const QMargins m = m_rows->contentsMargins();
+    const QSize buttons = m_buttonRow->minimumSize();
+    const QSize counters = m_counterRow->minimumSize();
+    return {m.left() + std::max(buttons.width(), counters.width()) + m.right(),
+            m.top() + buttons.height() + 2 + counters.height() + m.bottom()};
+}
+
+void CQVTFormView::resizeEvent(QResizeEvent *event)
+{
+    const bool oneRow = event->size().width() >= oneRowWidth();
+    const auto direction = oneRow ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (m_rows->direction() != direction) {
+        m_rows->setDirection(direction);
+        m_rows->setSpacing(oneRow ? kRowGap : 2);
+        // Side by side the button row keeps its width; above the counters it leaves the
+        // rest of the line empty instead of spreading the buttons.
+        m_buttonRowEnd->changeSize(0, 0, oneRow ? QSizePolicy::Fixed : QSizePolicy::Expanding,
+                                   QSizePolicy::Minimum);
+        m_buttonRow->invalidate();
+    }
+    QWidget::resizeEvent(event);
 }
 
 QRadioButton *CQVTFormView::checkedButton() const

@@ -7,7 +7,10 @@
 
 class CQVTDoc;
 class CQVTListView;
+class QBoxLayout;
+class QHBoxLayout;
 class QLabel;
+class QSpacerItem;
 class QRadioButton;
 
 class CQVTFormView : public QWidget
@@ -41,8 +44,13 @@ public slots:
     // Rewrites the five counters from the database counts.
     void OnUpdateCounts();
 
+    // Wide enough for the wider of the two rows: below the width of one row the counters
+    // go under the buttons, so nothing is ever cut.
+    QSize minimumSizeHint() const override;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void setTypeMask(uint8_t mask);
@@ -59,4 +67,9 @@ private:
     QLabel *m_radioCount = nullptr;
     QLabel *m_tvRadioCount = nullptr;
     QLabel *m_tpCount = nullptr;
+    QBoxLayout *m_rows = nullptr;     // one row, or two when narrow
+    QHBoxLayout *m_buttonRow = nullptr;
+    QHBoxLayout *m_counterRow = nullptr;
+    QSpacerItem *m_buttonRowEnd = nullptr;
+    int oneRowWidth() const;
 };
