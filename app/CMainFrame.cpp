@@ -50,6 +50,8 @@
 namespace {
 
 constexpr int kFilterBarHeight = 50;
+constexpr int kTreeMinimumWidth = 140;
+constexpr int kListMinimumHeight = 160;
 
 } // namespace
 
@@ -124,7 +126,11 @@ void CMainFrame::createPanes()
     m_wndSplitter->setStretchFactor(1, 1);
     m_wndRightSplitter->setStretchFactor(0, 0);
     m_wndRightSplitter->setStretchFactor(1, 1);
-    m_form->setMinimumHeight(kFilterBarHeight / 2);
+    // The window's minimum size follows from the panes' minimums (QMainWindow takes the
+    // central widget's): the filter bar's full width beside a tree that still shows a
+    // satellite's name, and a list with a few rows under the bar.
+    m_tree->setMinimumWidth(kTreeMinimumWidth);
+    m_list->setMinimumHeight(kListMinimumHeight);
 
     setCentralWidget(m_wndSplitter);
 
@@ -323,6 +329,17 @@ void CMainFrame::createMenus()
     view->addAction(m_historyDock->toggleViewAction());
     view->addAction(m_problemsDock->toggleViewAction());
     view->addAction(m_differencesDock->toggleViewAction());
+    // Every toolbar, shown or hidden, is listed here too: with all of them hidden there is
+    // no toolbar left to right-click for the bars menu.
+    QMenu *bars = view->addMenu(tr("Toolbars(&T)"));
+    bars->setObjectName(QStringLiteral("menuToolbars"));
+    connect(bars, &QMenu::aboutToShow, this, [this, bars] {
+        bars->clear();
+        for (QToolBar *bar : m_bars->toolBars())
+            bars->addAction(bar->toggleViewAction());
+        bars->addSeparator();
+        bars->addAction(m_bars->customizeAction());
+    });
     QMenu *looks = view->addMenu(tr("Aplication Appearance(&A)"));
     looks->setObjectName(QStringLiteral("menuAppLook"));
     m_looks->populateMenu(looks);
@@ -488,5 +505,9 @@ void CMainFrame::cyclePane(int step)
                       || (i == 1 && m_form->isAncestorOf(focus))))
             at = i;
     }
+    // A focus moved by a key is shown: styles that draw the focus frame only after the
+    // keyboard moved the focus (Fusion) learn it from the window, which Qt marks for Tab
+    // alone.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     panes[(at + step + 3) % 3]->setFocus(Qt::TabFocusReason);
 }

@@ -8,14 +8,18 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QStyle>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -65,8 +69,30 @@ CustomizeDialog::CustomizeDialog(ToolbarSet &bars, const CommandCatalog &command
     connect(&m_bars, &ToolbarSet::changed, this, &CustomizeDialog::refresh);
     connect(&m_images, &ButtonImages::changed, this, &CustomizeDialog::refresh);
     fillCategories();
+    fitCommandList();
     fillImages();
     refresh();
+}
+
+void CustomizeDialog::fitCommandList()
+{
+    // Wide enough for the longest entry of any category, so no entry is cut and the list
+    // keeps its width when another category is chosen. Each entry's tool tip has it too.
+    const QFontMetrics metrics = m_commandList->fontMetrics();
+    int widest = 0;
+    for (const CommandCatalog::Category &category : m_commands.categories()) {
+        const QString prefix = category.title + QStringLiteral(" > ");
+        for (QAction *command : category.commands) {
+            QString label = m_commands.label(command);
+            if (label.startsWith(prefix))
+                label = label.mid(prefix.size());
+            widest = std::max(widest, metrics.horizontalAdvance(label));
+        }
+    }
+    const int icon = m_commandList->style()->pixelMetric(QStyle::PM_SmallIconSize);
+    const int scrollBar = m_commandList->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    m_commandList->setMinimumWidth(widest + icon + scrollBar + 4 * m_commandList->frameWidth()
+                                   + metrics.averageCharWidth() * 3);
 }
 
 QWidget *CustomizeDialog::buildCommandsPage()
@@ -81,6 +107,14 @@ QWidget *CustomizeDialog::buildCommandsPage()
     m_imageList->setIconSize(QSize(16, 16));
     m_imageList->setGridSize(QSize(26, 26));
     m_imageList->setMovement(QListView::Static);
+    // The chosen image stands out with a filled, framed cell, not just the thin line the
+    // styles draw under an icon without text.
+    m_imageList->setStyleSheet(QStringLiteral(
+        "QListWidget#imageList::item { border: 2px solid transparent; border-radius: 3px; "
+        "padding: 1px; }\n"
+        "QListWidget#imageList::item:hover { border-color: palette(mid); }\n"
+        "QListWidget#imageList::item:selected { background: palette(highlight); "
+        "border-color: palette(shadow); }\n"));
     m_imageList->setMaximumHeight(90);
 
     m_add = makeButton(tr("Add >"), QStringLiteral("addButton"));
@@ -250,7 +284,9 @@ void CustomizeDialog::fillCommands()
         QString label = m_commands.label(command);
         if (!prefix.isEmpty() && label.startsWith(prefix))
             label = label.mid(prefix.size());
-        m_commandList->addItem(new QListWidgetItem(command->icon(), label));
+        auto *item = new QListWidgetItem(command->icon(), label);
+        item->setToolTip(label);
+        m_commandList->addItem(item);
     }
 }
 

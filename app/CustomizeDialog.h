@@ -44,6 +44,7 @@ private:
     void refresh();
     void fillCategories();
     void fillCommands();
+    void fitCommandList();
     void fillBarChoices();
     void fillButtons();
     void fillImages();

@@ -2,6 +2,7 @@
 
 #include "ButtonDragFilter.h"
 #include "CustomizeDialog.h"
+#include "Settings.h"
 #include "ToolbarPersistence.h"
 #include "UserImagesFile.h"
 
@@ -67,6 +68,11 @@ ToolbarCustomizer::ToolbarCustomizer(QMainWindow *window,
     connect(m_images, &ButtonImages::changed, this, &ToolbarCustomizer::changed);
     connect(m_bars, &ToolbarSet::userToolBarCreated, this,
             &ToolbarCustomizer::userToolBarCreated);
+    // A bar the user shows or hides is kept with the window's layout at once.
+    connect(m_bars, &ToolbarSet::barToggledByUser, this, [this] {
+        if (m_savesOnChange)
+            Settings::saveWindowState(this->window());
+    });
     connect(m_bars, &ToolbarSet::contextMenuRequested, this, &ToolbarCustomizer::showBarsMenu);
 }
 
@@ -136,5 +142,28 @@ void ToolbarCustomizer::save() const
 
 bool ToolbarCustomizer::restore()
 {
-    return ToolbarPersistence::restore(*m_bars, *m_images, *m_commands);
+    // Restoring makes changes of its own, which are what is stored already.
+    const bool restored = ToolbarPersistence::restore(*m_bars, *m_images, *m_commands);
+    if (!m_savesOnChange) {
+        m_savesOnChange = true;
+        // Every customisation is kept the moment it is made, so a crash loses none; the
+        // write waits for the change to be complete (a drag, a dialog step).
+        connect(m_bars, &ToolbarSet::changed, this, &ToolbarCustomizer::scheduleSave);
+        connect(m_images, &ButtonImages::changed, this, &ToolbarCustomizer::scheduleSave);
+    }
+    return restored;
+}
+
+void ToolbarCustomizer::scheduleSave()
+{
+    if (m_savePending)
+        return;
+    m_savePending = true;
+    QMetaObject::invokeMethod(this, &ToolbarCustomizer::saveCustomisations, Qt::QueuedConnection);
+}
+
+void ToolbarCustomizer::saveCustomisations()
+{
+    m_savePending = false;
+    ToolbarPersistence::saveCustomisations(*m_bars, *m_images);
 }

@@ -117,8 +117,12 @@ public: // menus and dialog
 public: // persistence (ToolbarPersistence)
     // Call from closeEvent().
     void save() const;
-    // Returns whether a window state was restored.
+    // Returns whether a window state was restored. From then on every change of the bars,
+    // buttons and images is written to the settings as soon as it is complete, and a bar
+    // the user shows or hides is written with the window's layout.
     bool restore();
+    // Writes the bars, buttons and images now (a queued write does it after a change).
+    void saveCustomisations();
 
 signals:
     // Any change of bars, buttons, names, images or bar visibility.
@@ -127,6 +131,7 @@ signals:
 
 private:
     void showBarsMenu(QToolBar *bar, const QPoint &pos);
+    void scheduleSave();
 
     QAction *m_customize;
     ToolbarSet *m_bars;
@@ -135,4 +140,6 @@ private:
     ButtonDragFilter *m_dragFilter;
     QPointer<QAction> m_statusBarAction;
     QPointer<CustomizeDialog> m_dialog;
+    bool m_savesOnChange = false;
+    bool m_savePending = false;
 };

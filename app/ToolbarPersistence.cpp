@@ -71,6 +71,12 @@ QList<StoredBar> readUserBars(QSettings &settings)
 
 void save(const ToolbarSet &bars, const ButtonImages &images)
 {
+    saveCustomisations(bars, images);
+    Settings::saveWindowState(bars.window());
+}
+
+void saveCustomisations(const ToolbarSet &bars, const ButtonImages &images)
+{
     QSettings settings;
     settings.setValue(Settings::Key::standardToolBarButtons,
                       buttonNames(bars, bars.standardToolBar()));
@@ -93,8 +99,6 @@ void save(const ToolbarSet &bars, const ButtonImages &images)
     for (auto it = chosen.cbegin(); it != chosen.cend(); ++it)
         settings.setValue(it.key(), it.value());
     settings.endGroup();
-
-    Settings::saveWindowState(bars.window());
 }
 
 bool restore(ToolbarSet &bars, ButtonImages &images, const CommandCatalog &commands)

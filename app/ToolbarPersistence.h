@@ -10,7 +10,11 @@ class ToolbarSet;
 
 namespace ToolbarPersistence {
 
+// Everything: the customisations and the window state.
 void save(const ToolbarSet &bars, const ButtonImages &images);
+// The bars' buttons, the user toolbars and the button images, without the window state
+// (which is the window's to write when it closes).
+void saveCustomisations(const ToolbarSet &bars, const ButtonImages &images);
 // Recreates the stored user toolbars (in their old slots) and buttons, then the button
 // images, then restores the window state, which needs every bar to exist already. Returns
 // whether a window state was restored.

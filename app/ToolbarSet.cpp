@@ -92,6 +92,7 @@ void ToolbarSet::setUpBar(QToolBar *bar)
             [this, bar](const QPoint &pos) { emit contextMenuRequested(bar, pos); });
     // The bar hides itself on its toggle action's triggered(), after toggled() was sent.
     connect(bar->toggleViewAction(), &QAction::triggered, this, &ToolbarSet::changed);
+    connect(bar->toggleViewAction(), &QAction::triggered, this, &ToolbarSet::barToggledByUser);
     connect(bar, &QToolBar::visibilityChanged, this, &ToolbarSet::changed);
     keepCustomizeLast(bar);
 }

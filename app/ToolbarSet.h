@@ -78,6 +78,9 @@ signals:
     // A user toolbar was added. The standard toolbar exists from construction on, so a
     // listener that must see every bar starts from toolBars().
     void userToolBarCreated(QToolBar *bar);
+    // The user showed or hid a bar (its toggle action), as opposed to the window showing,
+    // hiding or closing.
+    void barToggledByUser();
     // The user asked for the bar's context menu at pos (bar coordinates).
     void contextMenuRequested(QToolBar *bar, const QPoint &pos);
 

@@ -10,12 +10,18 @@
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
+
+// Between the buttons and the counters when they share a line.
+constexpr int kRowGap = 16;
 
 // The property that names what a counter counts, for its accessible name.
 constexpr const char *kCountsWhat = "countsWhat";
@@ -59,17 +65,27 @@ CQVTFormView::CQVTFormView(CQVTDoc &doc, QWidget *parent)
     for (QRadioButton *button : {m_tv, m_radio, m_tvRadio})
         button->installEventFilter(this);
 
-    auto *rows = new QVBoxLayout(this);
-    rows->setContentsMargins(12, 2, 12, 2);
-    rows->setSpacing(2);
-    auto *layout = new QHBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
-    rows->addLayout(layout);
-    layout->addWidget(m_tv);
-    layout->addWidget(m_radio);
-    layout->addWidget(m_tvRadio);
-    layout->addSpacing(16);
+    // The buttons and the counters are two rows side by side; a bar too narrow for both
+    // puts the counters under the buttons (resizeEvent).
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(12, 1, 12, 2);
+    outer->setSpacing(2);
+    m_rows = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_rows->setContentsMargins(0, 0, 0, 0);
+    outer->addLayout(m_rows);
+    m_rows->setSpacing(kRowGap);
+    m_buttonRow = new QHBoxLayout;
+    m_buttonRow->setSpacing(10);
+    m_buttonRow->addWidget(m_tv);
+    m_buttonRow->addWidget(m_radio);
+    m_buttonRow->addWidget(m_tvRadio);
+    m_buttonRowEnd = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    m_buttonRow->addSpacerItem(m_buttonRowEnd);
+    m_counterRow = new QHBoxLayout;
+    m_counterRow->setSpacing(4);
+    m_rows->addLayout(m_buttonRow);
+    m_rows->addLayout(m_counterRow, 1);
+    QHBoxLayout *layout = m_counterRow;
 
     auto addCounter = [this, layout](const QString &label, const QString &objectName,
                                      const QString &what) {
@@ -81,14 +97,18 @@ CQVTFormView::CQVTFormView(CQVTDoc &doc, QWidget *parent)
         counter->setProperty(kCountsWhat, what);
         //: A counter's name for screen readers: what it counts and its value
         counter->setAccessibleName(tr("%1: %2").arg(what).arg(0));
-        caption->setAccessibleName(what);
-        const int digits = counter->fontMetrics().horizontalAdvance(QStringLiteral("00000"));
+        // The caption is named by what it shows, so a speech-control user who says "SAT"
+        // finds it; what it stands for comes with it.
+        caption->setAccessibleName(label + QLatin1Char(' ') + what);
+        // Room for the largest count a list holds (7970 programs), so the bar's width does
+        // not jump while counts change.
+        const int digits = counter->fontMetrics().horizontalAdvance(QStringLiteral("0000"));
         counter->setMinimumWidth(digits);
         counter->setTextInteractionFlags(Qt::TextSelectableByMouse);
         caption->setBuddy(counter);
         layout->addWidget(caption);
         layout->addWidget(counter);
-        layout->addSpacing(6);
+        layout->addSpacing(8);
         return counter;
     };
     //: Counter caption: the number of satellites
@@ -119,7 +139,7 @@ CQVTFormView::CQVTFormView(CQVTDoc &doc, QWidget *parent)
     m_find->setClearButtonEnabled(true);
     m_find->installEventFilter(this);
     connect(m_find, &QLineEdit::textChanged, this, &CQVTFormView::setSearchText);
-    rows->addWidget(m_find);
+    outer->addWidget(m_find);
 
     m_findAction = new QAction(tr("&Find Programs"), this);
     m_findAction->setObjectName(QStringLiteral("actionFind"));
@@ -131,11 +151,45 @@ CQVTFormView::CQVTFormView(CQVTDoc &doc, QWidget *parent)
         m_find->selectAll();
     });
     addAction(m_findAction);
-    // The bar may be narrower than its contents (they are clipped): the tree's fifth of the
-    // window must not be given up to it.
-    setMinimumWidth(40);
+    // The bar is never narrower than its contents: its minimum width is what the buttons
+    // and counters need, which the splitter and the window's minimum size respect, so no
+    // text is ever cut ("Ra" for "Radio").
 
     OnInitialUpdate();
+}
+
+int CQVTFormView::oneRowWidth() const
+{
+    const QMargins m = layout()->contentsMargins();
+    return m.left() + m_buttonRow->minimumSize().width() + kRowGap
+        + m_counterRow->minimumSize().width() + m.right();
+}
+
+QSize CQVTFormView::minimumSizeHint() const
+{
+    const QMargins m = layout()->contentsMargins();
+    const QSize buttons = m_buttonRow->minimumSize();
+    const QSize counters = m_counterRow->minimumSize();
+    // Buttons and counters on two lines at the narrowest, the find field under them.
+    return {m.left() + std::max(buttons.width(), counters.width()) + m.right(),
+            m.top() + buttons.height() + 2 + counters.height() + 2
+                + m_find->minimumSizeHint().height() + m.bottom()};
+}
+
+void CQVTFormView::resizeEvent(QResizeEvent *event)
+{
+    const bool oneRow = event->size().width() >= oneRowWidth();
+    const auto direction = oneRow ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (m_rows->direction() != direction) {
+        m_rows->setDirection(direction);
+        m_rows->setSpacing(oneRow ? kRowGap : 2);
+        // Side by side the button row keeps its width; above the counters it leaves the
+        // rest of the line empty instead of spreading the buttons.
+        m_buttonRowEnd->changeSize(0, 0, oneRow ? QSizePolicy::Fixed : QSizePolicy::Expanding,
+                                   QSizePolicy::Minimum);
+        m_buttonRow->invalidate();
+    }
+    QWidget::resizeEvent(event);
 }
 
 QRadioButton *CQVTFormView::checkedButton() const

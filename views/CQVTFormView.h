@@ -10,8 +10,11 @@
 class CQVTDoc;
 class CQVTListView;
 class QAction;
+class QBoxLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QSpacerItem;
 class QRadioButton;
 
 class CQVTFormView : public QWidget
@@ -49,8 +52,13 @@ public slots:
     // Rewrites the five counters from the database counts.
     void OnUpdateCounts();
 
+    // Wide enough for the wider of the two rows: below the width of one row the counters
+    // go under the buttons, so nothing is ever cut.
+    QSize minimumSizeHint() const override;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void setTypeMask(uint8_t mask);
@@ -71,4 +79,9 @@ private:
     QLabel *m_shownCount = nullptr;
     QLineEdit *m_find = nullptr;
     QAction *m_findAction = nullptr;
+    QBoxLayout *m_rows = nullptr;     // one row, or two when narrow
+    QHBoxLayout *m_buttonRow = nullptr;
+    QHBoxLayout *m_counterRow = nullptr;
+    QSpacerItem *m_buttonRowEnd = nullptr;
+    int oneRowWidth() const;
 };

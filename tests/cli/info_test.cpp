@@ -185,7 +185,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusedFile{"Missing", "", "does not exist"},
         RefusedFile{"Empty", "", "empty"},
-        RefusedFile{"ShorterThanHeader", std::string(20, '\0'), "only 20 bytes"},
+        // The writer's tag makes it a channel list cut short; the same bytes unmarked, or a
+        // text, are no channel list at all.
+        RefusedFile{"ShorterThanHeader", std::string("db15S\0\0\0", 8) + std::string(12, '\0'),
+                    "only 20 bytes"},
+        RefusedFile{"UnmarkedShortFile", std::string(20, '\0'), "not a channel list"},
+        RefusedFile{"TextFile", std::string(200, 'x'), "not a channel list"},
         RefusedFile{"TooManySatellites", withCounts({0, 0, 0, 101}), "101 satellites"},
         RefusedFile{"NegativeCount", withCounts({-1, 0, 0, 0}), "-1 transponders"},
         RefusedFile{"Truncated", droppingImage(false).substr(0, 100), "only 100"}),

@@ -217,6 +217,7 @@ private slots:
     void dialogEditsButtons();
     void dialogManagesToolBars();
     void customisationsSurviveRestart();
+    void customisationsKeptWithoutClosing();
     void userImagesFile_data();
     void userImagesFile();
     void userImagesLocation_data();
@@ -574,6 +575,35 @@ void TestCustomize::dialogManagesToolBars()
     QVERIFY(window.customizer->userToolBars().isEmpty());
     QCOMPARE(bars->count(), 1);
     QVERIFY(!window.findChild<QToolBar *>(QStringLiteral("userToolBar0")));
+}
+
+// A program that ends without closing its window (a crash, a killed session) keeps every
+// customisation made before: each one is written once it is complete.
+void TestCustomize::customisationsKeptWithoutClosing()
+{
+    auto window = std::make_unique<TestWindow>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    ToolbarCustomizer *c = window->customizer;
+    c->insertButton(window->standard(), 0, window->exit);
+    QToolBar *tools = c->createUserToolBar(QStringLiteral("Tools"));
+    c->insertButton(tools, -1, window->look);
+    QVERIFY(c->setButtonImage(window->exit, QStringLiteral("command:actionOpen")));
+    window->standard()->toggleViewAction()->trigger();
+    QVERIFY(window->standard()->isHidden());
+    QCoreApplication::processEvents();
+    // Gone without closeEvent and without save().
+    window.reset();
+
+    window = std::make_unique<TestWindow>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    c = window->customizer;
+    QCOMPARE(layout(*c, window->standard()), QStringLiteral("exit open save - about"));
+    QCOMPARE(c->userToolBars().size(), 1);
+    QCOMPARE(layout(*c, c->userToolBars().at(0)), QStringLiteral("look"));
+    QCOMPARE(c->buttonImage(window->exit), QStringLiteral("command:actionOpen"));
+    QVERIFY(window->standard()->isHidden());
 }
 
 void TestCustomize::customisationsSurviveRestart()

@@ -268,6 +268,19 @@ void TestLooks::looksAreDistinct()
             const QString pair = QStringLiteral("%1 and %2").arg(ids[i]).arg(ids[j]);
             QVERIFY2(a.window != b.window, qPrintable(pair));
             QVERIFY2(a.barTop != b.barTop || a.barBottom != b.barBottom, qPrintable(pair));
+            // Recognisably apart, not a shade apart: at least two of the large surfaces
+            // differ plainly (Windows XP, Office XP and Visual Studio 2005 were three
+            // beiges a few steps apart).
+            const auto far = [](const QColor &x, const QColor &y) {
+                const int dr = x.red() - y.red();
+                const int dg = x.green() - y.green();
+                const int db = x.blue() - y.blue();
+                return dr * dr + dg * dg + db * db >= 48 * 48;
+            };
+            const int apart = far(a.window, b.window) + far(a.barBottom, b.barBottom)
+                + far(a.menuBar, b.menuBar) + far(a.hot, b.hot) + far(a.statusBar, b.statusBar)
+                + far(a.highlight, b.highlight);
+            QVERIFY2(apart >= 2, qPrintable(pair + QStringLiteral(": %1 surfaces apart").arg(apart)));
             QVERIFY2(AppLooks::styleSheet(ids[i]) != AppLooks::styleSheet(ids[j]),
                      qPrintable(pair));
         }

@@ -4,12 +4,22 @@
 #include "helpers/MainRoadFixture.h"
 
 #include <QLineEdit>
+#include "app/AppLooks.h"
+#include "app/CustomizeDialog.h"
+#include "app/Settings.h"
+#include "app/ToolbarCustomizer.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -45,6 +55,13 @@ private slots:
     void statusBar();
     void aboutBox();
     void keyboardAndAccessibility();
+    void accessibleNamesHoldTheVisibleText();
+    void hiddenToolbarsComeBackFromTheViewMenu();
+    void customizeDialogShowsWholeEntriesAndMarksTheImage();
+    void focusShowsOnTheFilterBarInEveryLook_data();
+    void focusShowsOnTheFilterBarInEveryLook();
+    void filterBarNeverClips_data();
+    void filterBarNeverClips();
 };
 
 void TestMainFrame::captionAndPanes()
@@ -83,7 +100,7 @@ void TestMainFrame::menusAndKeys()
              qsl({"Undo", "Redo", "Cut", "Copy", "Paste", "&Find Programs",
                   "Sort Programs..."}));
     QCOMPARE(visibleTexts(topMenu(r, "menuView")),
-             qsl({"Status Bar(&S)", "Edit History", "Problems", "Differences",
+             qsl({"Status Bar(&S)", "Edit History", "Problems", "Differences", "Toolbars(&T)",
                   "Aplication Appearance(&A)", "Language(&L)"}));
     QCOMPARE(visibleTexts(topMenu(r, "menuTools")),
              qsl({"Check List", "Remove &Duplicates...", "Compare &With..."}));
@@ -232,6 +249,20 @@ void TestMainFrame::toolbar()
         QVERIFY(!buttons.at(i)->icon().isNull());
         QVERIFY(!buttons.at(i)->icon().pixmap(16, 16).isNull());
     }
+    // Every file command's icon has vivid colour, as a command that can be used does; a
+    // pale grey image reads as a disabled button.
+    for (const char *name : {"actionNew", "actionOpen", "actionSaveAs"}) {
+        const QImage image =
+            r.frame->action(QString::fromLatin1(name))->icon().pixmap(16, 16).toImage();
+        int vivid = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                vivid += c.alpha() > 200 && c.hsvSaturation() > 120 && c.value() > 120;
+            }
+        }
+        QVERIFY2(vivid >= 8, name);
+    }
 }
 
 void TestMainFrame::statusBar()
@@ -325,6 +356,254 @@ void TestMainFrame::keyboardAndAccessibility()
     QTest::keyClick(r.form()->tvButton(), Qt::Key_Space);
     QCOMPARE(r.es().u8ProgTypeMask, uint8_t(1));
     QCOMPARE(r.names(), qsl({"ZDF", "Arte", "中央电视台", "CCTV-4"}));
+}
+
+namespace {
+
+// The text a control shows, as a person reads it (no mnemonic marker, no trailing colon).
+QString shownText(QObject *object)
+{
+    QString text;
+    if (auto *button = qobject_cast<QAbstractButton *>(object))
+        text = button->text();
+    else if (auto *label = qobject_cast<QLabel *>(object))
+        text = label->textFormat() == Qt::RichText ? QString() : label->text();
+    text.remove(u'&');
+    text = text.trimmed();
+    if (text.endsWith(u':'))
+        text.chop(1);
+    return text.trimmed();
+}
+
+// Walks the accessibility tree under root, as a screen reader does, and lists every control
+// whose name does not hold the text it shows. Counts the controls it looked at.
+void checkNames(QWidget *root, QStringList &wrong, int &checked)
+{
+    std::function<void(QAccessibleInterface *, int)> walk = [&](QAccessibleInterface *a,
+                                                                 int depth) {
+        if (!a || depth > 30)
+            return;
+        const QAccessible::Role role = a->role();
+        auto *widget = qobject_cast<QWidget *>(a->object());
+        if (widget && widget->isVisible()
+            && (role == QAccessible::PushButton || role == QAccessible::RadioButton
+                || role == QAccessible::CheckBox || role == QAccessible::StaticText)) {
+            const QString shown = shownText(widget);
+            if (!shown.isEmpty()) {
+                ++checked;
+                const QString name = a->text(QAccessible::Name);
+                if (!name.contains(shown))
+                    wrong << QStringLiteral("%1 shows \"%2\", named \"%3\"")
+                                 .arg(widget->objectName(), shown, name);
+            }
+        }
+        // The rows of the big views are data, not controls.
+        if (role == QAccessible::Table || role == QAccessible::Tree || role == QAccessible::List)
+            return;
+        for (int i = 0; i < a->childCount(); ++i)
+            walk(a->child(i), depth + 1);
+    };
+    walk(QAccessible::queryAccessibleInterface(root), 0);
+}
+
+} // namespace
+
+// Whatever shows a text is named by it, so a screen reader says what the eye reads and a
+// speech-control user finds the control by its words: the main window and every dialog.
+void TestMainFrame::accessibleNamesHoldTheVisibleText()
+{
+    MainRoad r;
+    DbBuilder b = smallList();
+    QVERIFY(r.openBuilt(b));
+    QStringList wrong;
+    int checked = 0;
+    checkNames(r.frame.get(), wrong, checked);
+    QVERIFY2(checked >= 15, qPrintable(QString::number(checked)));
+
+    const auto lookAt = [&](QDialog &d) {
+        d.show();
+        QCoreApplication::processEvents();
+        const int before = checked;
+        checkNames(&d, wrong, checked);
+        if (checked == before)
+            wrong << d.windowTitle() + u": nothing checked"_qs;
+        d.reject();
+        return int(QDialog::Rejected);
+    };
+    struct Dialog
+    {
+        const char *action;
+        QTreeWidgetItem *item;
+    };
+    r.tree()->expandAll();
+    const Dialog dialogs[] = {
+        {"actionEditSat", r.satItem(0)}, {"actionMoveSat", r.satItem(0)},
+        {"actionEditTp", r.tpItem(1, 0)}, {"actionMoveTp", r.tpItem(1, 0)},
+    };
+    for (const auto &d : dialogs) {
+        r.clickTree(d.item);
+        r.prompts.dialogHandlers.enqueue(lookAt);
+        r.frame->action(QString::fromLatin1(d.action))->trigger();
+    }
+    for (const char *action : {"actionEditProg", "actionMoveProg", "actionAbout"}) {
+        // A program command spends the selection: each one gets its own.
+        r.clickList(0);
+        r.prompts.dialogHandlers.enqueue(lookAt);
+        r.frame->action(QString::fromLatin1(action))->trigger();
+    }
+    QCOMPARE(r.prompts.dialogsShown, 7);
+    CustomizeDialog *customize =
+        r.frame->findChild<ToolbarCustomizer *>()->showCustomizeDialog();
+    checkNames(customize, wrong, checked);
+    customize->close();
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+}
+
+void TestMainFrame::hiddenToolbarsComeBackFromTheViewMenu()
+{
+    MainRoad r;
+    ToolbarCustomizer *bars = r.frame->findChild<ToolbarCustomizer *>();
+    QVERIFY(bars);
+    QToolBar *extra = bars->createUserToolBar(QStringLiteral("Mine"));
+    // Every bar hidden: no toolbar is left to right-click.
+    for (QToolBar *bar : bars->toolBars())
+        bar->toggleViewAction()->trigger();
+    for (QToolBar *bar : bars->toolBars())
+        QVERIFY(bar->isHidden());
+
+    QMenu *menu = r.frame->findChild<QMenu *>(QStringLiteral("menuToolbars"));
+    QVERIFY(menu);
+    emit menu->aboutToShow();
+    QCOMPARE(visibleTexts(menu), qsl({"标准", "Mine", "自定义..."}));
+    for (QAction *a : menu->actions()) {
+        if (a->isCheckable())
+            QVERIFY(!a->isChecked());
+    }
+    menu->actions().at(1)->trigger();
+    QVERIFY(!extra->isHidden());
+    menu->actions().at(0)->trigger();
+    QVERIFY(!bars->standardToolBar()->isHidden());
+}
+
+void TestMainFrame::customizeDialogShowsWholeEntriesAndMarksTheImage()
+{
+    MainRoad r;
+    ToolbarCustomizer *bars = r.frame->findChild<ToolbarCustomizer *>();
+    CustomizeDialog *dialog = bars->showCustomizeDialog();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    auto *categories = dialog->findChild<QListWidget *>(QStringLiteral("categoryList"));
+    auto *commands = dialog->findChild<QListWidget *>(QStringLiteral("commandList"));
+    auto *images = dialog->findChild<QListWidget *>(QStringLiteral("imageList"));
+    QVERIFY(categories && commands && images);
+    // The longest entries ("Add New Tp to the satellite") are whole in every category.
+    for (int c = 0; c < categories->count(); ++c) {
+        categories->setCurrentRow(c);
+        QCoreApplication::processEvents();
+        for (int i = 0; i < commands->count(); ++i) {
+            const QRect cell = commands->visualItemRect(commands->item(i));
+            const int needed = commands->sizeHintForIndex(commands->model()->index(i, 0)).width();
+            QVERIFY2(cell.width() >= needed && commands->viewport()->width() >= needed,
+                     qPrintable(commands->item(i)->text()));
+        }
+    }
+
+    // The chosen image's whole cell is marked: most of its border ring is no longer the
+    // list's background.
+    images->setCurrentRow(1);
+    QCoreApplication::processEvents();
+    const QImage shot = images->viewport()->grab().toImage();
+    const QRect cell = images->visualItemRect(images->item(1));
+    const QColor base = images->palette().color(QPalette::Base);
+    int ring = 0;
+    int marked = 0;
+    for (int x = cell.left(); x <= cell.right(); ++x) {
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            const bool edge = x - cell.left() < 3 || cell.right() - x < 3 || y - cell.top() < 3
+                || cell.bottom() - y < 3;
+            if (!edge || !shot.rect().contains(x, y))
+                continue;
+            ++ring;
+            if (shot.pixelColor(x, y) != base)
+                ++marked;
+        }
+    }
+    QVERIFY2(ring > 0 && marked * 10 >= ring * 7,
+             qPrintable(QStringLiteral("%1 of %2 border pixels marked").arg(marked).arg(ring)));
+    dialog->close();
+}
+
+void TestMainFrame::focusShowsOnTheFilterBarInEveryLook_data()
+{
+    QTest::addColumn<int>("look");
+    for (int id : AppLooks::lookIds())
+        QTest::addRow("%d", id) << id;
+}
+
+// F6 into the filter bar puts the focus on its checked button, and the button shows it: it
+// looks different from the same button without the focus.
+void TestMainFrame::focusShowsOnTheFilterBarInEveryLook()
+{
+    QFETCH(int, look);
+    MainRoad r;
+    QApplication::setActiveWindow(r.frame.get());
+    QVERIFY(QTest::qWaitForWindowActive(r.frame.get()));
+    AppLooks::applyLook(look, r.frame.get());
+    QRadioButton *button = r.form()->checkedButton();
+    r.tree()->setFocus();
+    QTest::keyClick(r.frame.get(), Qt::Key_F6);
+    QCOMPARE(QApplication::focusWidget(), button);
+    QCoreApplication::processEvents();
+    const QImage focused = button->grab().toImage();
+    QTest::keyClick(r.frame.get(), Qt::Key_F6);
+    QVERIFY(!button->hasFocus());
+    QCoreApplication::processEvents();
+    const QImage unfocused = button->grab().toImage();
+    QCOMPARE(focused.size(), unfocused.size());
+    int differ = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x)
+            differ += focused.pixel(x, y) != unfocused.pixel(x, y);
+    }
+    // A frame around the text, not a pixel or two of antialiasing.
+    AppLooks::applyLook(Settings::defaultApplicationLook, r.frame.get());
+    QVERIFY2(differ >= 2 * button->fontMetrics().height(),
+             qPrintable(QStringLiteral("%1 pixels differ").arg(differ)));
+}
+
+void TestMainFrame::filterBarNeverClips_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("800x560") << QSize(800, 560);
+    QTest::newRow("as small as the window goes") << QSize(1, 1);
+}
+
+// Every button and counter of the filter bar shows its whole text at any size the window
+// allows, and an 800x560 window is allowed.
+void TestMainFrame::filterBarNeverClips()
+{
+    QFETCH(QSize, size);
+    MainRoad r;
+    DbBuilder b = smallList();
+    QVERIFY(r.openBuilt(b));
+    QVERIFY(r.frame->minimumSizeHint().width() <= 800);
+    QVERIFY(r.frame->minimumSizeHint().height() <= 560);
+    r.frame->resize(size);
+    QTRY_VERIFY(r.frame->width() <= std::max(size.width(), r.frame->minimumSizeHint().width()));
+    QCoreApplication::processEvents();
+
+    CQVTFormView *form = r.form();
+    for (QWidget *w : form->findChildren<QWidget *>()) {
+        if (!qobject_cast<QRadioButton *>(w) && !qobject_cast<QLabel *>(w))
+            continue;
+        const QString what = w->objectName() + u' '
+            + (qobject_cast<QLabel *>(w) ? qobject_cast<QLabel *>(w)->text()
+                                          : qobject_cast<QRadioButton *>(w)->text());
+        QVERIFY2(w->width() >= w->sizeHint().width(),
+                 qPrintable(what + QStringLiteral(" is %1 of %2 wide")
+                                       .arg(w->width())
+                                       .arg(w->sizeHint().width())));
+        QVERIFY2(form->rect().contains(w->geometry()), qPrintable(what + u" lies outside"_qs));
+    }
 }
 
 QTEST_MAIN(TestMainFrame)

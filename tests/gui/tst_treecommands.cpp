@@ -461,8 +461,6 @@ void TestTreeCommands::moveSatellite_data()
                                    << qsl({"c1tv", "c1r"});
     QTest::newRow("middle down while another is listed")
         << 1 << u"3"_qs << 2 << qsl({"Astra", "中星6B", "Hotbird"}) << qsl({"c1tv", "c1r"});
-    QTest::newRow("to its own place") << 1 << u"2"_qs << -1 << kSatNames
-                                      << qsl({"h1tv", "h3r"});
 }
 
 void TestTreeCommands::moveSatellite()

@@ -1,0 +1,218 @@
+#!/usr/bin/python3
+"""Reads the editor's window as a screen reader does, through the accessibility tree
+(AT-SPI), and checks what it finds there: every counter says what it counts and its value,
+the type buttons are named by their visible text, the status bar names the current file, and
+every push button, radio button and label names its visible text.
+
+    check_atspi.py QVT QVT_CLI
+
+Writes the demo channel list with QVT_CLI and runs the editor QVT on it under its own virtual X display (Xvfb) with its own session bus and
+accessibility bus. Exits 0 when every check holds, 1 when one fails, and 77 (the test is
+skipped) when the machine lacks what it needs: Xvfb, dbus-launch, the accessibility bus
+launcher or the Python AT-SPI bindings; it says which."""
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+
+def skip(why):
+    print("SKIPPED: %s, so the accessibility tree cannot be read here" % why)
+    sys.exit(SKIP)
+
+
+def free_display():
+    for n in range(140, 240):
+        if not os.path.exists("/tmp/.X11-unix/X%d" % n) and not os.path.exists("/tmp/.X%d-lock" % n):
+            return ":%d" % n
+    return None
+
+
+def walk(acc, depth=0):
+    """Every accessible below acc, without the cells of the big views."""
+    yield acc
+    if depth > 40:
+        return
+    try:
+        role = acc.getRoleName()
+        count = acc.childCount
+    except Exception:
+        return
+    if role in ("table", "tree table", "tree", "list"):
+        return
+    for i in range(count):
+        try:
+            child = acc.getChildAtIndex(i)
+        except Exception:
+            continue
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+def visible_text(acc):
+    try:
+        t = acc.queryText()
+        return t.getText(0, t.characterCount)
+    except Exception:
+        return ""
+
+
+def plain(text):
+    text = text.replace("&", "").strip()
+    return text[:-1].strip() if text.endswith(":") else text
+
+
+def main(argv):
+    if len(argv) != 3:
+        sys.exit(__doc__)
+    qvt, qvt_cli = argv[1], argv[2]
+    for tool, what in (("Xvfb", "no Xvfb (Debian xvfb)"),
+                       ("dbus-launch", "no dbus-launch (Debian dbus-x11)")):
+        if not shutil.which(tool):
+            skip(what)
+    if not os.access(BUS_LAUNCHER, os.X_OK):
+        skip("no accessibility bus launcher (Debian at-spi2-core)")
+    try:
+        import pyatspi  # noqa: F401  (imported again once the bus address is set)
+    except ImportError:
+        skip("no Python AT-SPI bindings (Debian python3-pyatspi)")
+    display = free_display()
+    if not display:
+        skip("no free X display number")
+
+    procs = []
+    home = tempfile.mkdtemp(prefix="qvt-a11y-")
+    list_file = os.path.join(home, "demo.bin")
+    subprocess.run([qvt_cli, "demo", list_file], check=True, stdout=subprocess.DEVNULL)
+    # The counts as the header states them: after the 8-byte tag, transponders, TV
+    # programs, radio programs, satellites.
+    with open(list_file, "rb") as f:
+        head = f.read(24)
+    tps, tv, radio, sats = struct.unpack_from("<4i", head, 8)
+    env = dict(os.environ, DISPLAY=display, QT_ACCESSIBILITY="1",
+               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb", HOME=home,
+               XDG_CONFIG_HOME=os.path.join(home, "config"),
+               XDG_RUNTIME_DIR=os.path.join(home, "run"))
+    os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
+    env.pop("QT_LOGGING_RULES", None)
+    bus_pid = None
+    try:
+        procs.append(subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x800x24",
+                                       "-nolisten", "tcp"],
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        time.sleep(1)
+        out = subprocess.run(["dbus-launch", "--sh-syntax"], capture_output=True, text=True,
+                             env=env).stdout
+        for line in out.splitlines():
+            if line.startswith("DBUS_") and "=" in line:
+                k, v = line.split("=", 1)
+                env[k] = v.rstrip(";").strip("'")
+        bus_pid = env.get("DBUS_SESSION_BUS_PID")
+        if "DBUS_SESSION_BUS_ADDRESS" not in env:
+            skip("dbus-launch started no session bus")
+        os.environ.update({k: env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS")})
+        procs.append(subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"], env=env,
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        time.sleep(1)
+        app = subprocess.Popen([qvt, list_file], env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+        procs.append(app)
+        import pyatspi
+
+        # Wait for the window to reach the tree, with its counters filled.
+        window = None
+        deadline = time.time() + 60
+        while time.time() < deadline and window is None:
+            time.sleep(1)
+            desk = pyatspi.Registry.getDesktop(0)
+            for i in range(desk.childCount):
+                a = desk.getChildAtIndex(i)
+                if a is None:
+                    continue
+                for node in walk(a):
+                    try:
+                        if node.name.startswith("Satellites: %d" % sats):
+                            window = a
+                            break
+                    except Exception:
+                        pass
+                if window:
+                    break
+        if window is None:
+            print("FAIL: no window with the counter 'Satellites: %d' appeared in the tree" % sats)
+            return 1
+
+        nodes = []
+        for node in walk(window):
+            try:
+                nodes.append((node.getRoleName(), node.name or "", visible_text(node)))
+            except Exception:
+                pass
+        names = [n for _, n, _ in nodes]
+        failures = []
+        expected = ["Satellites: %d" % sats, "Transponders: %d" % tps, "TV programs: %d" % tv,
+                    "Radio programs: %d" % radio, "TV and radio programs: %d" % (tv + radio),
+                    "Current file: %s" % os.path.basename(list_file)]
+        for want in expected:
+            if want not in names:
+                failures.append("no accessible named %r" % want)
+        for want in ("TV", "Radio", "TV/Radio"):
+            if not any(r == "radio button" and n == want for r, n, _ in nodes):
+                failures.append("no radio button named %r" % want)
+        # Whatever shows a text is named by it, so speech control finds it by what it says.
+        checked = 0
+        for role, name, text in nodes:
+            if role not in ("push button", "radio button", "check box", "label"):
+                continue
+            shown = plain(text)
+            if not shown:
+                continue
+            checked += 1
+            if shown not in name:
+                failures.append("%s shows %r but is named %r" % (role, shown, name))
+        for f in failures:
+            print("FAIL: " + f)
+        for want in expected:
+            print("%s: %s" % ("found" if want in names else "missing", want))
+        if checked:
+            print("%d accessibles expose a visible text; each is named by it" % checked)
+        else:
+            print("the bridge exposes no text of buttons and labels, so their names are "
+                  "checked through QAccessible (tst_mainframe) instead")
+        print("FAILED" if failures else "PASSED: %d accessibles read" % len(nodes))
+        return 1 if failures else 0
+    finally:
+        for p in reversed(procs):
+            p.kill()
+            p.wait()
+        if bus_pid:
+            try:
+                os.kill(int(bus_pid), 9)
+            except (OSError, ValueError):
+                pass
+        # The accessibility bus launcher leaves its own dbus-daemon, named after the display.
+        tag = "at-spi/bus_%s" % display.lstrip(":")
+        for pid in os.listdir("/proc"):
+            if not pid.isdigit():
+                continue
+            try:
+                cmd = open("/proc/%s/cmdline" % pid, "rb").read().replace(b"\0", b" ").decode(
+                    errors="replace")
+            except OSError:
+                continue
+            if "dbus-daemon" in cmd and (tag + " ") in (cmd + " "):
+                try:
+                    os.kill(int(pid), 9)
+                except OSError:
+                    pass
+        shutil.rmtree(home, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
