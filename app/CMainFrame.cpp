@@ -13,6 +13,7 @@
 #include "commands/CheckCommands.h"
 #include "commands/EditCommands.h"
 #include "commands/ProgCommands.h"
+#include "commands/ReorderCommands.h"
 #include "commands/TreeCommands.h"
 #include "views/CQVTFormView.h"
 #include "views/CQVTListView.h"
@@ -124,6 +125,10 @@ void CMainFrame::createPanes()
     // The context menus' commands; the frame owns them.
     m_treeCommands = new TreeCommands(m_app.doc(), m_app.prompts(), *m_tree, this);
     m_progCommands = new ProgCommands(m_app.doc(), m_app.prompts(), *m_list, this);
+    // Dragging, Alt+Up/Down, Cut and Paste; their refusals go to the status bar.
+    m_reorder = new ReorderCommands(m_app.doc(), *m_list, *m_tree, this);
+    connect(m_reorder, &ReorderCommands::statusMessage, this,
+            [this](const QString &text) { statusBar()->showMessage(text, 10000); });
 
     // Focus follows the layout: tree, filter buttons, list.
     setTabOrder(m_tree, m_form->tvButton());
@@ -194,34 +199,17 @@ void CMainFrame::createActions()
     m_aboutAction->setMenuRole(QAction::AboutRole);
     connect(m_aboutAction, &QAction::triggered, this, &CMainFrame::OnAppAbout);
 
-    // No command handles cut, copy and paste yet: their keys exist and do nothing.
-    struct EditEntry
-    {
-        const char *name;
-        const char *text;
-        QList<QKeySequence> keys;
-        QString prompt;
-    };
-    const EditEntry edits[] = {
-        {"actionCut", "Cut", {QKeySequence(Qt::CTRL | Qt::Key_X),
-                              QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
-         QStringLiteral("剪切所选内容，将其放入剪贴板")},
-        {"actionCopy", "Copy", {QKeySequence(Qt::CTRL | Qt::Key_C),
-                                QKeySequence(Qt::CTRL | Qt::Key_Insert)},
-         QStringLiteral("复制所选内容，将其放入剪贴板")},
-        {"actionPaste", "Paste", {QKeySequence(Qt::CTRL | Qt::Key_V),
-                                  QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
-         QStringLiteral("插入剪贴板内容")},
-    };
-    for (const EditEntry &e : edits) {
-        auto *edit = new QAction(QString::fromLatin1(e.text), this);
-        edit->setObjectName(QString::fromLatin1(e.name));
-        edit->setShortcuts(e.keys);
-        edit->setStatusTip(e.prompt);
-        edit->setEnabled(false);
-        addAction(edit);
-        m_editActions.append(edit);
-    }
+    // Cut and Paste move programs (the reorder commands own them); no command handles
+    // copy yet: its keys exist and do nothing.
+    auto *copy = new QAction(QStringLiteral("Copy"), this);
+    copy->setObjectName(QStringLiteral("actionCopy"));
+    copy->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_C),
+                        QKeySequence(Qt::CTRL | Qt::Key_Insert)});
+    copy->setStatusTip(QStringLiteral("复制所选内容，将其放入剪贴板"));
+    copy->setEnabled(false);
+    addAction(copy);
+    m_editActions = {m_reorder->cutAction(), copy, m_reorder->pasteAction(), nullptr,
+                     m_reorder->moveUpAction(), m_reorder->moveDownAction()};
 
     // F6 and Shift+F6 move the keyboard focus between the three panes.
     auto *nextPane = new QAction(QStringLiteral("Next Pane"), this);
@@ -247,7 +235,12 @@ void CMainFrame::createMenus()
     edit->addAction(m_edit->undoAction());
     edit->addAction(m_edit->redoAction());
     edit->addSeparator();
-    edit->addActions(m_editActions);
+    for (QAction *a : m_editActions) {
+        if (a)
+            edit->addAction(a);
+        else
+            edit->addSeparator();
+    }
 
     QMenu *view = menuBar()->addMenu(QStringLiteral("View(&V)"));
     view->setObjectName(QStringLiteral("menuView"));

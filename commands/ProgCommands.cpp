@@ -66,6 +66,7 @@ ProgCommands::ProgCommands(CQVTDoc &doc, UserPrompts &prompts, CQVTListView &lis
     connect(&m_list, &CQVTListView::selectionSynced, this, &ProgCommands::updateActions);
     connect(&m_doc, &CQVTDoc::changed, this, &ProgCommands::updateActions);
     connect(&m_doc, &CQVTDoc::reset, this, &ProgCommands::updateActions);
+    connect(&m_list, &CQVTListView::orderChanged, this, &ProgCommands::updateActions);
     updateActions();
 }
 
@@ -89,7 +90,14 @@ void ProgCommands::updateActions()
     enable(m_add, cmd::canAddProgram(db));
     enable(m_delete, cmd::canDeletePrograms(db, keys));
     enable(m_edit, cmd::canEditProgram(db, es.u32CurIndex));
-    enable(m_move, cmd::canMovePrograms(db, es, keys));
+    // A move's row counts rows in channel order, which a sorted list does not show.
+    if (m_list.isInChannelOrder()) {
+        enable(m_move, cmd::canMovePrograms(db, es, keys));
+    } else {
+        m_move->setEnabled(false);
+        m_move->setStatusTip(
+            tr("The list is sorted by a column: programs are moved only in channel order."));
+    }
 }
 
 void ProgCommands::notice(const std::string &why)
@@ -163,8 +171,8 @@ void ProgCommands::OnMoveProg()
     const UserDb &db = m_doc.db();
     es.u8EditMode = EditMode::MoveProg;
     const std::vector<uint32_t> keys = selection(es);
-    // Ask only when there is something to move.
-    if (!cmd::canMovePrograms(db, es, keys))
+    // Ask only when there is something to move, in an order a row number means.
+    if (!m_list.isInChannelOrder() || !cmd::canMovePrograms(db, es, keys))
         return;
     CDialogMove dialog(db, es, m_prompts, &m_list);
     if (!accepted(m_prompts, dialog))

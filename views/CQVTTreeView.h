@@ -13,6 +13,8 @@
 //   commands can enable their entries for the item.
 // - satItem(), tpItem(), tpId(), selectedSat(), selectedTp() tie items and records.
 // - setMenuRunner() replaces how the context menu is shown (see MenuRunner.h).
+// - A satellite or a transponder item can be dragged to another place; dropPlace() says
+//   where a drop at a point would put it, and the drop handler checks and does the move.
 
 #include "MenuRunner.h"
 
@@ -22,11 +24,13 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class CQVTDoc;
 class CQVTListView;
+class QMimeData;
 struct DocChange;
 
 class CQVTTreeView : public QTreeWidget
@@ -75,6 +79,27 @@ public: // what a user does
     // Refills the program list with the stored filter (u32FilterSatId, u32FilterTpId).
     void refillList();
 
+public: // dragging items to a new place
+    // Where a drop would put the dragged item: a satellite before satellite row `gap`
+    // (0..satellite count), a transponder before position `gap` (0..its count) among the
+    // transponders of satellite row `sat`.
+    struct DropPlace
+    {
+        ItemKind kind = ItemKind::None; // Satellite or Transponder; None: no place
+        int from = -1;                  // the dragged satellite's row or transponder's index
+        int sat = -1;                   // transponder drops: the satellite under the point
+        int gap = -1;
+        QRect line;                     // where the drop line is drawn (viewport)
+    };
+    // The place for a drag of `data` over viewportPos; kind None when data is not one of
+    // this tree's drags or the point names no place.
+    DropPlace dropPlace(const QMimeData *data, const QPoint &viewportPos) const;
+    // The drag a user starts on this item (satellites and transponders only), or nullptr.
+    QMimeData *dragData(const QTreeWidgetItem *item) const;
+    // Checks (apply false) or does (apply true) a drop; true when it is or was allowed.
+    using DropHandler = std::function<bool(const DropPlace &place, bool apply)>;
+    void setDropHandler(DropHandler handler) { m_dropHandler = std::move(handler); }
+
 public: // the context menu
     void setContextMenuActions(ItemKind kind, const QList<QAction *> &actions);
     // The menu of an item kind with the actions given for it; nullptr when it has none.
@@ -89,6 +114,12 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     // Ties one tree item to one record.
@@ -122,7 +153,10 @@ private:
     // the space right of the label count as the item.
     QTreeWidgetItem *itemOnRow(const QPoint &viewportPos) const;
     void openMenuForCurrent();
-    void fitColumn();
+    // The last visible row of a satellite's block (the satellite or its last transponder
+    // when open).
+    QRect satBlockRect(int sat) const;
+    void endDrag();
 
     CQVTDoc &m_doc;
     CQVTListView *m_list = nullptr;
@@ -135,4 +169,6 @@ private:
     // Set when the platform turned the Menu key into a context-menu event: the key press
     // that follows must not open the menu a second time.
     bool m_menuKeyHandled = false;
+    DropHandler m_dropHandler;
+    QRect m_dropLine;
 };

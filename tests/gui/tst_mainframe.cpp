@@ -76,7 +76,7 @@ void TestMainFrame::menusAndKeys()
              qsl({"New(&N)", "Open(&O)...", "Save As(&A)...", "Recent files", "Exit(&X)"}));
     QVERIFY(!r.frame->action(QStringLiteral("actionRecentNone"))->isEnabled());
     QCOMPARE(visibleTexts(topMenu(r, "menuEdit")),
-             qsl({"Undo", "Redo", "Cut", "Copy", "Paste"}));
+             qsl({"Undo", "Redo", "Cut", "Copy", "Paste", "Move Up", "Move Down"}));
     QCOMPARE(visibleTexts(topMenu(r, "menuView")),
              qsl({"Status Bar(&S)", "Edit History", "Problems", "Aplication Appearance(&A)"}));
     QCOMPARE(visibleTexts(topMenu(r, "menuTools")), qsl({"Check List"}));
