@@ -18,6 +18,7 @@
 #include "commands/DuplicateCommands.h"
 #include "commands/EditCommands.h"
 #include "commands/ProgCommands.h"
+#include "commands/ReorderCommands.h"
 #include "commands/TreeCommands.h"
 #include "views/CQVTFormView.h"
 #include "views/CQVTListView.h"
@@ -142,6 +143,10 @@ void CMainFrame::createPanes()
     m_treeCommands = new TreeCommands(m_app.doc(), m_app.prompts(), *m_tree, this);
     m_progCommands = new ProgCommands(m_app.doc(), m_app.prompts(), *m_list, this);
     m_data = new DataCommands(m_app.doc(), m_app.prompts(), *m_tree, *m_list, this);
+    // Dragging, Alt+Up/Down, Cut and Paste; their refusals go to the status bar.
+    m_reorder = new ReorderCommands(m_app.doc(), *m_list, *m_tree, this);
+    connect(m_reorder, &ReorderCommands::statusMessage, this,
+            [this](const QString &text) { statusBar()->showMessage(text, 10000); });
 
     // Focus follows the layout: tree, filter buttons, find field, list.
     setTabOrder(m_tree, m_form->tvButton());
@@ -257,34 +262,17 @@ void CMainFrame::createActions()
     m_aboutAction->setMenuRole(QAction::AboutRole);
     connect(m_aboutAction, &QAction::triggered, this, &CMainFrame::OnAppAbout);
 
-    // No command handles cut, copy and paste yet: their keys exist and do nothing.
-    struct EditEntry
-    {
-        const char *name;
-        const char *text;
-        QList<QKeySequence> keys;
-        const char *prompt;
-    };
-    const EditEntry edits[] = {
-        {"actionCut", QT_TR_NOOP("Cut"), {QKeySequence(Qt::CTRL | Qt::Key_X),
-                              QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
-         QT_TR_NOOP("剪切所选内容，将其放入剪贴板")},
-        {"actionCopy", QT_TR_NOOP("Copy"), {QKeySequence(Qt::CTRL | Qt::Key_C),
-                                QKeySequence(Qt::CTRL | Qt::Key_Insert)},
-         QT_TR_NOOP("复制所选内容，将其放入剪贴板")},
-        {"actionPaste", QT_TR_NOOP("Paste"), {QKeySequence(Qt::CTRL | Qt::Key_V),
-                                  QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
-         QT_TR_NOOP("插入剪贴板内容")},
-    };
-    for (const EditEntry &e : edits) {
-        auto *edit = new QAction(tr(e.text), this);
-        edit->setObjectName(QString::fromLatin1(e.name));
-        edit->setShortcuts(e.keys);
-        edit->setStatusTip(tr(e.prompt));
-        edit->setEnabled(false);
-        addAction(edit);
-        m_editActions.append(edit);
-    }
+    // Cut and Paste move programs (the reorder commands own them); no command handles
+    // copy yet: its keys exist and do nothing.
+    auto *copy = new QAction(tr("Copy"), this);
+    copy->setObjectName(QStringLiteral("actionCopy"));
+    copy->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_C),
+                        QKeySequence(Qt::CTRL | Qt::Key_Insert)});
+    copy->setStatusTip(tr("复制所选内容，将其放入剪贴板"));
+    copy->setEnabled(false);
+    addAction(copy);
+    m_editActions = {m_reorder->cutAction(), copy, m_reorder->pasteAction(), nullptr,
+                     m_reorder->moveUpAction(), m_reorder->moveDownAction()};
 
     // F6 and Shift+F6 move the keyboard focus between the three panes.
     auto *nextPane = new QAction(tr("Next Pane"), this);
@@ -318,7 +306,12 @@ void CMainFrame::createMenus()
     edit->addAction(m_edit->undoAction());
     edit->addAction(m_edit->redoAction());
     edit->addSeparator();
-    edit->addActions(m_editActions);
+    for (QAction *a : m_editActions) {
+        if (a)
+            edit->addAction(a);
+        else
+            edit->addSeparator();
+    }
     edit->addSeparator();
     edit->addAction(m_form->findAction());
     edit->addAction(m_progCommands->sortProgsAction());

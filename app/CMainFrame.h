@@ -14,8 +14,8 @@
 // - action(objectName) finds every QAction of the window ("actionNew", "actionOpen",
 //   "actionSaveAs", "actionExit", "actionStatusBar", "actionAbout", "actionLook205" ...
 //   "actionLook218", "actionCustomize", "actionUndo", "actionRedo", "actionCut", "actionCopy",
-//   "actionPaste", "actionRecentFile1".."4", the data commands "actionImportTps",
-//   "actionApplyOrder", "actionExportDvbv5", "actionExportShown").
+//   "actionPaste", "actionMoveProgUp", "actionMoveProgDown", "actionRecentFile1".."4", the data
+//   commands "actionImportTps", "actionApplyOrder", "actionExportDvbv5", "actionExportShown").
 // - openFile(path) and saveDocument() run the open and save commands and report success.
 // - OnAppLook(id) is the look command (ids 205..210, 215..218 from the menu; 219 and other
 //   stored values at start); lookActions() are its radio entries, each with its id as data().
@@ -35,6 +35,7 @@ class DuplicateCommands;
 class EditCommands;
 class FileCommands;
 class ProgCommands;
+class ReorderCommands;
 class QDockWidget;
 class TreeCommands;
 class LanguageCommands;
@@ -61,6 +62,7 @@ public: // the parts
     EditCommands *editCommands() const { return m_edit; }
     TreeCommands *treeCommands() const { return m_treeCommands; }
     ProgCommands *progCommands() const { return m_progCommands; }
+    ReorderCommands *reorderCommands() const { return m_reorder; }
     QDockWidget *historyDock() const { return m_historyDock; }
     QDockWidget *problemsDock() const { return m_problemsDock; }
     CheckCommands *checkCommands() const { return m_check; }
@@ -119,6 +121,7 @@ private:
     EditCommands *m_edit = nullptr;
     TreeCommands *m_treeCommands = nullptr;
     ProgCommands *m_progCommands = nullptr;
+    ReorderCommands *m_reorder = nullptr;
     QDockWidget *m_historyDock = nullptr;
     QDockWidget *m_problemsDock = nullptr;
     CheckCommands *m_check = nullptr;

@@ -17,8 +17,11 @@
 
 #include "gui_frame.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDialog>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QSettings>
@@ -278,6 +281,76 @@ void BM_EditRedoMoveSatellite(benchmark::State &state)
     undoRedo(state, {"actionMoveSat", prepareSatellite}, QString::number(kMaxSat), true);
 }
 BENCHMARK(BM_EditRedoMoveSatellite)->Unit(benchmark::kMillisecond);
+
+// Runs the event loop until nothing is left to do (layout, painting), within reason: a
+// blinking caret would keep it busy for ever.
+void settle()
+{
+    for (int i = 0; i < 100; ++i) {
+        QCoreApplication::sendPostedEvents();
+        if (!QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents))
+            break;
+    }
+}
+
+// Hands an event to a view's viewport handling, as the window does with a real drag's
+// events.
+struct ViewportAccess : QAbstractScrollArea
+{
+    using QAbstractScrollArea::viewportEvent;
+};
+
+// 2000 rows spread over the list (every third row) dragged and dropped onto the top edge
+// of row 7000: one block move through the document, the refill, the selection of the
+// block where it landed, and the repaint.
+void BM_EditDrop2000Programs(benchmark::State &state)
+{
+    EditBench &b = bench();
+    int moved = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.reset();
+        b.selectSpread();
+        CQVTListView *list = b.list();
+        const std::vector<int> rows = list->selectedRowNumbers();
+        QModelIndexList indexes;
+        for (const int r : rows)
+            indexes << list->model().index(r, 0);
+        std::unique_ptr<QMimeData> data(list->model().mimeData(indexes));
+        const QModelIndex target = list->model().index(7000, 1);
+        list->scrollTo(target);
+        settle();
+        const QPoint at = list->visualRect(target).topLeft() + QPoint(4, 1);
+        state.ResumeTiming();
+        QDropEvent drop(QPointF(at), Qt::MoveAction, data.get(), Qt::LeftButton,
+                        Qt::NoModifier);
+        bool (QAbstractScrollArea::*viewportEvent)(QEvent *) = &ViewportAccess::viewportEvent;
+        (list->*viewportEvent)(&drop);
+        settle();
+        moved += drop.isAccepted() ? 1 : 0;
+    }
+    state.counters["dropped"] = moved;
+    state.counters["steps"] = b.app->doc().undoStack()->count();
+}
+BENCHMARK(BM_EditDrop2000Programs)->Unit(benchmark::kMillisecond);
+
+// Alt+Down with 2000 rows selected across the list: the block gathers below the last
+// selected row, with the view's update.
+void BM_EditAltDown2000Programs(benchmark::State &state)
+{
+    EditBench &b = bench();
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.reset();
+        b.selectSpread();
+        settle();
+        state.ResumeTiming();
+        b.run("actionMoveProgDown");
+        settle();
+    }
+    state.counters["steps"] = b.app->doc().undoStack()->count();
+}
+BENCHMARK(BM_EditAltDown2000Programs)->Unit(benchmark::kMillisecond);
 
 // A thousand edits on the largest list: each moves one program from the end to the top,
 // so every step holds the whole program table's changed rows.

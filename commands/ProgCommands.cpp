@@ -101,6 +101,7 @@ ProgCommands::ProgCommands(CQVTDoc &doc, UserPrompts &prompts, CQVTListView &lis
     connect(&m_list, &CQVTListView::selectionSynced, this, &ProgCommands::updateActions);
     connect(&m_doc, &CQVTDoc::changed, this, &ProgCommands::updateActions);
     connect(&m_doc, &CQVTDoc::reset, this, &ProgCommands::updateActions);
+    connect(&m_list, &CQVTListView::orderChanged, this, &ProgCommands::updateActions);
     updateActions();
 }
 
@@ -205,8 +206,8 @@ void ProgCommands::OnMoveProg()
     const UserDb &db = m_doc.db();
     es.u8EditMode = EditMode::MoveProg;
     const std::vector<uint32_t> keys = selection(es);
-    // Ask only when there is something to move.
-    if (!cmd::canMovePrograms(db, es, keys))
+    // Ask only when there is something to move, in an order a row number means.
+    if (!m_list.isInChannelOrder() || !cmd::canMovePrograms(db, es, keys))
         return;
     CDialogMove dialog(db, es, m_prompts, &m_list);
     if (!accepted(m_prompts, dialog))

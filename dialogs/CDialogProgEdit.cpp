@@ -1,6 +1,7 @@
 #include "CDialogProgEdit.h"
 
 #include "DialogFields.h"
+#include "TpPicker.h"
 
 #include "db/queries.h"
 #include "text/gbk.h"
@@ -28,7 +29,8 @@ CDialogProgEdit::CDialogProgEdit(const UserDb &db, const EditState &es,
     m_name->setObjectName(QStringLiteral("nameEdit"));
     m_name->setMaxLength(16);
     m_progType = makeCombo(this, QStringLiteral("progTypeCombo"));
-    m_tp = makeCombo(this, QStringLiteral("tpCombo"));
+    m_tp = new TpPicker(this);
+    m_tp->setObjectName(QStringLiteral("tpCombo"));
     m_serviceId = makeLineEdit(this, QStringLiteral("serviceIdEdit"), 32);
     m_tsId = makeLineEdit(this, QStringLiteral("tsIdEdit"), 32);
     m_origNetId = makeLineEdit(this, QStringLiteral("origNetIdEdit"), 32);
@@ -107,16 +109,8 @@ void CDialogProgEdit::fill(const UserDb &db)
                             {tr("PROGTYPE_ALL"), 3}});
     selectIndex(m_progType, s.u8ProgType);
 
-    const int tps = std::clamp<int>(db.counts.iNumTp, 0, kMaxTp);
-    int match = -1;
-    for (int row = 0; row < tps; ++row) {
-        const TpRecord &tp = db.tps[row];
-        const std::string text = progDialogTpText(tp);
-        m_tp->addItem(gbk::decode(text), tp.u16TpIndex);
-        if (match < 0 && tp.u16TpIndex == s.u16TpIndex)
-            match = row;
-    }
-    selectIndex(m_tp, match >= 0 ? match : 0);
+    // Up to 2500 transponders: grouped by satellite, and searchable when the list opens.
+    m_tp->setTransponders(db, s.u16TpIndex);
 
     m_serviceId->setText(QString::number(s.u16ServiceId));
     m_tsId->setText(QString::number(s.u16TsId));

@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QLineEdit;
+class TpPicker;
 class UserPrompts;
 namespace dialogfields { class GbkNameEdit; }
 
@@ -37,7 +38,8 @@ namespace dialogfields { class GbkNameEdit; }
 //           "caSystemIdEdit" (CA System ID)
 //   "buttonBox" (OK, Cancel).
 // Every list entry carries its value as item data: a type code, a transponder's
-// u16TpIndex, an audio track code.
+// u16TpIndex, an audio track code. The transponders come satellite by satellite, and their
+// list opens as a tree that narrows as the user types (see TpPicker.h).
 class CDialogProgEdit : public QDialog
 {
     Q_OBJECT
@@ -59,7 +61,7 @@ private:
 
     dialogfields::GbkNameEdit *m_name = nullptr;
     QComboBox *m_progType = nullptr;
-    QComboBox *m_tp = nullptr;
+    TpPicker *m_tp = nullptr;
     QLineEdit *m_serviceId = nullptr;
     QLineEdit *m_tsId = nullptr;
     QLineEdit *m_origNetId = nullptr;

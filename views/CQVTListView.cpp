@@ -8,12 +8,14 @@
 
 #include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QDrag>
 #include <QHeaderView>
 #include <QItemSelection>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QPainter>
 
 #include <algorithm>
 #include <utility>
@@ -84,6 +86,18 @@ CQVTListView::CQVTListView(CQVTDoc &doc, QWidget *parent)
 
     applyColours();
 
+    // Selected rows are dragged to a new place in the list; drops land between rows (the
+    // model takes them only as a whole), with a line where the block will go.
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDefaultDropAction(Qt::MoveAction);
+    setDragDropOverwriteMode(false);
+    setDropIndicatorShown(true);
+    connect(this, &CQVTListView::orderChanged, this,
+            [this] { m_model->setReorderEnabled(isInChannelOrder()); });
+
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CQVTListView::syncSelection);
     connect(&m_doc, &CQVTDoc::changed, this, &CQVTListView::onDocChanged);
@@ -111,6 +125,8 @@ void CQVTListView::selectKeys(const std::vector<uint32_t> &keys)
     QItemSelection selection;
     int first = -1;
     const int columns = m_model->columnCount();
+    // One range per run of rows: a moved block is one range, however long, which keeps
+    // painting and the selection sync cheap.
     const int rows = m_model->rowCount();
     for (int r = 0; r < rows; ++r) {
         if (!wanted[m_model->progKey(r)])
@@ -389,10 +405,8 @@ void CQVTListView::refillList()
     fillProgList(es.u32FilterSatId, es.u32FilterTpId);
 }
 
-void CQVTListView::syncSelection()
+std::vector<int> CQVTListView::selectedRowNumbers() const
 {
-    EditState &es = m_doc.editState();
-    es.clearSelection();
     // Rows come from the selection's ranges: the list selects whole rows, and asking the
     // model row by row (selectedRows) costs time in proportion to rows times ranges, which
     // a few thousand Ctrl-clicked rows make noticeable.
@@ -403,6 +417,14 @@ void CQVTListView::syncSelection()
     }
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void CQVTListView::syncSelection()
+{
+    EditState &es = m_doc.editState();
+    es.clearSelection();
+    const std::vector<int> rows = selectedRowNumbers();
     for (const int row : rows) {
         if (es.u32SelProgCount >= static_cast<uint32_t>(kMaxSelProg))
             break;
@@ -491,4 +513,33 @@ void CQVTListView::openMenuForCurrent()
     } else {
         rightClickRow(-1, viewport()->mapToGlobal(QPoint(0, 0)));
     }
+}
+
+void CQVTListView::startDrag(Qt::DropActions)
+{
+    if (!isInChannelOrder())
+        return;
+    std::vector<int> rows = selectedRowNumbers();
+    if (rows.empty())
+        return;
+    // The drag names the rows only; the drop handler reads the programs from the tables.
+    const auto count = rows.size();
+    auto *data = new ProgRowsMimeData(m_model, m_model->fillSerial(), std::move(rows));
+    auto *drag = new QDrag(this);
+    drag->setMimeData(data);
+    // A small label with the count follows the pointer instead of a picture of the rows.
+    const QString label = count == 1 ? tr("1 program") : tr("%1 programs").arg(count);
+    const QFontMetrics metrics(font());
+    QPixmap picture(metrics.horizontalAdvance(label) + 12, metrics.height() + 6);
+    picture.fill(palette().color(QPalette::Highlight));
+    {
+        QPainter painter(&picture);
+        painter.setPen(palette().color(QPalette::HighlightedText));
+        painter.drawText(picture.rect(), Qt::AlignCenter, label);
+    }
+    drag->setPixmap(picture);
+    drag->setHotSpot(QPoint(-12, -12));
+    // The move itself happened in the drop (a command through the document); nothing is
+    // removed here, whatever the drag reports.
+    drag->exec(Qt::MoveAction, Qt::MoveAction);
 }

@@ -25,6 +25,10 @@
 // - fillProgList(satId, tpId) refills; refillList() refills with the stored filter.
 // - model() gives the rows of the last fill.
 // - setMenuRunner() replaces how the context menu is shown (see MenuRunner.h).
+// - isInChannelOrder() says whether the rows stand in table order, the order every
+//   reorder command works in; orderChanged() is emitted when that changes.
+// - Selected rows can be dragged within the list; the model hands a drop to its drop
+//   handler (ProgListModel::setDropHandler). Drags are offered only in channel order.
 
 #include "MenuRunner.h"
 #include "ProgListModel.h"
@@ -65,6 +69,13 @@ public: // fills
 public: // queries
     ProgListModel &model() { return *m_model; }
     const ProgListModel &model() const { return *m_model; }
+    // The rows selected in the view, ascending, each once.
+    std::vector<int> selectedRowNumbers() const;
+
+public: // order
+    // Whether the rows are shown in channel order (the table's order, what the receiver
+    // shows), rather than sorted by a column. The list offers no other order yet.
+    virtual bool isInChannelOrder() const { return true; }
 
 public: // what a user does
     // A right click on list row `row` (-1: no row), then the menu at globalPos + 40 px in x.
@@ -126,6 +137,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
 
 private:
     // The list's own colours over the palette in force: olive background, black text, and

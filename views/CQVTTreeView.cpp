@@ -8,12 +8,16 @@
 #include "text/gbk.h"
 
 #include <QContextMenuEvent>
+#include <QDrag>
 #include <QHeaderView>
+#include <QMimeData>
+#include <QPainter>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSet>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <utility>
@@ -30,10 +34,71 @@ QString tpItemLabel(unsigned position, const TpRecord &tp)
     return gbk::decode(formatTpLabel(position, tp));
 }
 
+// What a transponder item shows: frequency, polarization and symbol rate first, then the
+// name, so the pane's width shows what tells transponders apart. The full label stays the
+// item's text (its tooltip and what assistive tools read).
+constexpr int kShownLabelRole = CQVTTreeView::ShownLabelRole;
+
+QString tpShownLabel(const TpRecord &tp)
+{
+    const char pol[] = {'V', 'H', 'L', 'R'};
+    const QString polText = tp.u8Pol < 4 ? QString(QLatin1Char(pol[tp.u8Pol]))
+                                         : QStringLiteral("?");
+    const QString name = gbk::decodeField(tp.acName).trimmed();
+    QString shown = QStringLiteral("%1 %2 %3").arg(tp.u16Freq).arg(polText).arg(tp.u16SymbolRate);
+    if (!name.isEmpty())
+        shown += QStringLiteral("  ") + name;
+    return shown;
+}
+
+void setTpItemLabel(QTreeWidgetItem *item, unsigned position, const TpRecord &tp)
+{
+    const QString label = tpItemLabel(position, tp);
+    if (item->text(0) == label)
+        return;
+    item->setText(0, label);
+    item->setToolTip(0, label);
+    item->setData(0, kShownLabelRole, tpShownLabel(tp));
+}
+
+// Draws an item's shown label where it has one, elided where the width cuts it.
+class ShownLabelDelegate : public CellDelegate
+{
+public:
+    using CellDelegate::CellDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        CellDelegate::initStyleOption(option, index);
+        const QVariant shown = index.data(kShownLabelRole);
+        if (shown.isValid())
+            option->text = shown.toString();
+    }
+};
+
 int kindSlot(CQVTTreeView::ItemKind kind)
 {
     return static_cast<int>(kind);
 }
+
+// One drag of a tree item: which tree, which record.
+class TreeItemMimeData : public QMimeData
+{
+public:
+    static QString mimeType() { return QStringLiteral("application/x-velorin-tree-item"); }
+
+    TreeItemMimeData(const CQVTTreeView *tree, CQVTTreeView::ItemKind kind, int from)
+        : tree(tree)
+        , kind(kind)
+        , from(from)
+    {
+        setData(mimeType(), QByteArray::number(from));
+    }
+    const CQVTTreeView *tree;
+    CQVTTreeView::ItemKind kind;
+    int from;
+};
 
 } // namespace
 
@@ -48,26 +113,31 @@ CQVTTreeView::CQVTTreeView(CQVTDoc &doc, QWidget *parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setRootIsDecorated(true);
     setUniformRowHeights(true);
-    setItemDelegate(new CellDelegate(this));
-    // Transponder labels are long; scroll sideways instead of cutting them. The column is
-    // fitted when the visible rows change, not on every layout pass.
+    // The column spans the pane: items show their key facts first and the style cuts the
+    // rest at the pane's edge (the tooltip has the whole label); a click right of a label
+    // still hits its row.
     header()->setStretchLastSection(false);
-    header()->setSectionResizeMode(0, QHeaderView::Interactive);
-    // A rebuild opens satellites by the dozen and fits the column once at its end.
-    connect(this, &QTreeWidget::itemExpanded, this, [this] {
-        if (!m_building)
-            fitColumn();
-    });
-    connect(this, &QTreeWidget::itemCollapsed, this, [this] {
-        if (!m_building)
-            fitColumn();
-    });
+    header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    setTextElideMode(Qt::ElideRight);
+    setItemDelegate(new ShownLabelDelegate(this));
     connect(&m_doc, &CQVTDoc::changed, this, &CQVTTreeView::onDocChanged);
     connect(&m_doc, &CQVTDoc::reset, this, &CQVTTreeView::onDocReset);
+
+    // Satellites and transponders are dragged to a new place; the tree draws its own drop
+    // line where the item will go, which is not always at the row under the pointer.
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDefaultDropAction(Qt::MoveAction);
+    setDropIndicatorShown(false);
 }
 
 void CQVTTreeView::fitColumn()
 {
+    // A stretched column always spans the pane: nothing to measure.
+    if (header()->sectionResizeMode(0) == QHeaderView::Stretch)
+        return;
     // Measuring the column lays the items out at once, so the view paints once with the new
     // items instead of again after its deferred layout. The width is set only when it
     // changes: a resize repaints the column a second time.
@@ -113,7 +183,8 @@ void CQVTTreeView::buildItems(int nSat, int nTp)
             const TpRecord &tp = db.tps[static_cast<std::size_t>(t)];
             if (tp.u16SatIndex != i)
                 continue;
-            auto *tpItem = new QTreeWidgetItem(QStringList{tpItemLabel(k, tp)});
+            auto *tpItem = new QTreeWidgetItem;
+            setTpItemLabel(tpItem, k, tp);
             node.tps[k++].item = tpItem;
             tpItems.append(tpItem);
         }
@@ -180,10 +251,8 @@ void CQVTTreeView::relabelSat(int sat)
         const TpRecord &tp = db.tps[static_cast<std::size_t>(t)];
         if (tp.u16SatIndex != sat)
             continue;
-        const QString label = tpItemLabel(k, tp);
-        QTreeWidgetItem *item = node.tps[k++].item;
-        if (item->text(0) != label)
-            item->setText(0, label);
+        setTpItemLabel(node.tps[k].item, k, tp);
+        ++k;
     }
 }
 
@@ -566,4 +635,179 @@ void CQVTTreeView::openMenuForCurrent()
     scrollToItem(item);
     const QRect rect = visualItemRect(item);
     rightClickItem(item, viewport()->mapToGlobal(QPoint(rect.left(), rect.center().y())));
+}
+
+QMimeData *CQVTTreeView::dragData(const QTreeWidgetItem *item) const
+{
+    const ItemKind kind = itemKind(item);
+    if (kind == ItemKind::Satellite)
+        return new TreeItemMimeData(this, kind, findSatNode(item));
+    if (kind == ItemKind::Transponder)
+        return new TreeItemMimeData(this, kind, tpId(item));
+    return nullptr;
+}
+
+QRect CQVTTreeView::satBlockRect(int sat) const
+{
+    const SatNode &node = m_nodes[static_cast<std::size_t>(sat)];
+    QRect rect = visualItemRect(node.sat.item);
+    if (node.sat.item->isExpanded() && !node.tps.empty())
+        rect = rect.united(visualItemRect(node.tps.back().item));
+    return rect;
+}
+
+CQVTTreeView::DropPlace CQVTTreeView::dropPlace(const QMimeData *data,
+                                                const QPoint &viewportPos) const
+{
+    DropPlace place;
+    const auto *own = dynamic_cast<const TreeItemMimeData *>(data);
+    if (!own || own->tree != this)
+        return place;
+    const int width = viewport()->width();
+    auto lineAt = [width](int y) { return QRect(0, y - 1, width, 2); };
+    QTreeWidgetItem *item = itemOnRow(viewportPos);
+    const QRect rect = item ? visualItemRect(item) : QRect();
+    const bool upper = item && viewportPos.y() < rect.center().y();
+    const ItemKind under = itemKind(item);
+    const int nSat = nodeCount();
+
+    if (own->kind == ItemKind::Satellite) {
+        if (own->from < 0 || own->from >= nSat)
+            return place;
+        int gap = -1;
+        if (under == ItemKind::Root) {
+            gap = 0;
+        } else if (under == ItemKind::Satellite) {
+            const int s = findSatNode(item);
+            gap = upper ? s : s + 1;
+        } else if (under == ItemKind::Transponder) {
+            gap = findSatNode(item->parent()) + 1;
+        } else if (!item) {
+            gap = nSat; // the empty space below the last row
+        }
+        if (gap < 0)
+            return place;
+        place.kind = ItemKind::Satellite;
+        place.from = own->from;
+        place.gap = gap;
+        if (nSat == 0)
+            return place;
+        place.line = gap < nSat ? lineAt(visualItemRect(satItem(gap)).top())
+                                : lineAt(satBlockRect(nSat - 1).bottom() + 1);
+        return place;
+    }
+
+    if (own->kind == ItemKind::Transponder) {
+        int sat = -1;
+        int gap = -1;
+        if (under == ItemKind::Satellite) {
+            sat = findSatNode(item);
+            gap = 0;
+        } else if (under == ItemKind::Transponder) {
+            sat = findSatNode(item->parent());
+            const auto &tps = m_nodes[static_cast<std::size_t>(sat)].tps;
+            for (std::size_t k = 0; k < tps.size(); ++k) {
+                if (tps[k].item == item)
+                    gap = static_cast<int>(k) + (upper ? 0 : 1);
+            }
+        }
+        place.kind = ItemKind::Transponder;
+        place.from = own->from;
+        place.sat = sat;
+        place.gap = gap;
+        if (sat < 0 || gap < 0)
+            return place;
+        const auto &tps = m_nodes[static_cast<std::size_t>(sat)].tps;
+        if (gap < static_cast<int>(tps.size()) && satItem(sat)->isExpanded())
+            place.line = lineAt(visualItemRect(tps[static_cast<std::size_t>(gap)].item).top());
+        else
+            place.line = lineAt((gap == 0 ? visualItemRect(satItem(sat))
+                                          : satBlockRect(sat)).bottom() + 1);
+        return place;
+    }
+    return place;
+}
+
+void CQVTTreeView::startDrag(Qt::DropActions)
+{
+    QTreeWidgetItem *item = currentItem();
+    QMimeData *data = dragData(item);
+    if (!data)
+        return;
+    auto *drag = new QDrag(this);
+    drag->setMimeData(data);
+    // The move is a command the drop ran through the document; the tree's own item move
+    // and removal must not happen, so the drag's result is not acted on here.
+    drag->exec(Qt::MoveAction, Qt::MoveAction);
+}
+
+void CQVTTreeView::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!dynamic_cast<const TreeItemMimeData *>(event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    setState(DraggingState);
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+}
+
+void CQVTTreeView::dragMoveEvent(QDragMoveEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    const DropPlace place = dropPlace(event->mimeData(), pos);
+    const bool allowed = place.kind != ItemKind::None && m_dropHandler
+                      && m_dropHandler(place, false);
+    const QRect line = allowed ? place.line : QRect();
+    if (line != m_dropLine) {
+        m_dropLine = line;
+        viewport()->update();
+    }
+    if (allowed) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+    // Near the top or bottom edge the tree scrolls, so far places can be reached.
+    const int margin = autoScrollMargin();
+    if (hasAutoScroll() && (pos.y() < margin || pos.y() > viewport()->height() - margin))
+        startAutoScroll();
+}
+
+void CQVTTreeView::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    endDrag();
+    event->accept();
+}
+
+void CQVTTreeView::dropEvent(QDropEvent *event)
+{
+    const DropPlace place = dropPlace(event->mimeData(), event->position().toPoint());
+    endDrag();
+    if (place.kind != ItemKind::None && m_dropHandler && m_dropHandler(place, true)) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void CQVTTreeView::endDrag()
+{
+    stopAutoScroll();
+    setState(NoState);
+    if (!m_dropLine.isNull()) {
+        m_dropLine = QRect();
+        viewport()->update();
+    }
+}
+
+void CQVTTreeView::paintEvent(QPaintEvent *event)
+{
+    QTreeWidget::paintEvent(event);
+    if (m_dropLine.isNull() || state() != DraggingState)
+        return;
+    QPainter painter(viewport());
+    painter.fillRect(m_dropLine, palette().color(QPalette::Highlight));
 }

@@ -13,6 +13,8 @@
 //   commands can enable their entries for the item.
 // - satItem(), tpItem(), tpId(), selectedSat(), selectedTp() tie items and records.
 // - setMenuRunner() replaces how the context menu is shown (see MenuRunner.h).
+// - A satellite or a transponder item can be dragged to another place; dropPlace() says
+//   where a drop at a point would put it, and the drop handler checks and does the move.
 
 #include "MenuRunner.h"
 
@@ -22,11 +24,13 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class CQVTDoc;
 class CQVTListView;
+class QMimeData;
 struct DocChange;
 
 class CQVTTreeView : public QTreeWidget
@@ -35,6 +39,9 @@ class CQVTTreeView : public QTreeWidget
 
 public:
     enum class ItemKind { None, Root, Satellite, Transponder };
+    // The item data role with the text a transponder item shows (its key facts first); the
+    // display role keeps the whole label.
+    static constexpr int ShownLabelRole = Qt::UserRole + 1;
 
     explicit CQVTTreeView(CQVTDoc &doc, QWidget *parent = nullptr);
     ~CQVTTreeView() override;
@@ -75,6 +82,27 @@ public: // what a user does
     // Refills the program list with the stored filter (u32FilterSatId, u32FilterTpId).
     void refillList();
 
+public: // dragging items to a new place
+    // Where a drop would put the dragged item: a satellite before satellite row `gap`
+    // (0..satellite count), a transponder before position `gap` (0..its count) among the
+    // transponders of satellite row `sat`.
+    struct DropPlace
+    {
+        ItemKind kind = ItemKind::None; // Satellite or Transponder; None: no place
+        int from = -1;                  // the dragged satellite's row or transponder's index
+        int sat = -1;                   // transponder drops: the satellite under the point
+        int gap = -1;
+        QRect line;                     // where the drop line is drawn (viewport)
+    };
+    // The place for a drag of `data` over viewportPos; kind None when data is not one of
+    // this tree's drags or the point names no place.
+    DropPlace dropPlace(const QMimeData *data, const QPoint &viewportPos) const;
+    // The drag a user starts on this item (satellites and transponders only), or nullptr.
+    QMimeData *dragData(const QTreeWidgetItem *item) const;
+    // Checks (apply false) or does (apply true) a drop; true when it is or was allowed.
+    using DropHandler = std::function<bool(const DropPlace &place, bool apply)>;
+    void setDropHandler(DropHandler handler) { m_dropHandler = std::move(handler); }
+
 public: // the context menu
     void setContextMenuActions(ItemKind kind, const QList<QAction *> &actions);
     QList<QAction *> contextMenuActions(ItemKind kind) const;
@@ -90,6 +118,12 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     // Ties one tree item to one record.
@@ -123,7 +157,10 @@ private:
     // the space right of the label count as the item.
     QTreeWidgetItem *itemOnRow(const QPoint &viewportPos) const;
     void openMenuForCurrent();
-    void fitColumn();
+    // The last visible row of a satellite's block (the satellite or its last transponder
+    // when open).
+    QRect satBlockRect(int sat) const;
+    void endDrag();
 
     CQVTDoc &m_doc;
     CQVTListView *m_list = nullptr;
@@ -138,4 +175,6 @@ private:
     bool m_menuKeyHandled = false;
     // Set while items are made and opened: the column is fitted once afterwards.
     bool m_building = false;
+    DropHandler m_dropHandler;
+    QRect m_dropLine;
 };

@@ -4,7 +4,13 @@
 #include "db/queries.h"
 #include "text/gbk.h"
 
+#include <QBrush>
 #include <QCoreApplication>
+#include <QDataStream>
+#include <QFont>
+#include <QIODevice>
+
+#include <algorithm>
 
 namespace {
 
@@ -46,6 +52,21 @@ QString translated(const char *coreText)
 
 } // namespace
 
+ProgRowsMimeData::ProgRowsMimeData(const ProgListModel *source, quint64 fill,
+                                   std::vector<int> rows)
+    : m_source(source)
+    , m_fill(fill)
+    , m_rows(std::move(rows))
+{
+    // The same rows as bytes, for anything that asks for the format by name.
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << m_fill << static_cast<quint32>(m_rows.size());
+    for (const int r : m_rows)
+        out << static_cast<qint32>(r);
+    setData(mimeType(), bytes);
+}
+
 ProgListModel::ProgListModel(const UserDb &db, QObject *parent)
     : QAbstractTableModel(parent)
     , m_db(db)
@@ -56,6 +77,7 @@ void ProgListModel::fill(uint8_t typeMask, uint32_t satId, uint32_t tpId,
                          const ProgSearch &search)
 {
     beginResetModel();
+    ++m_fillSerial;
     m_rows.clear();
     // The same rows the program commands count (ProgView).
     const ProgMatcher matcher(m_db, search);
@@ -137,6 +159,17 @@ QVariant ProgListModel::data(const QModelIndex &index, int role) const
     }
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+    case Qt::ForegroundRole:
+    case Qt::FontRole: {
+        if (m_markedCount == 0 || !m_marked.test(progKey(index.row())))
+            return {};
+        // Marked to move: greyed, and slanted so the mark does not rest on colour alone.
+        if (role == Qt::ForegroundRole)
+            return QBrush(QColor(208, 208, 192));
+        QFont font;
+        font.setItalic(true);
+        return font;
+    }
     default:
         return {};
     }
@@ -158,7 +191,91 @@ QVariant ProgListModel::headerData(int section, Qt::Orientation orientation, int
 
 Qt::ItemFlags ProgListModel::flags(const QModelIndex &index) const
 {
+    // Drops land between rows, never on one: only the list as a whole takes them.
     if (!index.isValid())
-        return Qt::NoItemFlags;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+        return m_reorderEnabled ? Qt::ItemIsDropEnabled : Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    if (m_reorderEnabled)
+        f |= Qt::ItemIsDragEnabled;
+    return f;
+}
+
+void ProgListModel::setReorderEnabled(bool on)
+{
+    m_reorderEnabled = on;
+}
+
+void ProgListModel::setMarkedKeys(const std::vector<uint32_t> &keys)
+{
+    const bool hadMarks = m_markedCount > 0;
+    m_marked.reset();
+    for (const uint32_t k : keys) {
+        if (k <= 0xffff)
+            m_marked.set(k);
+    }
+    m_markedCount = m_marked.count();
+    if ((hadMarks || m_markedCount > 0) && !m_rows.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                         {Qt::ForegroundRole, Qt::FontRole});
+}
+
+QStringList ProgListModel::mimeTypes() const
+{
+    return {ProgRowsMimeData::mimeType()};
+}
+
+QMimeData *ProgListModel::mimeData(const QModelIndexList &indexes) const
+{
+    std::vector<int> rows;
+    rows.reserve(static_cast<std::size_t>(indexes.size()));
+    for (const QModelIndex &i : indexes) {
+        if (i.isValid() && i.model() == this)
+            rows.push_back(i.row());
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    if (rows.empty())
+        return nullptr;
+    return new ProgRowsMimeData(this, m_fillSerial, std::move(rows));
+}
+
+Qt::DropActions ProgListModel::supportedDragActions() const
+{
+    return Qt::MoveAction;
+}
+
+Qt::DropActions ProgListModel::supportedDropActions() const
+{
+    return Qt::MoveAction;
+}
+
+std::vector<int> ProgListModel::draggedRows(const QMimeData *mime) const
+{
+    // Only this model's own drags qualify: a drag from another program or another window
+    // carries bytes that name nothing here, and rows of an earlier fill name other
+    // programs now.
+    const auto *own = qobject_cast<const ProgRowsMimeData *>(mime);
+    if (!own || own->source() != this || own->fill() != m_fillSerial)
+        return {};
+    const std::vector<int> &rows = own->rows();
+    if (rows.empty() || rows.front() < 0 || rows.back() >= rowCount())
+        return {};
+    return rows;
+}
+
+bool ProgListModel::canDropMimeData(const QMimeData *data, Qt::DropAction action, int,
+                                    int, const QModelIndex &parent) const
+{
+    return m_reorderEnabled && action == Qt::MoveAction && !parent.isValid()
+        && !draggedRows(data).empty();
+}
+
+bool ProgListModel::dropMimeData(const QMimeData *data, Qt::DropAction action, int row,
+                                 int column, const QModelIndex &parent)
+{
+    if (!canDropMimeData(data, action, row, column, parent) || !m_dropHandler)
+        return false;
+    // Below the last row (or on the empty space under it) means after the last row.
+    const int before = row < 0 || row > rowCount() ? rowCount() : row;
+    return m_dropHandler(draggedRows(data), before);
 }

@@ -3,13 +3,43 @@
 // channel order) or sorted by a column. The model keeps only their table rows and reads
 // every cell from the tables when it is shown, so a fill costs one pass over the program
 // table whatever the number of columns; a sort costs one key per row.
+//
+// Rows can be dragged within the list: the drag carries the row numbers of the fill it
+// started in (never the records), and a drop hands them to the drop handler, which does the
+// move through the document. Rows of another fill, another list or another program are
+// refused. Programs marked for a move (cut) are drawn greyed and slanted.
 
 #include "db/userdb.h"
 
 #include <QAbstractTableModel>
+#include <QMimeData>
 
+#include <bitset>
 #include <cstdint>
+#include <functional>
 #include <vector>
+
+class ProgListModel;
+
+// The rows of one list drag: their row numbers in the fill the drag started in.
+class ProgRowsMimeData : public QMimeData
+{
+    Q_OBJECT
+
+public:
+    static QString mimeType() { return QStringLiteral("application/x-velorin-program-rows"); }
+
+    ProgRowsMimeData(const ProgListModel *source, quint64 fill, std::vector<int> rows);
+    const ProgListModel *source() const { return m_source; }
+    quint64 fill() const { return m_fill; }
+    // Ascending, each row once.
+    const std::vector<int> &rows() const { return m_rows; }
+
+private:
+    const ProgListModel *m_source;
+    quint64 m_fill;
+    std::vector<int> m_rows;
+};
 
 class ProgListModel : public QAbstractTableModel
 {
@@ -41,6 +71,24 @@ public: // queries
     uint32_t progKey(int r) const;
     // The table rows in the order shown.
     const std::vector<int> &tableRows() const { return m_rows; }
+    // Counts the fills: rows of one fill name other programs in the next.
+    quint64 fillSerial() const { return m_fillSerial; }
+
+public: // reordering
+    // Handles a drop of list rows (ascending) before list row `before` (rowCount(): after
+    // the last); true when the rows moved.
+    using DropHandler = std::function<bool(const std::vector<int> &rows, int before)>;
+    void setDropHandler(DropHandler handler) { m_dropHandler = std::move(handler); }
+    // Whether rows can be dragged and dropped at all (not while the view shows another
+    // order than the table's).
+    void setReorderEnabled(bool on);
+    bool reorderEnabled() const { return m_reorderEnabled; }
+    // The row numbers a drag of these rows carries, when `mime` is one of this model's
+    // drags from the current fill; else empty.
+    std::vector<int> draggedRows(const QMimeData *mime) const;
+    // The programs (by key) marked for a move; drawn greyed.
+    void setMarkedKeys(const std::vector<uint32_t> &keys);
+    bool hasMarkedKeys() const { return m_markedCount > 0; }
 
 public: // QAbstractTableModel
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -49,6 +97,14 @@ public: // QAbstractTableModel
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QStringList mimeTypes() const override;
+    QMimeData *mimeData(const QModelIndexList &indexes) const override;
+    Qt::DropActions supportedDragActions() const override;
+    Qt::DropActions supportedDropActions() const override;
+    bool canDropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
+                         const QModelIndex &parent) const override;
+    bool dropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
+                      const QModelIndex &parent) override;
 
 private:
     void applySort();
@@ -59,4 +115,9 @@ private:
     std::vector<int> m_channelRow;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    quint64 m_fillSerial = 0;
+    DropHandler m_dropHandler;
+    bool m_reorderEnabled = true;
+    std::bitset<0x10000> m_marked;
+    std::size_t m_markedCount = 0;
 };

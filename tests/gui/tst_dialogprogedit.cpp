@@ -1,9 +1,11 @@
 // The program dialog, driven through its real widgets.
 
 #include "dialogs/CDialogProgEdit.h"
+#include "dialogs/TpPicker.h"
 #include "helpers/DialogTestUtil.h"
 #include "helpers/FakePrompts.h"
 
+#include <QTreeWidget>
 #include <QtTest>
 
 using namespace dlgtest;
@@ -331,6 +333,60 @@ private slots:
         QCOMPARE(f.prompts.messages.size(), 1);
         QVERIFY(f.prompts.messages[0].text.startsWith(u"Oriinal Net ID "));
         QCOMPARE(d.focusWidget(), static_cast<QWidget *>(edit(d, "origNetIdEdit")));
+    }
+
+    // The transponder list opens as a tree of satellites and narrows as the user types;
+    // the keyboard alone picks an entry.
+    void transponderPickerByKeyboard()
+    {
+        Fixture f;
+        f.open(EditMode::EditProg, 0);
+        CDialogProgEdit d(*f.db, f.es, f.prompts);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        auto *tps = qobject_cast<TpPicker *>(combo(d, "tpCombo"));
+        QVERIFY(tps);
+        tps->setFocus();
+        const auto shown = [tps] {
+            QStringList texts;
+            auto *tree = tps->findChild<QTreeWidget *>(u"tpPickerTree"_qs);
+            for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+                if (!(*it)->isHidden() && (!(*it)->parent() || !(*it)->parent()->isHidden()))
+                    texts << ((*it)->parent() ? u"  "_qs : QString()) + (*it)->text(0);
+            }
+            return texts;
+        };
+
+        // Typing on the closed box opens the list with the text in its filter.
+        QTest::keyClick(tps, '3');
+        QVERIFY(tps->pickerPopup() && tps->pickerPopup()->isVisible());
+        auto *filter = tps->findChild<QLineEdit *>(u"tpFilterEdit"_qs);
+        QTest::keyClicks(filter, u"800"_qs);
+        QCOMPARE(filter->text(), u"3800"_qs);
+        QCOMPARE(shown().size(), 2); // the satellite and its one match
+        QVERIFY(shown().at(1).startsWith(u"  3800 ? 4"));
+        QTest::keyClick(filter, Qt::Key_Return);
+        QVERIFY(!tps->pickerPopup()->isVisible());
+        QCOMPARE(tps->currentData().toInt(), 5);
+
+        // Opened with Alt+Down on TP-A: Down passes over the next satellite's heading.
+        tps->setCurrentIndex(0);
+        QTest::keyClick(tps, Qt::Key_Down, Qt::AltModifier);
+        QVERIFY(tps->pickerPopup()->isVisible());
+        QCOMPARE(shown().size(), 5); // two satellites, three transponders
+        QTest::keyClick(filter, Qt::Key_Down);
+        QTest::keyClick(filter, Qt::Key_Return);
+        QCOMPARE(tps->currentData().toInt(), 3);
+
+        // Escape closes without a change; nothing matching leaves nothing to pick.
+        QTest::keyClick(tps, 'x');
+        QVERIFY(shown().isEmpty());
+        QTest::keyClick(filter, Qt::Key_Return);
+        QTest::keyClick(filter, Qt::Key_Escape);
+        QVERIFY(!tps->pickerPopup()->isVisible());
+        QCOMPARE(tps->currentData().toInt(), 3);
+        pressOk(d);
+        QCOMPARE(d.m_progRecord.u16TpIndex, uint16_t(3));
     }
 
     void noTransponderRefusesOk()

@@ -97,8 +97,8 @@ void TestMainFrame::menusAndKeys()
                   "Recent files", "Exit(&X)"}));
     QVERIFY(!r.frame->action(QStringLiteral("actionRecentNone"))->isEnabled());
     QCOMPARE(visibleTexts(topMenu(r, "menuEdit")),
-             qsl({"Undo", "Redo", "Cut", "Copy", "Paste", "&Find Programs",
-                  "Sort Programs..."}));
+             qsl({"Undo", "Redo", "Cut", "Copy", "Paste", "Move Up", "Move Down",
+                  "&Find Programs", "Sort Programs..."}));
     QCOMPARE(visibleTexts(topMenu(r, "menuView")),
              qsl({"Status Bar(&S)", "Edit History", "Problems", "Differences", "Toolbars(&T)",
                   "Aplication Appearance(&A)", "Language(&L)"}));

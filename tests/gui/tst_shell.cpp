@@ -260,7 +260,8 @@ void TestShell::barsAndWindowSurviveRestart()
         QCOMPARE(offered,
                  qsl({"File: actionNew actionOpen actionSaveAs actionImportTps actionApplyOrder "
                       "actionExportDvbv5 actionExportShown actionExit",
-                      "Edit: actionUndo actionRedo actionCut actionCopy actionPaste",
+                      "Edit: actionUndo actionRedo actionCut actionCopy actionPaste actionMoveProgUp "
+                      "actionMoveProgDown",
                       "View: actionStatusBar actionEditHistory actionProblems actionDifferences "
                       "actionLook205 actionLook206 actionLook207 "
                       "actionLook208 actionLook209 actionLook210 actionLook215 actionLook216 "

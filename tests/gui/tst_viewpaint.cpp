@@ -4,6 +4,7 @@
 #include "helpers/MainRoadFixture.h"
 
 #include "app/AppLooks.h"
+#include "views/CQVTTreeView.h"
 #include "views/CellDelegate.h"
 
 #include <QHeaderView>
@@ -97,7 +98,19 @@ void TestViewPaint::cellsLookAsTheStyleDrawsThem()
     // The names' columns as a user may widen one and narrow another.
     r.list()->setColumnWidth(static_cast<int>(ProgColumn::ServiceName), 150);
 
-    QStyledItemDelegate styleDelegate;
+    // The style's own drawing of the same texts: the tree's transponder items show their
+    // shown label, not the whole one.
+    struct StyleDelegate : QStyledItemDelegate
+    {
+        void initStyleOption(QStyleOptionViewItem *option,
+                             const QModelIndex &index) const override
+        {
+            QStyledItemDelegate::initStyleOption(option, index);
+            const QVariant shown = index.data(CQVTTreeView::ShownLabelRole);
+            if (shown.isValid())
+                option->text = shown.toString();
+        }
+    } styleDelegate;
     const auto grabBoth = [&styleDelegate](QAbstractItemView *view) {
         QAbstractItemDelegate *own = view->itemDelegate();
         QVERIFY(qobject_cast<CellDelegate *>(own));
