@@ -72,11 +72,6 @@ public: // queries
     // The rows selected in the view, ascending, each once.
     std::vector<int> selectedRowNumbers() const;
 
-public: // order
-    // Whether the rows are shown in channel order (the table's order, what the receiver
-    // shows), rather than sorted by a column. The list offers no other order yet.
-    virtual bool isInChannelOrder() const { return true; }
-
 public: // what a user does
     // A right click on list row `row` (-1: no row), then the menu at globalPos + 40 px in x.
     void rightClickRow(int row, const QPoint &globalPos);

@@ -501,29 +501,11 @@ void TestReorder::treeDropRefusedOrInPlace()
         QVERIFY(statusText(r).isEmpty());
 }
 
-namespace {
-
-// A list that the test can show as sorted by a column.
-class SortableList : public CQVTListView
-{
-public:
-    using CQVTListView::CQVTListView;
-    bool sorted = false;
-    bool isInChannelOrder() const override { return !sorted; }
-    void setSorted(bool on)
-    {
-        sorted = on;
-        emit orderChanged();
-    }
-};
-
-} // namespace
-
 void TestReorder::sortedListRefusesReorder()
 {
     CQVTDoc doc;
     FakePrompts prompts;
-    SortableList list(doc);
+    CQVTListView list(doc);
     CQVTTreeView tree(doc);
     tree.setListView(&list);
     ProgCommands programs(doc, prompts, list);
@@ -551,7 +533,8 @@ void TestReorder::sortedListRefusesReorder()
     for (QAction *a : orderBound)
         QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
 
-    list.setSorted(true);
+    list.sortByColumn(static_cast<int>(ProgColumn::ServiceName), Qt::AscendingOrder);
+    QVERIFY(!list.isInChannelOrder());
     for (QAction *a : orderBound) {
         QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
         QVERIFY2(a->statusTip().contains(u"sorted"), qPrintable(a->objectName()));
@@ -570,7 +553,8 @@ void TestReorder::sortedListRefusesReorder()
     QCOMPARE(doc.undoStack()->count(), 0);
 
     // Back in channel order, the same keys work again.
-    list.setSorted(false);
+    list.showChannelOrder();
+    QVERIFY(list.isInChannelOrder());
     for (QAction *a : orderBound)
         QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
 }
