@@ -45,6 +45,95 @@
     </message>
 </context>
 <context>
+    <name>ApplyOrderDialog</name>
+    <message>
+        <source>TV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>type %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply Order From %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The reference &quot;%1&quot; is a program CSV with %n programs.</source>
+        <translation>
+            <numerusform>The reference &quot;%1&quot; is a program CSV with %n program.</numerusform>
+            <numerusform>The reference &quot;%1&quot; is a program CSV with %n programs.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The reference &quot;%1&quot; is a channel list with %n programs.</source>
+        <translation>
+            <numerusform>The reference &quot;%1&quot; is a channel list with %n program.</numerusform>
+            <numerusform>The reference &quot;%1&quot; is a channel list with %n programs.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Programs of this list that match one take the reference&apos;s order; satellites and transponders stay as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matched by service, TS and network id:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matched by name only:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not matched:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference programs not in this list:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Programs that match nothing:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programs that match nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put them &amp;after the matched programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put them &amp;before the matched programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply &amp;Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2, service id %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program of this list is in the reference, so there is no order to take.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The programs are already in this order; applying would change nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing changes until you apply; Undo takes the new order back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>About QVT</source>
@@ -76,6 +165,23 @@
     </message>
     <message>
         <source>Enter a number from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The satellite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transponder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is already at place %2, so moving it there would change nothing.
+Enter another place, or choose Cancel to leave it where it is.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -406,27 +512,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>剪切所选内容，将其放入剪贴板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>复制所选内容，将其放入剪贴板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>插入剪贴板内容</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -491,6 +581,26 @@
     </message>
     <message>
         <source>Current file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the differences to the list compared with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toolbars(&amp;T)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorted by %1, ascending: moving programs is off until the list is back in channel order (click the column title).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorted by %1, descending: moving programs is off until the list is back in channel order (click the column title).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -576,11 +686,59 @@
         <source>Transponders</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Shown:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programs the list shows: the tree&apos;s choice, the type and the find text together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find programs by name, service ID, TS ID, PID or frequency (Ctrl+F)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows only the programs whose name holds the text, or whose service ID, TS ID, PID or transponder frequency is the number typed. Escape clears it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Find Programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the find field above the program list</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CQVTListView</name>
     <message>
         <source>Programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show every column in its first place and width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 programs</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -604,6 +762,25 @@
     </message>
     <message>
         <source>检查频道列表中接收机无法使用的内容</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CompareCommands</name>
+    <message>
+        <source>Compare &amp;With...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare the list with another channel list file and show what was added, removed, changed and moved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Compare With... in the Tools menu to compare this list with another file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From this list to %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -696,6 +873,157 @@
     </message>
 </context>
 <context>
+    <name>DataCommands</name>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import Transponders...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply Order &amp;From...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export for &amp;Linux DVB...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export S&amp;hown Programs...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add transponders from the public DVB-S tables to the selected satellite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a satellite in the tree to import transponders into it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the programs in the order of another channel list or a program CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list has no programs to put in order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the programs as a DVBv5 channel file for dvbv5-zap and other Linux DVB tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list has no programs to export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the programs the list shows now as a CSV file for a spreadsheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The public transponder tables are missing: the folder &quot;%1&quot; %2.
+Install the Debian package dtv-scan-tables (for example with &quot;sudo apt install dtv-scan-tables&quot;), then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holds no table files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>does not exist or cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Import %n transponders into %1</source>
+        <translation>
+            <numerusform>Import %n transponder into %1</numerusform>
+            <numerusform>Import %n transponders into %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n transponders from %1 into %2.</source>
+        <translation>
+            <numerusform>Imported %n transponder from %1 into %2.</numerusform>
+            <numerusform>Imported %n transponders from %1 into %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Channel lists and program CSV files (*.bin *.csv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the file&apos;s name and that you may read it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a saved channel list (.bin) or a CSV written by &quot;qvt-cli dump --table prog --format csv&quot; or by Export Shown Programs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The CSV needs a header row with the columns acName, u16ServiceId, u16TsId and u16OrigNetId, and a row for each program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A reference needs at least one TV or radio program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not take the order of &quot;%1&quot;: %2.
+%3
+The channel list was not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply the order of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel list was not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Took the order of %1: %n programs moved.</source>
+        <translation>
+            <numerusform>Took the order of %1: %n program moved.</numerusform>
+            <numerusform>Took the order of %1: %n programs moved.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>DVBv5 channel files (*.conf);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2.
+An existing file of that name was left as it was. Choose another folder or name, or free some disk space.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Wrote %n programs to %1.</source>
+        <translation>
+            <numerusform>Wrote %n program to %1.</numerusform>
+            <numerusform>Wrote %n programs to %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Please note:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list shows no programs. Choose another satellite, transponder or type to show some, then export again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogFields</name>
     <message>
         <source>Notice</source>
@@ -767,6 +1095,272 @@
     </message>
     <message>
         <source>There is no satellite for the transponder. Add a satellite first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DifferencesView</name>
+    <message>
+        <source>Satellite %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transponder %1 MHz %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records only %1 has</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records only this list has</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records in both lists with fields that differ: this list&apos;s value, then %1&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records in both lists at another place in their table&apos;s order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 in %3) is only in the other list; this list has no such record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 field differs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 fields differ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lists hold the same records in the same order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 added, %2 removed, %3 changed, %4 moved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateCommands</name>
+    <message>
+        <source>Remove &amp;Duplicates...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the programs and transponders that are in the list twice, keeping one of each</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Duplicates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list has no duplicate programs or transponders: no two programs share a service on one transponder, and no two transponders of a satellite are within 2 MHz on one polarization.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DuplicatesDialog</name>
+    <message>
+        <source>Remove Duplicates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These records are in the list more than once. In each group the checked row is kept and the others are removed; check another row to keep it instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polarization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbol Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TS ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orig. Network ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate &amp;transponders:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate transponders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate &amp;programs:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keep This One</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the chosen row and remove the others of its group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MHz %2 on %3: %4 rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 kS/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service %1, TS %2, network %3: %4 rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MHz %2 (row %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 transponder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 transponders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 will be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 will be removed; its programs move to the kept transponder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 will be removed; their programs move to the kept transponder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2 will be removed; their programs move to the kept transponder</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -937,6 +1531,30 @@ Save it anyway, or look at the problems first?</source>
     </message>
     <message>
         <source>Successfully to generate userdb！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the channel list file itself; a receiver names it userdb.bin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a channel list file (userdb.bin) saved by a receiver or by this editor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GbkNameEdit</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must not be empty: type a name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds characters the receiver cannot store: %2.
+Names are stored in GBK (Chinese, plain Latin letters, digits and common signs). Replace those characters, for example “ö” with “oe”.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1128,6 +1746,26 @@ Nothing was changed.</source>
         <source>Notice</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Sort Programs...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list is sorted by a column; programs move only in channel order. Click the column title until the list is back in channel order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort Programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The programs are in that order already. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProgListModel</name>
@@ -1221,6 +1859,131 @@ Nothing was changed.</source>
     </message>
 </context>
 <context>
+    <name>ReorderCommands</name>
+    <message>
+        <source>Move Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list is sorted by a column: programs are moved only in channel order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected programs up one row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selected programs down one row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark the selected programs to move them with Paste (Escape cancels); nothing is put on the clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the programs marked with Cut before the current row; the system clipboard is not used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel the move of the programs marked with Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list is sorted by a column: programs are moved only in channel order. Nothing was moved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Nothing was moved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move program %1 to row %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move %1 programs to row %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move satellite %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A transponder moves only among the transponders of its own satellite. To put it under another satellite, use Edit Tp and choose the satellite.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move transponder %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SortProgramsDialog</name>
+    <message>
+        <source>Sort Programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Puts the %n program(s) the list shows in a new channel order. Programs the list does not show keep their places. Edit &gt; Undo takes it back.</source>
+        <translation>
+            <numerusform>Puts the %n program the list shows in a new channel order. Programs the list does not show keep their places. Edit &gt; Undo takes it back.</numerusform>
+            <numerusform>Puts the %n programs the list shows in a new channel order. Programs the list does not show keep their places. Edit &gt; Undo takes it back.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transponder (satellite, frequency, polarization)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type (TV before radio)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ascending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Descending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort &amp;by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ToolbarCustomizer</name>
     <message>
         <source>自定义...</source>
@@ -1242,6 +2005,188 @@ Nothing was changed.</source>
     <message>
         <source>Custom %1</source>
         <extracomment>Default name of a toolbar the user makes; %1 is its number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TpImportDialog</name>
+    <message>
+        <source>Vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>already in the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>repeated in the table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Transponders into %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public transponder tables, nearest to %1 (%2) first. Choose a table to see its transponders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satellite name or position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tables:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 from the satellite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file name carries no position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T&amp;ransponders:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency (MHz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polarization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbol rate (kS/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name in the table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check &amp;New Ones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Uncheck All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a table on the left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table &quot;%1&quot; cannot be read: %2.
+It offers nothing to import; choose another table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table &quot;%1&quot; has no entry a transponder can hold (entry %2: %3).
+It offers nothing to import; choose another table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A transponder of the list holds frequency, symbol rate and polarization only. Left out: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries of the table cannot be transponders and are not shown (entry %1: %2).</source>
+        <translation>
+            <numerusform>%n entry of the table cannot be a transponder and is not shown (entry %1: %2).</numerusform>
+            <numerusform>%n entries of the table cannot be transponders and are not shown (entry %1: %2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders in the table: </source>
+        <translation>
+            <numerusform>%n transponder in the table: </numerusform>
+            <numerusform>%n transponders in the table: </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 new, %2 already in the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 repeated in the table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n checked for import.</source>
+        <translation>
+            <numerusform>%n checked for import.</numerusform>
+            <numerusform>%n checked for import.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The transponder table holds at most %1 transponders and has %2, so %3 of the %4 checked ones fit.
+Uncheck some, or delete transponders the list no longer needs. Nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TpPicker</name>
+    <message>
+        <source>(no satellite)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter: satellite, frequency, polarization, symbol rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter transponders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transponders by satellite</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1341,6 +2286,14 @@ The channel list has changes that are not saved.</source>
     </message>
     <message>
         <source>Show &amp;Problems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

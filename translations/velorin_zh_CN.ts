@@ -45,6 +45,93 @@
     </message>
 </context>
 <context>
+    <name>ApplyOrderDialog</name>
+    <message>
+        <source>TV</source>
+        <translation>电视</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>广播</translation>
+    </message>
+    <message>
+        <source>type %1</source>
+        <translation>类型 %1</translation>
+    </message>
+    <message>
+        <source>Apply Order From %1</source>
+        <translation>从 %1 应用顺序</translation>
+    </message>
+    <message numerus="yes">
+        <source>The reference &quot;%1&quot; is a program CSV with %n programs.</source>
+        <translation>
+            <numerusform>参考文件“%1”是包含 %n 个节目的节目 CSV 文件。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The reference &quot;%1&quot; is a channel list with %n programs.</source>
+        <translation>
+            <numerusform>参考文件“%1”是包含 %n 个节目的频道列表。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Programs of this list that match one take the reference&apos;s order; satellites and transponders stay as they are.</source>
+        <translation>本列表中能与参考文件匹配的节目将采用参考文件的顺序；卫星和转发器保持不变。</translation>
+    </message>
+    <message>
+        <source>Matched by service, TS and network id:</source>
+        <translation>按服务ID、传输流ID和网络ID匹配：</translation>
+    </message>
+    <message>
+        <source>Matched by name only:</source>
+        <translation>仅按名称匹配：</translation>
+    </message>
+    <message>
+        <source>Not matched:</source>
+        <translation>未匹配：</translation>
+    </message>
+    <message>
+        <source>Reference programs not in this list:</source>
+        <translation>参考文件中不在本列表里的节目：</translation>
+    </message>
+    <message>
+        <source>&amp;Programs that match nothing:</source>
+        <translation>未匹配的节目(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>Programs that match nothing</source>
+        <translation>未匹配的节目</translation>
+    </message>
+    <message>
+        <source>Put them &amp;after the matched programs</source>
+        <translation>放在已匹配节目之后(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Put them &amp;before the matched programs</source>
+        <translation>放在已匹配节目之前(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Apply &amp;Order</source>
+        <translation>应用顺序(&amp;O)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, service id %3)</source>
+        <translation>%1（%2，服务ID %3）</translation>
+    </message>
+    <message>
+        <source>No program of this list is in the reference, so there is no order to take.</source>
+        <translation>本列表中没有任何节目出现在参考文件中，因此没有可采用的顺序。</translation>
+    </message>
+    <message>
+        <source>The programs are already in this order; applying would change nothing.</source>
+        <translation>节目已经是这个顺序；应用后不会有任何改变。</translation>
+    </message>
+    <message>
+        <source>Nothing changes until you apply; Undo takes the new order back.</source>
+        <translation>在应用之前不会有任何改变；应用后可用“撤消”取消新的顺序。</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>About QVT</source>
@@ -77,6 +164,24 @@
     <message>
         <source>Enter a number from %1 to %2.</source>
         <translation>请输入 %1 到 %2 之间的数字。</translation>
+    </message>
+    <message>
+        <source>The satellite</source>
+        <translation>该卫星</translation>
+    </message>
+    <message>
+        <source>The transponder</source>
+        <translation>该转发器</translation>
+    </message>
+    <message>
+        <source>It</source>
+        <translation>该项</translation>
+    </message>
+    <message>
+        <source>%1 is already at place %2, so moving it there would change nothing.
+Enter another place, or choose Cancel to leave it where it is.</source>
+        <translation>%1已在位置 %2，移动到那里不会有任何改变。
+请输入其他位置，或选择“取消”保持原位。</translation>
     </message>
 </context>
 <context>
@@ -406,28 +511,12 @@
         <translation>关于</translation>
     </message>
     <message>
-        <source>Cut</source>
-        <translation>剪切</translation>
-    </message>
-    <message>
-        <source>剪切所选内容，将其放入剪贴板</source>
-        <translation>剪切所选内容，将其放入剪贴板</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>复制</translation>
     </message>
     <message>
         <source>复制所选内容，将其放入剪贴板</source>
         <translation>复制所选内容，将其放入剪贴板</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>粘贴</translation>
-    </message>
-    <message>
-        <source>插入剪贴板内容</source>
-        <translation>插入剪贴板内容</translation>
     </message>
     <message>
         <source>Next Pane</source>
@@ -492,6 +581,26 @@
     <message>
         <source>Current file: %1</source>
         <translation>当前文件：%1</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>差异</translation>
+    </message>
+    <message>
+        <source>Show or hide the differences to the list compared with</source>
+        <translation>显示或隐藏与所比较列表之间的差异</translation>
+    </message>
+    <message>
+        <source>Toolbars(&amp;T)</source>
+        <translation>工具栏(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Sorted by %1, ascending: moving programs is off until the list is back in channel order (click the column title).</source>
+        <translation>已按“%1”升序排序：列表恢复频道顺序之前无法移动节目（点击列标题）。</translation>
+    </message>
+    <message>
+        <source>Sorted by %1, descending: moving programs is off until the list is back in channel order (click the column title).</source>
+        <translation>已按“%1”降序排序：列表恢复频道顺序之前无法移动节目（点击列标题）。</translation>
     </message>
 </context>
 <context>
@@ -576,12 +685,60 @@
         <source>Transponders</source>
         <translation>转发器</translation>
     </message>
+    <message>
+        <source>Shown:</source>
+        <translation>显示：</translation>
+    </message>
+    <message>
+        <source>Shown</source>
+        <translation>显示的节目</translation>
+    </message>
+    <message>
+        <source>Programs the list shows: the tree&apos;s choice, the type and the find text together</source>
+        <translation>列表显示的节目：由树中的选择、类型和查找文本共同决定</translation>
+    </message>
+    <message>
+        <source>Find programs by name, service ID, TS ID, PID or frequency (Ctrl+F)</source>
+        <translation>按名称、服务ID、传输流ID、PID或频率查找节目 (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Find programs</source>
+        <translation>查找节目</translation>
+    </message>
+    <message>
+        <source>Shows only the programs whose name holds the text, or whose service ID, TS ID, PID or transponder frequency is the number typed. Escape clears it.</source>
+        <translation>只显示名称包含该文本的节目，或服务ID、传输流ID、PID、转发器频率等于所输入数字的节目。按 Esc 清除。</translation>
+    </message>
+    <message>
+        <source>&amp;Find Programs</source>
+        <translation>查找节目(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Go to the find field above the program list</source>
+        <translation>转到节目列表上方的查找框</translation>
+    </message>
 </context>
 <context>
     <name>CQVTListView</name>
     <message>
         <source>Programs</source>
         <translation>节目</translation>
+    </message>
+    <message>
+        <source>Reset Columns</source>
+        <translation>重置列</translation>
+    </message>
+    <message>
+        <source>Show every column in its first place and width</source>
+        <translation>按最初的位置和宽度显示所有列</translation>
+    </message>
+    <message>
+        <source>1 program</source>
+        <translation>1 个节目</translation>
+    </message>
+    <message>
+        <source>%1 programs</source>
+        <translation>%1 个节目</translation>
     </message>
 </context>
 <context>
@@ -605,6 +762,25 @@
     <message>
         <source>检查频道列表中接收机无法使用的内容</source>
         <translation>检查频道列表中接收机无法使用的内容</translation>
+    </message>
+</context>
+<context>
+    <name>CompareCommands</name>
+    <message>
+        <source>Compare &amp;With...</source>
+        <translation>比较列表(&amp;W)...</translation>
+    </message>
+    <message>
+        <source>Compare the list with another channel list file and show what was added, removed, changed and moved</source>
+        <translation>将此列表与另一个频道列表文件比较，显示新增、删除、更改和移动的内容</translation>
+    </message>
+    <message>
+        <source>Choose Compare With... in the Tools menu to compare this list with another file.</source>
+        <translation>请在“工具”菜单中选择“比较列表...”，将此列表与另一个文件进行比较。</translation>
+    </message>
+    <message>
+        <source>From this list to %1: %2</source>
+        <translation>从本列表到 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -696,6 +872,157 @@
     </message>
 </context>
 <context>
+    <name>DataCommands</name>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>&amp;Import Transponders...</source>
+        <translation>导入转发器(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Apply Order &amp;From...</source>
+        <translation>应用其他列表的顺序(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>Export for &amp;Linux DVB...</source>
+        <translation>导出为 Linux DVB 格式(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>Export S&amp;hown Programs...</source>
+        <translation>导出显示的节目(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>Add transponders from the public DVB-S tables to the selected satellite</source>
+        <translation>从公共 DVB-S 表向所选卫星添加转发器</translation>
+    </message>
+    <message>
+        <source>Select a satellite in the tree to import transponders into it</source>
+        <translation>请在树中选择一颗卫星，以便向其导入转发器</translation>
+    </message>
+    <message>
+        <source>Put the programs in the order of another channel list or a program CSV</source>
+        <translation>按另一个频道列表或节目 CSV 的顺序排列节目</translation>
+    </message>
+    <message>
+        <source>The list has no programs to put in order</source>
+        <translation>列表中没有可排序的节目</translation>
+    </message>
+    <message>
+        <source>Write the programs as a DVBv5 channel file for dvbv5-zap and other Linux DVB tools</source>
+        <translation>将节目写入 DVBv5 频道文件，供 dvbv5-zap 和其他 Linux DVB 工具使用</translation>
+    </message>
+    <message>
+        <source>The list has no programs to export</source>
+        <translation>列表中没有可导出的节目</translation>
+    </message>
+    <message>
+        <source>Write the programs the list shows now as a CSV file for a spreadsheet</source>
+        <translation>将列表当前显示的节目写入 CSV 文件，供电子表格使用</translation>
+    </message>
+    <message>
+        <source>The public transponder tables are missing: the folder &quot;%1&quot; %2.
+Install the Debian package dtv-scan-tables (for example with &quot;sudo apt install dtv-scan-tables&quot;), then try again.</source>
+        <translation>缺少公共转发器表：文件夹“%1”%2。
+请安装 Debian 软件包 dtv-scan-tables（例如使用“sudo apt install dtv-scan-tables”），然后重试。</translation>
+    </message>
+    <message>
+        <source>holds no table files</source>
+        <translation>中没有表文件</translation>
+    </message>
+    <message>
+        <source>does not exist or cannot be read</source>
+        <translation>不存在或无法读取</translation>
+    </message>
+    <message numerus="yes">
+        <source>Import %n transponders into %1</source>
+        <translation>
+            <numerusform>向 %1 导入 %n 个转发器</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>没有导入任何内容。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n transponders from %1 into %2.</source>
+        <translation>
+            <numerusform>已从 %1 向 %2 导入 %n 个转发器。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Channel lists and program CSV files (*.bin *.csv);;All files (*)</source>
+        <translation>频道列表和节目 CSV 文件 (*.bin *.csv);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Check the file&apos;s name and that you may read it.</source>
+        <translation>请检查文件名，以及您是否有权读取该文件。</translation>
+    </message>
+    <message>
+        <source>Choose a saved channel list (.bin) or a CSV written by &quot;qvt-cli dump --table prog --format csv&quot; or by Export Shown Programs.</source>
+        <translation>请选择已保存的频道列表（.bin），或由“qvt-cli dump --table prog --format csv”或“导出显示的节目”生成的 CSV 文件。</translation>
+    </message>
+    <message>
+        <source>The CSV needs a header row with the columns acName, u16ServiceId, u16TsId and u16OrigNetId, and a row for each program.</source>
+        <translation>CSV 文件需要一个标题行，包含 acName、u16ServiceId、u16TsId 和 u16OrigNetId 列，并且每个节目占一行。</translation>
+    </message>
+    <message>
+        <source>A reference needs at least one TV or radio program.</source>
+        <translation>参考文件至少需要包含一个电视或广播节目。</translation>
+    </message>
+    <message>
+        <source>Could not take the order of &quot;%1&quot;: %2.
+%3
+The channel list was not changed.</source>
+        <translation>无法采用“%1”的顺序：%2。
+%3
+频道列表没有改变。</translation>
+    </message>
+    <message>
+        <source>Apply the order of %1</source>
+        <translation>应用 %1 的顺序</translation>
+    </message>
+    <message>
+        <source>The channel list was not changed.</source>
+        <translation>频道列表没有改变。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Took the order of %1: %n programs moved.</source>
+        <translation>
+            <numerusform>已采用 %1 的顺序：移动了 %n 个节目。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>DVBv5 channel files (*.conf);;All files (*)</source>
+        <translation>DVBv5 频道文件 (*.conf);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2.
+An existing file of that name was left as it was. Choose another folder or name, or free some disk space.</source>
+        <translation>无法写入“%1”：%2。
+同名的现有文件保持原样。请选择其他文件夹或文件名，或释放一些磁盘空间。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wrote %n programs to %1.</source>
+        <translation>
+            <numerusform>已将 %n 个节目写入 %1。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Please note:</source>
+        <translation>请注意：</translation>
+    </message>
+    <message>
+        <source>The list shows no programs. Choose another satellite, transponder or type to show some, then export again.</source>
+        <translation>列表中没有显示任何节目。请选择其他卫星、转发器或类型以显示节目，然后再次导出。</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV 文件 (*.csv);;所有文件 (*)</translation>
+    </message>
+</context>
+<context>
     <name>DialogFields</name>
     <message>
         <source>Notice</source>
@@ -768,6 +1095,273 @@
     <message>
         <source>There is no satellite for the transponder. Add a satellite first.</source>
         <translation>没有可供该转发器使用的卫星。请先添加卫星。</translation>
+    </message>
+</context>
+<context>
+    <name>DifferencesView</name>
+    <message>
+        <source>Satellite %1</source>
+        <translation>卫星 %1</translation>
+    </message>
+    <message>
+        <source>Transponder %1 MHz %2 %3</source>
+        <translation>转发器 %1 MHz %2 %3</translation>
+    </message>
+    <message>
+        <source>Program %1</source>
+        <translation>节目 %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>第 %1 行</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>差异</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>记录</translation>
+    </message>
+    <message>
+        <source>This List</source>
+        <translation>本列表</translation>
+    </message>
+    <message>
+        <source>Other List</source>
+        <translation>另一列表</translation>
+    </message>
+    <message>
+        <source>Added (%1)</source>
+        <translation>新增（%1）</translation>
+    </message>
+    <message>
+        <source>Records only %1 has</source>
+        <translation>仅 %1 中有的记录</translation>
+    </message>
+    <message>
+        <source>Removed (%1)</source>
+        <translation>删除（%1）</translation>
+    </message>
+    <message>
+        <source>Records only this list has</source>
+        <translation>仅本列表中有的记录</translation>
+    </message>
+    <message>
+        <source>Changed (%1)</source>
+        <translation>更改（%1）</translation>
+    </message>
+    <message>
+        <source>Records in both lists with fields that differ: this list&apos;s value, then %1&apos;s</source>
+        <translation>两个列表中都有但字段不同的记录：先是本列表的值，然后是 %1 的值</translation>
+    </message>
+    <message>
+        <source>Moved (%1)</source>
+        <translation>移动（%1）</translation>
+    </message>
+    <message>
+        <source>Records in both lists at another place in their table&apos;s order</source>
+        <translation>两个列表中都有、但在表中顺序位置不同的记录</translation>
+    </message>
+    <message>
+        <source>%1 (%2 in %3) is only in the other list; this list has no such record.</source>
+        <translation>%1（%3 中的%2）仅在另一列表中；本列表没有此记录。</translation>
+    </message>
+    <message>
+        <source>1 field differs</source>
+        <translation>1 个字段不同</translation>
+    </message>
+    <message>
+        <source>%1 fields differ</source>
+        <translation>%1 个字段不同</translation>
+    </message>
+    <message>
+        <source>The lists hold the same records in the same order.</source>
+        <translation>两个列表包含相同的记录，顺序也相同。</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 removed, %3 changed, %4 moved.</source>
+        <translation>新增 %1 项，删除 %2 项，更改 %3 项，移动 %4 项。</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateCommands</name>
+    <message>
+        <source>Remove &amp;Duplicates...</source>
+        <translation>删除重复项(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>Remove the programs and transponders that are in the list twice, keeping one of each</source>
+        <translation>删除列表中重复出现的节目和转发器，每种只保留一个</translation>
+    </message>
+    <message>
+        <source>Remove Duplicates</source>
+        <translation>删除重复项</translation>
+    </message>
+    <message>
+        <source>The list has no duplicate programs or transponders: no two programs share a service on one transponder, and no two transponders of a satellite are within 2 MHz on one polarization.</source>
+        <translation>列表中没有重复的节目或转发器：没有两个节目在同一转发器上共用同一服务，也没有同一卫星的两个转发器在同一极化上频率相差 2 MHz 以内。</translation>
+    </message>
+    <message>
+        <source>
+Nothing was changed.</source>
+        <translation>
+没有做任何更改。</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicatesDialog</name>
+    <message>
+        <source>Remove Duplicates</source>
+        <translation>删除重复项</translation>
+    </message>
+    <message>
+        <source>These records are in the list more than once. In each group the checked row is kept and the others are removed; check another row to keep it instead.</source>
+        <translation>这些记录在列表中出现了不止一次。每组中勾选的行将被保留，其余的将被删除；勾选另一行可改为保留该行。</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>频率</translation>
+    </message>
+    <message>
+        <source>Polarization</source>
+        <translation>极化</translation>
+    </message>
+    <message>
+        <source>Symbol Rate</source>
+        <translation>符号率</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>卫星</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>节目</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation>服务ID</translation>
+    </message>
+    <message>
+        <source>TS ID</source>
+        <translation>传输流ID</translation>
+    </message>
+    <message>
+        <source>Orig. Network ID</source>
+        <translation>原始网络ID</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>转发器</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Duplicate &amp;transponders:</source>
+        <translation>重复的转发器(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>Duplicate transponders</source>
+        <translation>重复的转发器</translation>
+    </message>
+    <message>
+        <source>Duplicate &amp;programs:</source>
+        <translation>重复的节目(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>Duplicate programs</source>
+        <translation>重复的节目</translation>
+    </message>
+    <message>
+        <source>&amp;Keep This One</source>
+        <translation>保留此项(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Keep the chosen row and remove the others of its group</source>
+        <translation>保留所选行，删除同组中的其他行</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>删除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>%1 MHz %2 on %3: %4 rows</source>
+        <translation>%3 上的 %1 MHz %2：%4 行</translation>
+    </message>
+    <message>
+        <source>%1 MHz</source>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <source>%1 kS/s</source>
+        <translation>%1 kS/s</translation>
+    </message>
+    <message>
+        <source>Service %1, TS %2, network %3: %4 rows</source>
+        <translation>服务 %1，传输流 %2，网络 %3：%4 行</translation>
+    </message>
+    <message>
+        <source>%1 MHz %2 (row %3)</source>
+        <translation>%1 MHz %2（第 %3 行）</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>电视</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>广播</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>1 program</source>
+        <translation>1 个节目</translation>
+    </message>
+    <message>
+        <source>%1 programs</source>
+        <translation>%1 个节目</translation>
+    </message>
+    <message>
+        <source>1 transponder</source>
+        <translation>1 个转发器</translation>
+    </message>
+    <message>
+        <source>%1 transponders</source>
+        <translation>%1 个转发器</translation>
+    </message>
+    <message>
+        <source>%1 will be removed.</source>
+        <translation>将删除 %1。</translation>
+    </message>
+    <message>
+        <source>%1 will be removed; its programs move to the kept transponder</source>
+        <translation>将删除 %1；其节目将移到保留的转发器</translation>
+    </message>
+    <message>
+        <source>%1 will be removed; their programs move to the kept transponder</source>
+        <translation>将删除 %1；它们的节目将移到保留的转发器</translation>
+    </message>
+    <message>
+        <source>%1 and %2 will be removed; their programs move to the kept transponder</source>
+        <translation>将删除 %1 和 %2；它们的节目将移到保留的转发器</translation>
     </message>
 </context>
 <context>
@@ -943,6 +1537,31 @@ Save it anyway, or look at the problems first?</source>
     <message>
         <source>Successfully to generate userdb！</source>
         <translation>成功生成 userdb！</translation>
+    </message>
+    <message>
+        <source>Choose the channel list file itself; a receiver names it userdb.bin.</source>
+        <translation>请选择频道列表文件本身；接收机将其命名为 userdb.bin。</translation>
+    </message>
+    <message>
+        <source>Choose a channel list file (userdb.bin) saved by a receiver or by this editor.</source>
+        <translation>请选择由接收机或本编辑器保存的频道列表文件（userdb.bin）。</translation>
+    </message>
+</context>
+<context>
+    <name>GbkNameEdit</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>%1 must not be empty: type a name.</source>
+        <translation>%1不能为空：请输入名称。</translation>
+    </message>
+    <message>
+        <source>%1 holds characters the receiver cannot store: %2.
+Names are stored in GBK (Chinese, plain Latin letters, digits and common signs). Replace those characters, for example “ö” with “oe”.</source>
+        <translation>%1包含接收机无法存储的字符：%2。
+名称以 GBK 编码存储（中文、基本拉丁字母、数字和常用符号）。请替换这些字符，例如将“ö”替换为“oe”。</translation>
     </message>
 </context>
 <context>
@@ -1136,6 +1755,26 @@ Nothing was changed.</source>
         <source>Notice</source>
         <translation>提示</translation>
     </message>
+    <message>
+        <source>Sort Programs...</source>
+        <translation>节目排序...</translation>
+    </message>
+    <message>
+        <source>The list is sorted by a column; programs move only in channel order. Click the column title until the list is back in channel order.</source>
+        <translation>列表已按某一列排序；节目只能按频道顺序移动。请点击列标题，直到列表恢复频道顺序。</translation>
+    </message>
+    <message>
+        <source>Sort programs</source>
+        <translation>节目排序</translation>
+    </message>
+    <message>
+        <source>Sort Programs</source>
+        <translation>节目排序</translation>
+    </message>
+    <message>
+        <source>The programs are in that order already. Nothing was changed.</source>
+        <translation>节目已经是这个顺序。没有做任何更改。</translation>
+    </message>
 </context>
 <context>
     <name>ProgListModel</name>
@@ -1229,6 +1868,130 @@ Nothing was changed.</source>
     </message>
 </context>
 <context>
+    <name>ReorderCommands</name>
+    <message>
+        <source>Move Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Cancel Move</source>
+        <translation>取消移动</translation>
+    </message>
+    <message>
+        <source>The list is sorted by a column: programs are moved only in channel order.</source>
+        <translation>列表已按某一列排序：节目只能按频道顺序移动。</translation>
+    </message>
+    <message>
+        <source>Move the selected programs up one row</source>
+        <translation>将所选节目上移一行</translation>
+    </message>
+    <message>
+        <source>Move the selected programs down one row</source>
+        <translation>将所选节目下移一行</translation>
+    </message>
+    <message>
+        <source>Mark the selected programs to move them with Paste (Escape cancels); nothing is put on the clipboard</source>
+        <translation>标记所选节目，以便用“粘贴”移动它们（按 Esc 取消）；不会放入剪贴板</translation>
+    </message>
+    <message>
+        <source>Move the programs marked with Cut before the current row; the system clipboard is not used</source>
+        <translation>将用“剪切”标记的节目移到当前行之前；不使用系统剪贴板</translation>
+    </message>
+    <message>
+        <source>Cancel the move of the programs marked with Cut</source>
+        <translation>取消移动用“剪切”标记的节目</translation>
+    </message>
+    <message>
+        <source>The list is sorted by a column: programs are moved only in channel order. Nothing was moved.</source>
+        <translation>列表已按某一列排序：节目只能按频道顺序移动。没有移动任何内容。</translation>
+    </message>
+    <message>
+        <source> Nothing was moved.</source>
+        <translation> 没有移动任何内容。</translation>
+    </message>
+    <message>
+        <source>Move program %1 to row %2</source>
+        <translation>将节目 %1 移到第 %2 行</translation>
+    </message>
+    <message>
+        <source>Move %1 programs to row %2</source>
+        <translation>将 %1 个节目移到第 %2 行</translation>
+    </message>
+    <message>
+        <source>Move satellite %1 to %2</source>
+        <translation>将卫星 %1 移到 %2</translation>
+    </message>
+    <message>
+        <source>A transponder moves only among the transponders of its own satellite. To put it under another satellite, use Edit Tp and choose the satellite.</source>
+        <translation>转发器只能在所属卫星的转发器之间移动。要将其放到另一颗卫星下，请使用“编辑转发器”并选择该卫星。</translation>
+    </message>
+    <message>
+        <source>Move transponder %1 to %2</source>
+        <translation>将转发器 %1 移到 %2</translation>
+    </message>
+</context>
+<context>
+    <name>SortProgramsDialog</name>
+    <message>
+        <source>Sort Programs</source>
+        <translation>节目排序</translation>
+    </message>
+    <message numerus="yes">
+        <source>Puts the %n program(s) the list shows in a new channel order. Programs the list does not show keep their places. Edit &gt; Undo takes it back.</source>
+        <translation>
+            <numerusform>将列表显示的 %n 个节目按新的频道顺序排列。列表未显示的节目保持原位。可用“编辑 &gt; 撤消”恢复。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation>服务ID</translation>
+    </message>
+    <message>
+        <source>Transponder (satellite, frequency, polarization)</source>
+        <translation>转发器（卫星、频率、极化）</translation>
+    </message>
+    <message>
+        <source>Type (TV before radio)</source>
+        <translation>类型（电视在前，广播在后）</translation>
+    </message>
+    <message>
+        <source>&amp;Ascending</source>
+        <translation>升序(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Descending</source>
+        <translation>降序(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Sort &amp;by:</source>
+        <translation>排序依据(&amp;B)：</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>顺序：</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>排序(&amp;S)</translation>
+    </message>
+</context>
+<context>
     <name>ToolbarCustomizer</name>
     <message>
         <source>自定义...</source>
@@ -1251,6 +2014,188 @@ Nothing was changed.</source>
         <source>Custom %1</source>
         <extracomment>Default name of a toolbar the user makes; %1 is its number</extracomment>
         <translation>自定义 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TpImportDialog</name>
+    <message>
+        <source>Vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左旋</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右旋</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>新</translation>
+    </message>
+    <message>
+        <source>already in the list</source>
+        <translation>已在列表中</translation>
+    </message>
+    <message>
+        <source>repeated in the table</source>
+        <translation>在表中重复</translation>
+    </message>
+    <message>
+        <source>Import Transponders into %1</source>
+        <translation>向 %1 导入转发器</translation>
+    </message>
+    <message>
+        <source>Public transponder tables, nearest to %1 (%2) first. Choose a table to see its transponders.</source>
+        <translation>公共转发器表，离 %1（%2）最近的排在前面。选择一个表以查看其中的转发器。</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>筛选(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>Satellite name or position</source>
+        <translation>卫星名称或位置</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>筛选</translation>
+    </message>
+    <message>
+        <source>&amp;Tables:</source>
+        <translation>转发器表(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>转发器表</translation>
+    </message>
+    <message>
+        <source>%1, %2 from the satellite</source>
+        <translation>%1，距该卫星 %2</translation>
+    </message>
+    <message>
+        <source>The file name carries no position</source>
+        <translation>文件名中没有位置信息</translation>
+    </message>
+    <message>
+        <source>T&amp;ransponders:</source>
+        <translation>转发器(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>转发器</translation>
+    </message>
+    <message>
+        <source>Frequency (MHz)</source>
+        <translation>频率(MHz)</translation>
+    </message>
+    <message>
+        <source>Polarization</source>
+        <translation>极化</translation>
+    </message>
+    <message>
+        <source>Symbol rate (kS/s)</source>
+        <translation>符号率(kS/s)</translation>
+    </message>
+    <message>
+        <source>Name in the table</source>
+        <translation>表中的名称</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Check &amp;New Ones</source>
+        <translation>勾选新转发器(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Uncheck All</source>
+        <translation>全部取消勾选(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>导入(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Choose a table on the left.</source>
+        <translation>请在左侧选择一个表。</translation>
+    </message>
+    <message>
+        <source>The table &quot;%1&quot; cannot be read: %2.
+It offers nothing to import; choose another table.</source>
+        <translation>无法读取表“%1”：%2。
+该表没有可导入的内容；请选择其他表。</translation>
+    </message>
+    <message>
+        <source>The table &quot;%1&quot; has no entry a transponder can hold (entry %2: %3).
+It offers nothing to import; choose another table.</source>
+        <translation>表“%1”中没有可作为转发器的条目（条目 %2：%3）。
+该表没有可导入的内容；请选择其他表。</translation>
+    </message>
+    <message>
+        <source>A transponder of the list holds frequency, symbol rate and polarization only. Left out: %1.</source>
+        <translation>列表中的转发器只保存频率、符号率和极化。未包含：%1。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries of the table cannot be transponders and are not shown (entry %1: %2).</source>
+        <translation>
+            <numerusform>表中有 %n 个条目不能作为转发器，未显示（条目 %1：%2）。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders in the table: </source>
+        <translation>
+            <numerusform>表中有 %n 个转发器：</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 new, %2 already in the list</source>
+        <translation>%1 个新的，%2 个已在列表中</translation>
+    </message>
+    <message>
+        <source>, %1 repeated in the table</source>
+        <translation>，%1 个在表中重复</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n checked for import.</source>
+        <translation>
+            <numerusform>已勾选 %n 个待导入。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The transponder table holds at most %1 transponders and has %2, so %3 of the %4 checked ones fit.
+Uncheck some, or delete transponders the list no longer needs. Nothing was imported.</source>
+        <translation>转发器表最多容纳 %1 个转发器，现有 %2 个，因此勾选的 %4 个中只能导入 %3 个。
+请取消勾选一些，或删除列表中不再需要的转发器。没有导入任何内容。</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>没有导入任何内容。</translation>
+    </message>
+</context>
+<context>
+    <name>TpPicker</name>
+    <message>
+        <source>(no satellite)</source>
+        <translation>（无卫星）</translation>
+    </message>
+    <message>
+        <source>Filter: satellite, frequency, polarization, symbol rate</source>
+        <translation>筛选：卫星、频率、极化、符号率</translation>
+    </message>
+    <message>
+        <source>Filter transponders</source>
+        <translation>筛选转发器</translation>
+    </message>
+    <message>
+        <source>Transponders by satellite</source>
+        <translation>按卫星列出的转发器</translation>
     </message>
 </context>
 <context>
@@ -1351,6 +2296,14 @@ The channel list has changes that are not saved.</source>
     <message>
         <source>Show &amp;Problems</source>
         <translation>查看问题(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>不保存(&amp;D)</translation>
     </message>
 </context>
 </TS>
