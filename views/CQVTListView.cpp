@@ -388,11 +388,10 @@ int CQVTListView::fillProgList(uint32_t satId, uint32_t tpId)
     // A new view starts at its beginning, whatever the last one showed.
     scrollToTop();
     horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
-    // A reset drops the view's selection and current row without a selectionChanged
-    // signal; the rows the commands would act on are gone, so the shared selection goes
-    // too.
+    // A reset drops the view's selection without a selectionChanged signal; the rows the
+    // commands would act on are gone, so the shared selection goes too. The current index
+    // stays: the tree's commands keep the satellite or transponder they act on there.
     es.clearSelection();
-    es.u32CurIndex = kNoProgram;
     emit selectionSynced();
     if (m_filterBar)
         m_filterBar->OnUpdateCounts();

@@ -133,20 +133,6 @@ CQVTTreeView::CQVTTreeView(CQVTDoc &doc, QWidget *parent)
     setDropIndicatorShown(false);
 }
 
-void CQVTTreeView::fitColumn()
-{
-    // A stretched column always spans the pane: nothing to measure.
-    if (header()->sectionResizeMode(0) == QHeaderView::Stretch)
-        return;
-    // Measuring the column lays the items out at once, so the view paints once with the new
-    // items instead of again after its deferred layout. The width is set only when it
-    // changes: a resize repaints the column a second time.
-    const int fitted = std::max(sizeHintForColumn(0), viewport()->width());
-    // Clicks right of a label still hit its row: the column spans at least the view.
-    if (columnWidth(0) != fitted)
-        setColumnWidth(0, fitted);
-}
-
 CQVTTreeView::~CQVTTreeView() = default;
 
 int CQVTTreeView::nodeCount() const
@@ -209,7 +195,6 @@ int CQVTTreeView::rebuildTree(uint32_t nSat, uint32_t nTp)
         return 0;
     buildItems(static_cast<int>(nSat), static_cast<int>(nTp));
     doItemsLayout();
-    fitColumn();
     EditState &es = m_doc.editState();
     es.u32FilterSatId = kFilterAll;
     es.u32FilterTpId = kFilterAll;
@@ -237,7 +222,6 @@ void CQVTTreeView::rebuildKeepingState()
         m_building = false;
     }
     doItemsLayout();
-    fitColumn();
     horizontalScrollBar()->setValue(hScroll);
 }
 
@@ -329,7 +313,6 @@ void CQVTTreeView::onDocChanged(const DocChange &change)
 {
     const unsigned tables = change.change.tables;
     const UserDb &db = m_doc.db();
-    bool rebuilt = false;
     if (tables & cmd::kSats) {
         const bool sameSats = db.counts.iNumNet == nodeCount() && !(tables & cmd::kTps);
         if (sameSats) {
@@ -342,14 +325,10 @@ void CQVTTreeView::onDocChanged(const DocChange &change)
             }
         } else {
             rebuildKeepingState();
-            rebuilt = true;
         }
     } else if (tables & cmd::kTps) {
         syncTransponders(change.replay, change.change.satRow);
     }
-    // A rebuild has fitted the column already.
-    if ((tables & (cmd::kSats | cmd::kTps)) && !rebuilt)
-        fitColumn();
     showChanged(change);
 }
 

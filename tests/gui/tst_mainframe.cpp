@@ -71,17 +71,22 @@ void TestMainFrame::captionAndPanes()
     // The icon follows the first frame.
     QTRY_VERIFY(!r.frame->windowIcon().isNull());
 
-    // The tree takes a fifth of the width, the filter bar 50 pixels, the list the rest.
+    // The tree takes a fifth of the width, the filter bar 50 pixels (more when its rows
+    // need it: it never clips them), the list the rest.
     const int w = r.frame->mainSplitter()->width();
     QVERIFY2(qAbs(r.tree()->width() - w / 5) <= r.frame->mainSplitter()->handleWidth() + 1,
              qPrintable(QStringLiteral("%1 of %2").arg(r.tree()->width()).arg(w)));
-    QCOMPARE(r.form()->height(), 50);
+    QVERIFY(r.form()->height() >= 50);
+    QVERIFY2(r.form()->height() >= r.form()->sizeHint().height(),
+             qPrintable(QStringLiteral("%1 < %2").arg(r.form()->height())
+                            .arg(r.form()->sizeHint().height())));
     QCOMPARE(r.list()->parentWidget(), r.frame->rightSplitter());
     QVERIFY(r.list()->y() > r.form()->y());
 
     // Making the window larger gives the room to the list.
+    const int barHeight = r.form()->height();
     r.frame->resize(r.frame->width() + 100, r.frame->height() + 100);
-    QTRY_COMPARE(r.form()->height(), 50);
+    QTRY_COMPARE(r.form()->height(), barHeight);
 }
 
 void TestMainFrame::menusAndKeys()

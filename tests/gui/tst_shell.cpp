@@ -261,7 +261,7 @@ void TestShell::barsAndWindowSurviveRestart()
                  qsl({"File: actionNew actionOpen actionSaveAs actionImportTps actionApplyOrder "
                       "actionExportDvbv5 actionExportShown actionExit",
                       "Edit: actionUndo actionRedo actionCut actionCopy actionPaste actionMoveProgUp "
-                      "actionMoveProgDown",
+                      "actionMoveProgDown actionFind actionSortProgs",
                       "View: actionStatusBar actionEditHistory actionProblems actionDifferences "
                       "actionLook205 actionLook206 actionLook207 "
                       "actionLook208 actionLook209 actionLook210 actionLook215 actionLook216 "
@@ -551,7 +551,8 @@ void TestShell::settingsHoldOnlyLookLayoutAndRecentFiles()
     const QStringList exact = {Settings::Key::applicationLook, Settings::Key::windowGeometry,
                                Settings::Key::windowState, Settings::Key::statusBarVisible,
                                Settings::Key::standardToolBarButtons,
-                               Settings::Key::recentFiles};
+                               Settings::Key::recentFiles, Settings::Key::listColumns,
+                               Settings::Key::language};
     const QStringList groups = {Settings::Key::userToolBars, Settings::Key::buttonImages};
     const QStringList keys = QSettings().allKeys();
     for (const QString &key : keys) {
