@@ -174,13 +174,15 @@ bool ReorderCommands::moveRows(const std::vector<int> &rows, int before)
         keys.push_back(model.progKey(r));
         inBlock[static_cast<std::size_t>(model.tableRow(r))] = 1;
     }
-    // The move's row counts the rows of the view the tree and the type choose: the block
-    // starts one row after the view's programs, other than its own, that stand before the
-    // drop point in the table.
+    // The move's row counts the rows of the view the tree, the type and the find field
+    // choose: the block starts one row after the view's programs, other than its own, that
+    // stand before the drop point in the table.
     const int limit = before < count ? model.tableRow(before) : model.tableRow(count - 1) + 1;
+    const ProgView view(db, es);
     uint32_t moveTo = 1;
     for (int t = 0; t < limit; ++t) {
-        if (!inBlock[static_cast<std::size_t>(t)] && inView(db.progs[static_cast<std::size_t>(t)], es))
+        if (!inBlock[static_cast<std::size_t>(t)]
+            && view.contains(db.progs[static_cast<std::size_t>(t)]))
             ++moveTo;
     }
     if (const cmd::Verdict v = cmd::canMoveProgramsTo(db, es, keys, moveTo); !v) {

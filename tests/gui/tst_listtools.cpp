@@ -410,9 +410,10 @@ void TestListTools::choosingADifferenceShowsItsRecord()
     QCOMPARE(r.selectedKeys(), QList<uint32_t>{keyOf(r.db(), "P3")});
 
     // P1 is only in the other list: the status bar says so and the selection stays.
+    const QList<uint32_t> before = r.selectedKeys();
     view->setCurrentItem(view->groupItem(DifferencesView::Added)->child(0));
     QTest::keyClick(view, Qt::Key_Return);
-    QCOMPARE(r.selectedKeys(), QList<uint32_t>{keyOf(r.db(), "P3")});
+    QCOMPARE(r.selectedKeys(), before);
     const QString status = r.frame->statusBar()->currentMessage();
     QVERIFY2(status.contains(u"\u201CP1\u201D"_qs) && status.contains(u"only in the other list"_qs),
              qPrintable(status));
