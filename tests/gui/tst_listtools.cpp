@@ -402,15 +402,16 @@ void TestListTools::choosingADifferenceShowsItsRecord()
     QCOMPARE(r.selectedKeys(), QList<uint32_t>{keyOf(r.db(), "R1")});
 
     // A field line shows its record too.
+    // (The double click took the keyboard to the list, where Return edits the program: the
+    // user comes back to the panel first.)
+    view->setFocus();
     view->setCurrentItem(changed->child(0)->child(0));
     QTest::keyClick(view, Qt::Key_Return);
-    QEXPECT_FAIL("", "Known fault since the find field and the panels met: after the list "
-                     "switched to all programs, Return on a field line keeps the last record "
-                     "selected; to be mended", Continue);
     QCOMPARE(r.selectedKeys(), QList<uint32_t>{keyOf(r.db(), "P3")});
 
     // P1 is only in the other list: the status bar says so and the selection stays.
     const QList<uint32_t> before = r.selectedKeys();
+    view->setFocus();
     view->setCurrentItem(view->groupItem(DifferencesView::Added)->child(0));
     QTest::keyClick(view, Qt::Key_Return);
     QCOMPARE(r.selectedKeys(), before);
