@@ -453,10 +453,7 @@ void CQVTListView::rightClickRow(int row, const QPoint &globalPos)
 std::unique_ptr<QMenu> CQVTListView::buildContextMenu()
 {
     emit menuAboutToOpen();
-    auto menu = std::make_unique<QMenu>(this);
-    menu->setObjectName(QStringLiteral("programMenu"));
-    menu->addActions(m_menuActions);
-    return menu;
+    return makeContextMenu(this, QStringLiteral("programMenu"), m_menuActions);
 }
 
 void CQVTListView::mousePressEvent(QMouseEvent *event)
