@@ -5,7 +5,6 @@
 #include "numbers.h"
 #include "record_fields.h"
 
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
