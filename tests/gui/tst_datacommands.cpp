@@ -6,7 +6,7 @@
 #include "helpers/MainRoadFixture.h"
 
 #include "app/CommandCatalog.h"
-#include "app/DataCommands.h"
+#include "commands/DataCommands.h"
 #include "app/FileCommands.h"
 #include "app/ToolbarCustomizer.h"
 #include "db/reference_order.h"
