@@ -157,7 +157,7 @@ std::string utf8ToGbk(std::string_view utf8)
     return gbk::fromUtf8Cut(utf8, kProgNameSize);
 }
 
-// A saved CSV of the largest list, read back as a reference (names through the codec).
+// A saved CSV of the largest list, read back as a reference (names through the GBK conversion).
 void BM_ReadCsvReference(benchmark::State &state)
 {
     std::vector<int> rows(static_cast<std::size_t>(maxDb().numProgs()));
@@ -177,9 +177,7 @@ void BM_ExportDvbv5(benchmark::State &state)
 {
     const std::string path =
         (std::filesystem::temp_directory_path() / "qvt-bench-export.conf").string();
-    const NameDecoder decode = [](std::string_view bytes) {
-        return gbk::decode(bytes).toUtf8().toStdString();
-    };
+    const NameDecoder decode = gbk::toUtf8;
     for (auto _ : state) {
         const Dvbv5Export r = exportDvbv5(maxDb(), path, decode);
         if (!r.ok())
