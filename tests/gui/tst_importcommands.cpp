@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -171,7 +172,8 @@ void TestImportCommands::importProgramsLikeCliAndUndo()
         return d.result();
     });
     r.frame->action(QStringLiteral("actionImportPrograms"))->trigger();
-    QVERIFY2(r.prompts.messages.isEmpty(), qPrintable(r.prompts.messages.join(QLatin1Char('\n'))));
+    QVERIFY2(r.prompts.messages.isEmpty(),
+             qPrintable(r.prompts.messages.isEmpty() ? QString() : r.prompts.messages.first().text));
     QCOMPARE(r.db().numProgs(), 5);
     QCOMPARE(r.db().counts.iNumTp, 3);
 
@@ -194,7 +196,7 @@ void TestImportCommands::limitKeepsImportOff()
 {
     MainRoad r;
     DbBuilder b = astraList();
-    for (int i = 1; i < 1469; ++i)
+    for (int i = 1; i < 1470; ++i)
         b.prog(0, QStringLiteral("R%1").arg(i), 2, static_cast<uint16_t>(20000 + i));
     QVERIFY(r.openBuilt(b));
     const QString scan = r.path(QStringLiteral("scan.conf"));
@@ -232,7 +234,7 @@ void TestImportCommands::unreadableScanFileChangesNothing()
         r.prompts.openFiles.enqueue(file);
         r.frame->action(QStringLiteral("actionImportPrograms"))->trigger();
         QCOMPARE(r.prompts.messages.size(), 1);
-        QVERIFY(r.prompts.messages.first().contains(QStringLiteral("Could not read")));
+        QVERIFY(r.prompts.messages.first().text.contains(QStringLiteral("Could not read")));
     }
     QVERIFY(tableBytes(r.db()) == before);
 }
