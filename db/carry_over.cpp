@@ -1,5 +1,6 @@
 #include "carry_over.h"
 
+#include "identity.h"
 #include "operations.h"
 #include "positions.h"
 #include "queries.h"
@@ -146,9 +147,10 @@ ProgramPairing pairPrograms(const UserDb &a, const UserDb &b)
         for (std::size_t r = 0; r < nb; ++r)
             if (kb.tp[r] != kNoKey && p.fromOther[r] < 0)
                 byTp.add(kb.tp[r], static_cast<int>(r));
-        // The same frequency first, then the nearest within 2 MHz (the same-transponder rule
-        // on whole MHz).
+        // The same frequency first, then the nearest within the same-transponder distance
+        // (whole MHz, as the records hold them).
         static constexpr int kSteps[] = {0, -1, 1, -2, 2};
+        static_assert(kSameTpToleranceMHz == 2, "the steps cover the same-transponder window");
         for (std::size_t r = 0; r < na; ++r) {
             if (ka.tp[r] == kNoKey || p.toOther[r] >= 0)
                 continue;

@@ -1,5 +1,6 @@
 #include "list_copy.h"
 
+#include "identity.h"
 #include "positions.h"
 #include "queries.h"
 #include "tp_import.h"
@@ -144,8 +145,7 @@ CopyPlan planCopy(const UserDb &db, const UserDb &source, const CopyRequest &req
             existingBuilt = true;
             for (int r = 0; r < db.counts.iNumTp; ++r) {
                 const TpRecord &h = db.tps[r];
-                existing[{h.u16SatIndex, h.u8Pol}].push_back({uint32_t{h.u16Freq} * 1000,
-                                                             h.u16TpIndex});
+                existing[{h.u16SatIndex, h.u8Pol}].push_back({tpFreqKHz(h), h.u16TpIndex});
             }
             for (auto &[key, list] : existing)
                 std::sort(list.begin(), list.end());
@@ -155,14 +155,15 @@ CopyPlan planCopy(const UserDb &db, const UserDb &source, const CopyRequest &req
         const int satRow = srcSat >= 0 ? matchSat(srcSat) : -1;
         int ref = INT32_MIN;
         if (satRow >= 0) {
-            const uint32_t freq = uint32_t{t.u16Freq} * 1000;
-            const uint32_t low = freq > kSameTpToleranceKHz ? freq - kSameTpToleranceKHz : 0;
+            const uint32_t freq = tpFreqKHz(t);
+            const SameTpWindow window = sameTpWindow(freq);
+            const uint32_t low = window.lowKHz;
             uint32_t best = UINT32_MAX;
             const auto found = existing.find({satRow, t.u8Pol});
             if (found != existing.end()) {
                 const auto &list = found->second;
                 for (auto it = std::lower_bound(list.begin(), list.end(), FoundTp{low, 0});
-                     it != list.end() && it->freqKHz <= freq + kSameTpToleranceKHz; ++it) {
+                     it != list.end() && it->freqKHz <= window.highKHz; ++it) {
                     const uint32_t gap = it->freqKHz > freq ? it->freqKHz - freq
                                                             : freq - it->freqKHz;
                     if (gap < best) {
@@ -176,7 +177,7 @@ CopyPlan planCopy(const UserDb &db, const UserDb &source, const CopyRequest &req
             } else {
                 auto &mine = created[{satRow, t.u8Pol}];
                 const auto it = mine.lower_bound(low);
-                if (it != mine.end() && it->first <= freq + kSameTpToleranceKHz) {
+                if (it != mine.end() && it->first <= window.highKHz) {
                     ref = it->second;
                 } else {
                     ref = -static_cast<int>(plan.batch.tps.size()) - 1;

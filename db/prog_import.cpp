@@ -1,5 +1,6 @@
 #include "prog_import.h"
 
+#include "identity.h"
 #include "operations.h"
 #include "positions.h"
 #include "queries.h"
@@ -36,8 +37,7 @@ public:
         for (int r = 0; r < db.counts.iNumTp; ++r) {
             const TpRecord &t = db.tps[r];
             if (t.u16SatIndex < m_lists.size() && t.u8Pol < 4)
-                m_lists[t.u16SatIndex][t.u8Pol].push_back({uint32_t{t.u16Freq} * 1000,
-                                                          t.u16TpIndex});
+                m_lists[t.u16SatIndex][t.u8Pol].push_back({tpFreqKHz(t), t.u16TpIndex});
         }
         for (auto &sat : m_lists)
             for (auto &list : sat)
@@ -50,11 +50,11 @@ public:
         if (satRow < 0 || static_cast<std::size_t>(satRow) >= m_lists.size() || pol > 3)
             return -1;
         const auto &list = m_lists[static_cast<std::size_t>(satRow)][pol];
-        const uint32_t low = freqKHz > kSameTpToleranceKHz ? freqKHz - kSameTpToleranceKHz : 0;
+        const SameTpWindow window = sameTpWindow(freqKHz);
         uint32_t best = UINT32_MAX;
         int found = -1;
-        for (auto it = std::lower_bound(list.begin(), list.end(), StoredTp{low, 0});
-             it != list.end() && it->freqKHz <= freqKHz + kSameTpToleranceKHz; ++it) {
+        for (auto it = std::lower_bound(list.begin(), list.end(), StoredTp{window.lowKHz, 0});
+             it != list.end() && it->freqKHz <= window.highKHz; ++it) {
             const uint32_t gap = it->freqKHz > freqKHz ? it->freqKHz - freqKHz
                                                        : freqKHz - it->freqKHz;
             if (gap < best) {
@@ -248,10 +248,9 @@ ProgImportPreview previewProgImport(const UserDb &db, int satRow,
                 tpRef = static_cast<uint64_t>(item.tpIndex);
             } else {
                 auto &list = newByFreq[{item.satRow, s.pol}];
-                const uint32_t low = s.freqKHz > kSameTpToleranceKHz
-                                         ? s.freqKHz - kSameTpToleranceKHz : 0;
-                auto it = list.lower_bound(low);
-                if (it != list.end() && it->first <= s.freqKHz + kSameTpToleranceKHz) {
+                const SameTpWindow window = sameTpWindow(s.freqKHz);
+                auto it = list.lower_bound(window.lowKHz);
+                if (it != list.end() && it->first <= window.highKHz) {
                     item.newTp = it->second;
                 } else {
                     item.newTp = static_cast<int>(preview.newTps.size());

@@ -1,6 +1,7 @@
 #include "scan_file.h"
 
 #include "library_messages.h"
+#include "gbk_bytes.h"
 #include "positions.h"
 
 #include <libdvbv5/dvb-fe.h>
@@ -14,7 +15,6 @@
 #include <fstream>
 #include <iterator>
 
-#include <iconv.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -341,64 +341,6 @@ ScanRead readWithLibrary(const std::string &path, ScanFormat format, std::string
     return out;
 }
 
-// ---- names -------------------------------------------------------------------------------
-
-// One code point from UTF-8 at s[i], advancing i; U+FFFD for a broken sequence.
-char32_t nextCodePoint(std::string_view s, std::size_t &i)
-{
-    const auto b = static_cast<unsigned char>(s[i]);
-    int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-    if (len == 0 || i + static_cast<std::size_t>(len) > s.size()) {
-        ++i;
-        return 0xfffd;
-    }
-    char32_t c = len == 1 ? b : b & (0x7f >> len);
-    for (int k = 1; k < len; ++k) {
-        const auto cont = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-        if ((cont & 0xc0) != 0x80) {
-            ++i;
-            return 0xfffd;
-        }
-        c = (c << 6) | (cont & 0x3f);
-    }
-    i += static_cast<std::size_t>(len);
-    return c;
-}
-
-class GbkEncoder
-{
-public:
-    GbkEncoder() : m_cd(iconv_open("GBK", "UTF-8")) {}
-    ~GbkEncoder()
-    {
-        if (m_cd != reinterpret_cast<iconv_t>(-1))
-            iconv_close(m_cd);
-    }
-    GbkEncoder(const GbkEncoder &) = delete;
-    GbkEncoder &operator=(const GbkEncoder &) = delete;
-
-    // The GBK bytes of one character given as UTF-8, or empty when GBK lacks it.
-    std::string encode(std::string_view utf8)
-    {
-        if (m_cd == reinterpret_cast<iconv_t>(-1))
-            return {};
-        char in[8];
-        char outBuf[8];
-        std::memcpy(in, utf8.data(), std::min<std::size_t>(utf8.size(), sizeof in));
-        char *inPtr = in;
-        char *outPtr = outBuf;
-        std::size_t inLeft = utf8.size();
-        std::size_t outLeft = sizeof outBuf;
-        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
-        if (iconv(m_cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1))
-            return {};
-        return std::string(outBuf, static_cast<std::size_t>(outPtr - outBuf));
-    }
-
-private:
-    iconv_t m_cd;
-};
-
 } // namespace
 
 const char *scanFormatName(ScanFormat format)
@@ -535,28 +477,6 @@ ScanRead readScanFile(const std::string &path, ScanFormat format)
 
 EncodedName encodeServiceName(std::string_view utf8)
 {
-    thread_local GbkEncoder encoder;
-    EncodedName out;
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const std::size_t start = i;
-        const char32_t c = nextCodePoint(utf8, i);
-        std::string bytes;
-        if (c < 0x80) {
-            bytes.assign(1, static_cast<char>(c));
-        } else if (c != 0xfffd) {
-            bytes = encoder.encode(utf8.substr(start, i - start));
-        }
-        if (bytes.empty() && c >= 0x80) {
-            if (!out.lost)
-                out.lost = c;
-            bytes = "?";
-        }
-        if (c == 0)
-            break;
-        if (out.bytes.size() + bytes.size() > static_cast<std::size_t>(kProgNameSize))
-            break;
-        out.bytes += bytes;
-    }
-    return out;
+    return {gbk::fromUtf8Cut(utf8, static_cast<std::size_t>(kProgNameSize)),
+            gbk::firstUnencodableUtf8(utf8)};
 }
