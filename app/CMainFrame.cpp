@@ -15,6 +15,7 @@
 #include "commands/CheckCommands.h"
 #include "commands/CompareCommands.h"
 #include "commands/DataCommands.h"
+#include "commands/ImportCommands.h"
 #include "commands/DuplicateCommands.h"
 #include "commands/EditCommands.h"
 #include "commands/ProgCommands.h"
@@ -245,6 +246,9 @@ void CMainFrame::createActions()
     connect(m_compare, &CompareCommands::showRecord, m_check, &CheckCommands::showRecord);
     connect(m_compare, &CompareCommands::statusMessage, this,
             [this](const QString &text) { statusBar()->showMessage(text, 10000); });
+    m_import = new ImportCommands(m_app.doc(), m_app.prompts(), *m_tree, *m_list,
+                                  [this](UserDb &db) { return m_file->readOtherList(db); },
+                                  m_compare, this);
 
     m_statusBarAction = new QAction(tr("Status Bar(&S)"), this);
     m_statusBarAction->setObjectName(QStringLiteral("actionStatusBar"));
@@ -298,7 +302,8 @@ void CMainFrame::createMenus()
     QAction *beforeRecent = afterSave < fileEntries.size() ? fileEntries.at(afterSave) : nullptr;
     file->insertSeparator(beforeRecent);
     file->insertActions(beforeRecent,
-                        {m_data->importTpsAction(), m_data->applyOrderAction(),
+                        {m_data->importTpsAction(), m_import->importProgramsAction(),
+                         m_data->applyOrderAction(), m_import->carryOverAction(),
                          m_data->exportDvbv5Action(), m_data->exportShownAction()});
 
     QMenu *edit = menuBar()->addMenu(tr("Edit(&E)"));

@@ -31,6 +31,7 @@ class CQVTTreeView;
 class CheckCommands;
 class DataCommands;
 class CompareCommands;
+class ImportCommands;
 class DuplicateCommands;
 class EditCommands;
 class FileCommands;
@@ -71,6 +72,7 @@ public: // the parts
     DuplicateCommands *duplicateCommands() const { return m_duplicates; }
     QDockWidget *differencesDock() const { return m_differencesDock; }
     CompareCommands *compareCommands() const { return m_compare; }
+    ImportCommands *importCommands() const { return m_import; }
     ToolbarCustomizer *toolbarCustomizer() const { return m_bars; }
     // The permanent status bar field with the current file's name and modified mark.
     QLabel *documentLabel() const { return m_docLabel; }
@@ -130,6 +132,7 @@ private:
     DuplicateCommands *m_duplicates = nullptr;
     QDockWidget *m_differencesDock = nullptr;
     CompareCommands *m_compare = nullptr;
+    ImportCommands *m_import = nullptr;
     LookCommands *m_looks = nullptr;
     LanguageCommands *m_language = nullptr;
     QAction *m_statusBarAction = nullptr;

@@ -70,5 +70,6 @@ int runCheck(const std::vector<std::string> &words);
 int runDiff(const std::vector<std::string> &words);
 int runTables(const std::vector<std::string> &words);
 int runExport(const std::vector<std::string> &words);
+int runScanfile(const std::vector<std::string> &words);
 
 } // namespace cli

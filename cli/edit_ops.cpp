@@ -7,6 +7,7 @@
 #include "op_dedupe.h"
 #include "operations.h"
 #include "progsort.h"
+#include "scan_ops.h"
 #include "queries.h"
 
 #include <algorithm>
@@ -112,6 +113,12 @@ constexpr OpSyntax kOps[] = {
      "tp-import:0:AsiaSat-7-105.5E"},
     {"apply-order", Kind::ApplyOrder, "apply-order:FILE[:after|:before]", kDataOpFields, {},
      kApplyOrderHelp, "apply-order:saved.bin:after"},
+    {"prog-import", Kind::ProgImport, "prog-import:FILE[:S][:FORMAT]", kScanOpFields, {},
+     kProgImportHelp, "prog-import:astra.conf:0:dvbv5"},
+    {"copy-from", Kind::CopyFrom, "copy-from:FILE:KEYS", kScanOpFields, {}, kCopyFromHelp,
+     "copy-from:other.bin:4,9,5"},
+    {"carry-over", Kind::CarryOver, "carry-over:OLD[:BASE][:after|:before]", kScanOpFields, {},
+     kCarryOverHelp, "carry-over:mine.bin:scan-before.bin"},
 };
 
 [[noreturn]] void fail(std::string_view op, const std::string &why)
@@ -191,7 +198,7 @@ std::vector<std::string_view> split(std::string_view text, char sep)
 }
 
 // Splits at the ':' that are not written "\:", and takes the escapes out.
-std::vector<std::string> splitEscaped(std::string_view op, std::string_view text)
+std::vector<std::string> splitEscapedParts(std::string_view op, std::string_view text)
 {
     std::vector<std::string> parts(1);
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -222,7 +229,7 @@ EditOp parseSettingsOp(const OpSyntax &syntax, std::string_view text)
     std::vector<std::string> parts;
     const std::size_t colon = text.find(':');
     if (colon != std::string_view::npos)
-        parts = splitEscaped(text, text.substr(colon + 1));
+        parts = splitEscapedParts(text, text.substr(colon + 1));
     std::size_t next = 0;
     if (syntax.fieldCount == 1) {
         if (parts.empty())
@@ -375,6 +382,8 @@ EditOp parseEditOp(std::string_view text)
         return parseDataOp(text, syntax->kind, syntax->usage);
     if (syntax->fieldCount == kSortFields)
         return parseSortOp(text);
+    if (syntax->fieldCount == kScanOpFields)
+        return parseScanOp(text, syntax->kind, syntax->usage);
 
     const std::vector<std::string_view> parts = split(text, ':');
     const int given = static_cast<int>(parts.size()) - 1;
@@ -470,7 +479,17 @@ void applyEditOp(UserDb &db, EditState &es, const EditOp &op)
     case Kind::ApplyOrder:
         applyDataOp(db, es, op);
         break;
+    case Kind::ProgImport:
+    case Kind::CopyFrom:
+    case Kind::CarryOver:
+        applyScanOp(db, es, op);
+        break;
     }
+}
+
+std::vector<std::string> splitEscaped(std::string_view op, std::string_view text)
+{
+    return splitEscapedParts(op, text);
 }
 
 std::string editOpsHelp()

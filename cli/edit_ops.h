@@ -18,13 +18,17 @@ struct EditOp
 {
     enum class Kind { SatMove, SatDelete, TpDelete, TpMove, TpRenumber, View, ProgDelete,
                       ProgMove, Dedupe, SatAdd, SatEdit, TpAdd, TpEdit, ProgAdd, ProgEdit,
-                      TpImport, ApplyOrder, Sort };
+                      TpImport, ApplyOrder, Sort, ProgImport, CopyFrom,
+                      CarryOver };
     Kind kind = Kind::TpRenumber;
     std::string text;                // the op as written, for messages
     std::array<uint32_t, 3> num{};   // the numeric fields in the order written
     std::vector<uint32_t> keys;      // the program keys of prog-delete and prog-move
     std::vector<FieldSetting> settings;  // the FIELD=VALUE fields of an add or edit op
-    std::string file;                // the file of tp-import and apply-order
+    std::string file;                // the file of tp-import, apply-order and the scan ops
+    std::string file2;               // carry-over: the base scan (may be empty)
+    std::string format;              // prog-import: the scan file's format, empty: its own
+    bool allKeys = false;            // copy-from: every program of the file
     bool before = false;             // apply-order: unmatched programs first
     int sortKey = 0;                 // sort: a ProgSortKey
     bool descending = false;         // sort: largest first
@@ -35,6 +39,10 @@ struct EditOp
 // FIELD=VALUE that parseFieldSetting refuses. In add and edit ops a ':' or '\' inside a
 // value is written "\:" or "\\".
 EditOp parseEditOp(std::string_view text);
+
+// Splits an op's text at the ':' that are not written "\:", taking the escapes ("\:" and
+// "\\") out. Throws Failure naming the op on a '\' before anything else.
+std::vector<std::string> splitEscaped(std::string_view op, std::string_view text);
 
 // Applies one op to the tables and the view state. Throws Failure naming the op when the
 // editor's command refuses it; the tables may then be half changed and must not be written.

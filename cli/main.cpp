@@ -28,6 +28,8 @@ constexpr const char *kHelp =
     "                            the public DVB-S transponder tables and their positions\n"
     "  export FILE OUT [--format dvbv5|csv]\n"
     "                            a channel file for the Linux DVB tools, or a CSV\n"
+    "  scanfile FILE [--format F]\n"
+    "                            the services of a PC scan's channel file (text or json)\n"
     "\n"
     "  --verbose                 also print the channel database's diagnostics on\n"
     "                            standard error\n"
@@ -83,6 +85,8 @@ int dispatch(std::vector<std::string> words)
         return cli::runTables(words);
     if (command == "export")
         return cli::runExport(words);
+    if (command == "scanfile")
+        return cli::runScanfile(words);
     throw cli::Failure("unknown command '" + command + "'; try 'qvt-cli --help'");
 }
 

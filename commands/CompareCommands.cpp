@@ -67,13 +67,18 @@ bool CompareCommands::OnCompareWith()
     const QString path = m_reader ? m_reader(*other) : QString();
     if (path.isEmpty())
         return false;
+    compareWith(std::move(other), path);
+    return true;
+}
+
+void CompareCommands::compareWith(std::unique_ptr<UserDb> other, const QString &path)
+{
     m_other = std::move(other);
     m_otherPath = path;
     refresh();
     m_panel.show();
     m_panel.raise();
     m_view->setFocus(Qt::OtherFocusReason);
-    return true;
 }
 
 void CompareCommands::listChanged()

@@ -41,6 +41,8 @@ public:
     QLabel *headerLabel() const { return m_header; }
     // The file compared with; empty before the first comparison.
     QString otherPath() const { return m_otherPath; }
+    // Compares with a list already read (path names it) and shows the panel.
+    void compareWith(std::unique_ptr<UserDb> other, const QString &path);
 
 public slots:
     // Asks for the other list and compares. Returns whether a comparison was made; a

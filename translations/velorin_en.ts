@@ -755,6 +755,104 @@ Enter another place, or choose Cancel to leave it where it is.</source>
     </message>
 </context>
 <context>
+    <name>CarryOverDialog</name>
+    <message>
+        <source>Carry Over My Work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The open list takes the order, the names and the deletions of your list %1 where both have the same programs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without the scan your list started from, programs you deleted count as new.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Earlier Scan...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New programs &amp;after yours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New programs &amp;before yours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Carry Over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your deletions are taken from the earlier scan %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs in both lists take your order</source>
+        <translation>
+            <numerusform>%n program in both lists takes your order</numerusform>
+            <numerusform>%n programs in both lists take your order</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n by network, TS and service id</source>
+        <translation>
+            <numerusform>%n by network, TS and service id</numerusform>
+            <numerusform>%n by network, TS and service id</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n by transponder and service id</source>
+        <translation>
+            <numerusform>%n by transponder and service id</numerusform>
+            <numerusform>%n by transponder and service id</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n by name</source>
+        <translation>
+            <numerusform>%n by name</numerusform>
+            <numerusform>%n by name</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n take your names back</source>
+        <translation>
+            <numerusform>%n takes your name back</numerusform>
+            <numerusform>%n take your names back</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n you had deleted stay deleted</source>
+        <translation>
+            <numerusform>%n you had deleted stays deleted</numerusform>
+            <numerusform>%n you had deleted stay deleted</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new in this scan go before yours</source>
+        <translation>
+            <numerusform>%n new in this scan goes before yours</numerusform>
+            <numerusform>%n new in this scan go before yours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new in this scan go after yours</source>
+        <translation>
+            <numerusform>%n new in this scan goes after yours</numerusform>
+            <numerusform>%n new in this scan go after yours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of yours are gone from this scan</source>
+        <translation>
+            <numerusform>%n of yours is gone from this scan</numerusform>
+            <numerusform>%n of yours are gone from this scan</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CheckCommands</name>
     <message>
         <source>Check List</source>
@@ -1582,6 +1680,97 @@ Names are stored in GBK (Chinese, plain Latin letters, digits and common signs).
     </message>
 </context>
 <context>
+    <name>ImportCommands</name>
+    <message>
+        <source>Import &amp;Programs...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carry Over My Work...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the services of a channel file from a PC scan (dvbv5-scan, w_scan, VDR) as programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list has no satellite to import programs into</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give this fresh scan the order, names and deletions of the list you edited before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list has no programs to carry your work over to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel files of a scan (*.conf *.zap *.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read the channel file &quot;%1&quot;: %2.
+Velorin reads DVBv5 files (dvbv5-scan), the channel and zap formats and VDR&apos;s channels.conf (w_scan, VDR). The channel list was not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Import %n programs from %1</source>
+        <translation>
+            <numerusform>Import %n program from %1</numerusform>
+            <numerusform>Import %n programs from %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n programs from %1</source>
+        <translation>
+            <numerusform>Imported %n program from %1</numerusform>
+            <numerusform>Imported %n programs from %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n new transponders.</source>
+        <translation>
+            <numerusform>with %n new transponder.</numerusform>
+            <numerusform>with %n new transponders.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Carry over the work of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel list was not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carried over the work of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new programs</source>
+        <translation>
+            <numerusform>%n new program</numerusform>
+            <numerusform>%n new programs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n gone.</source>
+        <translation>
+            <numerusform>%n gone.</numerusform>
+            <numerusform>%n gone.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LanguageCommands</name>
     <message>
         <source>System Language(&amp;S)</source>
@@ -1771,6 +1960,133 @@ Close Velorin and start it again to use it now.</source>
     </message>
     <message>
         <source>The programs are in that order already. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgImportDialog</name>
+    <message>
+        <source>new</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>already in the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>repeated in the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no satellite at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no satellite chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n services</source>
+        <translation>
+            <numerusform>%1: %n service</numerusform>
+            <numerusform>%1: %n services</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries that are no service were left out</source>
+        <translation>
+            <numerusform>%n entry that is no service was left out</numerusform>
+            <numerusform>%n entries that are no service were left out</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Satellite for services without a position:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV and radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Free to air only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find a name or service id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CA System ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At the &amp;end of the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Before the current row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stored and becomes &quot;?&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs will be imported</source>
+        <translation>
+            <numerusform>%n program will be imported</numerusform>
+            <numerusform>%n programs will be imported</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders will be created.</source>
+        <translation>
+            <numerusform>%n transponder will be created.</numerusform>
+            <numerusform>%n transponders will be created.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Uncheck some services: nothing is imported until the checked ones fit.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

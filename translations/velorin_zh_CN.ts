@@ -754,6 +754,95 @@ Enter another place, or choose Cancel to leave it where it is.</source>
     </message>
 </context>
 <context>
+    <name>CarryOverDialog</name>
+    <message>
+        <source>Carry Over My Work</source>
+        <translation>延续我的编辑</translation>
+    </message>
+    <message>
+        <source>The open list takes the order, the names and the deletions of your list %1 where both have the same programs.</source>
+        <translation>打开的列表在两者都有的节目上采用您的列表 %1 的顺序、名称和删除。</translation>
+    </message>
+    <message>
+        <source>Without the scan your list started from, programs you deleted count as new.</source>
+        <translation>没有您的列表所依据的那次扫描时，您删除过的节目算作新节目。</translation>
+    </message>
+    <message>
+        <source>&amp;Earlier Scan...</source>
+        <translation>早先的扫描(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>New programs &amp;after yours</source>
+        <translation>新节目在您的节目之后(&amp;A)</translation>
+    </message>
+    <message>
+        <source>New programs &amp;before yours</source>
+        <translation>新节目在您的节目之前(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Carry Over</source>
+        <translation>延续(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Your deletions are taken from the earlier scan %1.</source>
+        <translation>您的删除取自早先的扫描 %1。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs in both lists take your order</source>
+        <translation>
+            <numerusform>两个列表都有的 %n 个节目采用您的顺序</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n by network, TS and service id</source>
+        <translation>
+            <numerusform>%n 个按网络、TS 和业务 ID</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n by transponder and service id</source>
+        <translation>
+            <numerusform>%n 个按转发器和业务 ID</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n by name</source>
+        <translation>
+            <numerusform>%n 个按名称</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n take your names back</source>
+        <translation>
+            <numerusform>%n 个恢复您的名称</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n you had deleted stay deleted</source>
+        <translation>
+            <numerusform>您删除过的 %n 个仍然删除</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new in this scan go before yours</source>
+        <translation>
+            <numerusform>本次扫描的 %n 个新节目放在您的节目之前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new in this scan go after yours</source>
+        <translation>
+            <numerusform>本次扫描的 %n 个新节目放在您的节目之后</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of yours are gone from this scan</source>
+        <translation>
+            <numerusform>您的 %n 个节目在本次扫描中已不存在</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CheckCommands</name>
     <message>
         <source>Check List</source>
@@ -1590,6 +1679,93 @@ Names are stored in GBK (Chinese, plain Latin letters, digits and common signs).
     </message>
 </context>
 <context>
+    <name>ImportCommands</name>
+    <message>
+        <source>Import &amp;Programs...</source>
+        <translation>导入节目(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Carry Over My Work...</source>
+        <translation>延续我的编辑...</translation>
+    </message>
+    <message>
+        <source>Add the services of a channel file from a PC scan (dvbv5-scan, w_scan, VDR) as programs</source>
+        <translation>将电脑扫描的频道文件（dvbv5-scan、w_scan、VDR）中的业务添加为节目</translation>
+    </message>
+    <message>
+        <source>The list has no satellite to import programs into</source>
+        <translation>列表中没有可导入节目的卫星</translation>
+    </message>
+    <message>
+        <source>Give this fresh scan the order, names and deletions of the list you edited before</source>
+        <translation>让这次新扫描采用您以前编辑的列表的顺序、名称和删除</translation>
+    </message>
+    <message>
+        <source>The list has no programs to carry your work over to</source>
+        <translation>列表中没有可延续编辑的节目</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Channel files of a scan (*.conf *.zap *.txt);;All files (*)</source>
+        <translation>扫描的频道文件 (*.conf *.zap *.txt);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Could not read the channel file &quot;%1&quot;: %2.
+Velorin reads DVBv5 files (dvbv5-scan), the channel and zap formats and VDR&apos;s channels.conf (w_scan, VDR). The channel list was not changed.</source>
+        <translation>无法读取频道文件“%1”：%2。
+Velorin 可读取 DVBv5 文件（dvbv5-scan）、channel 和 zap 格式以及 VDR 的 channels.conf（w_scan、VDR）。频道列表没有改变。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Import %n programs from %1</source>
+        <translation>
+            <numerusform>从 %1 导入 %n 个节目</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>没有导入任何内容。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n programs from %1</source>
+        <translation>
+            <numerusform>已从 %1 导入 %n 个节目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>with %n new transponders.</source>
+        <translation>
+            <numerusform>新建 %n 个转发器。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Carry over the work of %1</source>
+        <translation>延续 %1 的编辑</translation>
+    </message>
+    <message>
+        <source>The channel list was not changed.</source>
+        <translation>频道列表没有改变。</translation>
+    </message>
+    <message>
+        <source>Carried over the work of %1</source>
+        <translation>已延续 %1 的编辑</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new programs</source>
+        <translation>
+            <numerusform>%n 个新节目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n gone.</source>
+        <translation>
+            <numerusform>%n 个已不存在。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LanguageCommands</name>
     <message>
         <source>System Language(&amp;S)</source>
@@ -1781,6 +1957,129 @@ Close Velorin and start it again to use it now.</source>
     <message>
         <source>The programs are in that order already. Nothing was changed.</source>
         <translation>节目已经是这个顺序。没有做任何更改。</translation>
+    </message>
+</context>
+<context>
+    <name>ProgImportDialog</name>
+    <message>
+        <source>new</source>
+        <translation>新</translation>
+    </message>
+    <message>
+        <source>already in the list</source>
+        <translation>已在列表中</translation>
+    </message>
+    <message>
+        <source>repeated in the file</source>
+        <translation>在文件中重复</translation>
+    </message>
+    <message>
+        <source>no satellite at %1</source>
+        <translation>%1 处没有卫星</translation>
+    </message>
+    <message>
+        <source>no satellite chosen</source>
+        <translation>未选择卫星</translation>
+    </message>
+    <message>
+        <source>Import Programs</source>
+        <translation>导入节目</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n services</source>
+        <translation>
+            <numerusform>%1：%n 个业务</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries that are no service were left out</source>
+        <translation>
+            <numerusform>略过了 %n 个不是业务的条目</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Satellite for services without a position:</source>
+        <translation>没有位置的业务所用的卫星(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>TV and radio</source>
+        <translation>电视和广播</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>电视</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>广播</translation>
+    </message>
+    <message>
+        <source>&amp;Free to air only</source>
+        <translation>仅免费节目(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Find a name or service id</source>
+        <translation>查找名称或业务 ID</translation>
+    </message>
+    <message>
+        <source>Service Name</source>
+        <translation>节目名称</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>标记</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>转发器</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation>服务ID</translation>
+    </message>
+    <message>
+        <source>CA System ID</source>
+        <translation>CA系统ID</translation>
+    </message>
+    <message>
+        <source>At the &amp;end of the list</source>
+        <translation>在列表末尾(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Before the current row</source>
+        <translation>在当前行之前(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Place:</source>
+        <translation>位置：</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>导入(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be stored and becomes &quot;?&quot;</source>
+        <translation>“%1”无法保存，将变为“?”</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs will be imported</source>
+        <translation>
+            <numerusform>将导入 %n 个节目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders will be created.</source>
+        <translation>
+            <numerusform>将新建 %n 个转发器。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Uncheck some services: nothing is imported until the checked ones fit.</source>
+        <translation>请取消勾选一些业务：在勾选的业务放得下之前不会导入任何内容。</translation>
     </message>
 </context>
 <context>

@@ -105,6 +105,8 @@ std::vector<HelpCase> helpCases()
                                                                   "tp-renumber"}},
         {"cli_demo", QVT_CLI_PATH, {"demo", "--help"}, "qvt-cli", {"--max"}},
         {"cli_check", QVT_CLI_PATH, {"check", "--help"}, "qvt-cli", {"--format", "--tables"}},
+        {"cli_scanfile", QVT_CLI_PATH, {"scanfile", "--help"}, "qvt-cli",
+         {"--scan-format", "--format"}},
     };
 #ifdef QVT_PATH
     cases.push_back({"editor", QVT_PATH, {"--help"}, "qvt", {"FILE", "-h", "--help",

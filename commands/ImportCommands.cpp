@@ -1,0 +1,194 @@
+#include "ImportCommands.h"
+
+#include "CompareCommands.h"
+#include "dialogs/CarryOverDialog.h"
+#include "dialogs/FileNames.h"
+#include "dialogs/ProgImportDialog.h"
+#include "dialogs/UserPrompts.h"
+#include "doc/CQVTDoc.h"
+#include "views/CQVTListView.h"
+#include "views/CQVTTreeView.h"
+
+#include "db/carry_over.h"
+#include "db/prog_import.h"
+#include "scan_file.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QStatusBar>
+
+#include <memory>
+
+namespace {
+
+constexpr int kStatusMillis = 10000;
+
+void enable(QAction *action, bool on, const QString &tip, const QString &whyNot)
+{
+    action->setEnabled(on);
+    action->setStatusTip(on ? tip : whyNot);
+}
+
+QString shownName(const QString &path)
+{
+    return FileNames::shown(QFileInfo(path).fileName());
+}
+
+} // namespace
+
+ImportCommands::ImportCommands(CQVTDoc &doc, UserPrompts &prompts, CQVTTreeView &tree,
+                               CQVTListView &list, ListReader readList,
+                               CompareCommands *compare, QWidget *window)
+    : QObject(window)
+    , m_doc(doc)
+    , m_prompts(prompts)
+    , m_tree(tree)
+    , m_list(list)
+    , m_readList(std::move(readList))
+    , m_compare(compare)
+    , m_window(window)
+{
+    setObjectName(QStringLiteral("importCommands"));
+    m_importProgs = new QAction(tr("Import &Programs..."), this);
+    m_importProgs->setObjectName(QStringLiteral("actionImportPrograms"));
+    connect(m_importProgs, &QAction::triggered, this, &ImportCommands::OnImportPrograms);
+    m_carryOver = new QAction(tr("Carry Over My Work..."), this);
+    m_carryOver->setObjectName(QStringLiteral("actionCarryOver"));
+    connect(m_carryOver, &QAction::triggered, this, &ImportCommands::OnCarryOver);
+
+    using Kind = CQVTTreeView::ItemKind;
+    m_tree.setContextMenuActions(Kind::Satellite,
+                                 m_tree.contextMenuActions(Kind::Satellite) << m_importProgs);
+    m_list.setContextMenuActions(QList<QAction *>(m_list.contextMenuActions())
+                                 << m_importProgs);
+    connect(&m_tree, &CQVTTreeView::menuAboutToOpen, this, &ImportCommands::updateActions);
+    connect(&m_list, &CQVTListView::menuAboutToOpen, this, &ImportCommands::updateActions);
+    connect(&m_doc, &CQVTDoc::changed, this, &ImportCommands::updateActions);
+    connect(&m_doc, &CQVTDoc::reset, this, &ImportCommands::updateActions);
+    updateActions();
+}
+
+void ImportCommands::updateActions()
+{
+    const UserDb &db = m_doc.db();
+    const cmd::Verdict room = cmd::canAddProgram(db);
+    const bool sats = db.counts.iNumNet > 0;
+    enable(m_importProgs, sats && room.ok(),
+           tr("Add the services of a channel file from a PC scan (dvbv5-scan, w_scan, VDR) as "
+              "programs"),
+           !sats ? tr("The list has no satellite to import programs into")
+                 : QString::fromStdString(room.why));
+    enable(m_carryOver, db.numProgs() > 0,
+           tr("Give this fresh scan the order, names and deletions of the list you edited "
+              "before"),
+           tr("The list has no programs to carry your work over to"));
+}
+
+int ImportCommands::targetSatellite() const
+{
+    const int sat = m_tree.selectedSat();
+    if (sat >= 0)
+        return sat;
+    int tpSat = -1;
+    return m_tree.selectedTp(&tpSat, nullptr, nullptr) ? tpSat : -1;
+}
+
+int ImportCommands::currentProgramKey() const
+{
+    const QModelIndex current = m_list.currentIndex();
+    if (!current.isValid() || !m_list.isInChannelOrder())
+        return -1;
+    const int row = m_list.model().tableRow(current.row());
+    return m_doc.db().progs[static_cast<std::size_t>(row)].u16ProgIndex;
+}
+
+void ImportCommands::notice(const QString &text)
+{
+    m_prompts.message(m_window, tr("Notice"), text);
+}
+
+void ImportCommands::status(const QString &text)
+{
+    if (auto *window = qobject_cast<QMainWindow *>(m_window))
+        window->statusBar()->showMessage(text, kStatusMillis);
+}
+
+void ImportCommands::OnImportPrograms()
+{
+    const QString path = m_prompts.getOpenFileName(
+        m_window, tr("Channel files of a scan (*.conf *.zap *.txt);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    const ScanRead scan = readScanFile(FileNames::toLocal(path).toStdString());
+    if (!scan.ok()) {
+        notice(tr("Could not read the channel file \"%1\": %2.\nVelorin reads DVBv5 files "
+                  "(dvbv5-scan), the channel and zap formats and VDR's channels.conf (w_scan, "
+                  "VDR). The channel list was not changed.")
+                   .arg(QDir::toNativeSeparators(FileNames::shown(path)),
+                        QString::fromStdString(scan.error)));
+        return;
+    }
+    const QString name = shownName(path);
+    ProgImportDialog dialog(m_doc.db(), targetSatellite(), scan.services,
+                            static_cast<int>(scan.skipped.size()), name, currentProgramKey(),
+                            m_window);
+    if (m_prompts.execDialog(dialog) != QDialog::Accepted)
+        return;
+    const ProgBatch batch = dialog.batch();
+    const int before = dialog.beforeKey();
+    if (batch.progs.empty())
+        return;
+    const int n = static_cast<int>(batch.progs.size());
+    const cmd::Result res = m_doc.apply(
+        tr("Import %n programs from %1", nullptr, n).arg(name),
+        [batch, before](UserDb &db, EditState &es) {
+            return cmd::importPrograms(db, es, batch, before);
+        });
+    if (!res.ok()) {
+        notice(QString::fromStdString(res.verdict.why) + QLatin1Char('\n')
+               + tr("Nothing was imported."));
+        return;
+    }
+    status(tr("Imported %n programs from %1", nullptr, n).arg(name) + QLatin1String(", ")
+           + tr("with %n new transponders.", nullptr, static_cast<int>(batch.tps.size())));
+}
+
+void ImportCommands::OnCarryOver()
+{
+    if (!m_readList)
+        return;
+    auto old = std::make_unique<UserDb>();
+    const QString oldPath = m_readList(*old);
+    if (oldPath.isEmpty())
+        return;
+    CarryOverDialog dialog(m_doc.db(), *old, shownName(oldPath),
+                           [this](UserDb &base) {
+                               const QString p = m_readList(base);
+                               return p.isEmpty() ? p : shownName(p);
+                           },
+                           m_window);
+    if (m_prompts.execDialog(dialog) != QDialog::Accepted)
+        return;
+    const CarryPlan plan = dialog.plan();
+    if (!plan.changesAnything())
+        return;
+    const cmd::Result res = m_doc.apply(
+        tr("Carry over the work of %1").arg(shownName(oldPath)),
+        [plan](UserDb &db, EditState &es) { return cmd::carryOver(db, es, plan); });
+    if (!res.ok()) {
+        notice(QString::fromStdString(res.verdict.why) + QLatin1Char('\n')
+               + tr("The channel list was not changed."));
+        return;
+    }
+    status(tr("Carried over the work of %1", nullptr).arg(shownName(oldPath))
+           + QLatin1String(": ")
+           + tr("%n new programs", nullptr, static_cast<int>(plan.newRows.size()))
+           + QLatin1String(", ")
+           + tr("%n gone.", nullptr, static_cast<int>(plan.goneOldRows.size())));
+    // What is left to look at: the differences to the old list.
+    if (m_compare)
+        m_compare->compareWith(std::move(old), oldPath);
+}

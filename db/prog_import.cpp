@@ -1,0 +1,462 @@
+#include "prog_import.h"
+
+#include "identity.h"
+#include "operations.h"
+#include "positions.h"
+#include "queries.h"
+#include "tp_import.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <map>
+#include <unordered_map>
+
+namespace {
+
+std::string plural(std::size_t n, const char *one, const char *many)
+{
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+struct StoredTp
+{
+    uint32_t freqKHz;
+    int tpIndex;
+    bool operator<(const StoredTp &o) const { return freqKHz < o.freqKHz; }
+};
+
+// The transponders of every satellite by polarization, sorted by frequency, so that each
+// service finds its transponder by binary search.
+class TpFinder
+{
+public:
+    explicit TpFinder(const UserDb &db)
+        : m_lists(static_cast<std::size_t>(db.counts.iNumNet))
+    {
+        for (int r = 0; r < db.counts.iNumTp; ++r) {
+            const TpRecord &t = db.tps[r];
+            if (t.u16SatIndex < m_lists.size() && t.u8Pol < 4)
+                m_lists[t.u16SatIndex][t.u8Pol].push_back({tpFreqKHz(t), t.u16TpIndex});
+        }
+        for (auto &sat : m_lists)
+            for (auto &list : sat)
+                std::sort(list.begin(), list.end());
+    }
+
+    // The nearest transponder of the satellite row within the same-transponder window.
+    int find(int satRow, uint8_t pol, uint32_t freqKHz) const
+    {
+        if (satRow < 0 || static_cast<std::size_t>(satRow) >= m_lists.size() || pol > 3)
+            return -1;
+        const auto &list = m_lists[static_cast<std::size_t>(satRow)][pol];
+        const SameTpWindow window = sameTpWindow(freqKHz);
+        uint32_t best = UINT32_MAX;
+        int found = -1;
+        for (auto it = std::lower_bound(list.begin(), list.end(), StoredTp{window.lowKHz, 0});
+             it != list.end() && it->freqKHz <= window.highKHz; ++it) {
+            const uint32_t gap = it->freqKHz > freqKHz ? it->freqKHz - freqKHz
+                                                       : freqKHz - it->freqKHz;
+            if (gap < best) {
+                best = gap;
+                found = it->tpIndex;
+            }
+        }
+        return found;
+    }
+
+private:
+    std::vector<std::array<std::vector<StoredTp>, 4>> m_lists;
+};
+
+int satAtPosition(const UserDb &db, int position)
+{
+    int best = -1;
+    int bestGap = kSamePositionTenths + 1;
+    for (int r = 0; r < db.counts.iNumNet; ++r) {
+        const int gap = positionDistance(satPosition(db.sats[r]), position);
+        if (gap < bestGap) {
+            bestGap = gap;
+            best = r;
+        }
+    }
+    return best;
+}
+
+template<std::size_t N>
+void storeName(char (&field)[N], std::string_view bytes)
+{
+    std::memset(field, 0, N);
+    std::memcpy(field, bytes.data(), std::min(bytes.size(), N));
+}
+
+uint64_t idKey(uint16_t onid, uint16_t tsid, uint16_t sid)
+{
+    return (uint64_t{onid} << 32) | (uint64_t{tsid} << 16) | sid;
+}
+
+} // namespace
+
+bool isTvServiceType(uint32_t type)
+{
+    // MPEG-2 SD, MPEG-2 HD, H.264 SD/HD, HEVC, and their NVOD and mosaic forms.
+    switch (type) {
+    case 0x01: case 0x04: case 0x05: case 0x06: case 0x11: case 0x16: case 0x17:
+    case 0x18: case 0x19: case 0x1a: case 0x1b: case 0x1c: case 0x1d: case 0x1e: case 0x1f:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isRadioServiceType(uint32_t type)
+{
+    return type == 0x02 || type == 0x07 || type == 0x0a;
+}
+
+uint8_t scanServiceProgType(const ScanService &s)
+{
+    if (s.videoPid != 0 || isTvServiceType(s.serviceType))
+        return kProgTypeTv;
+    if (s.audioPid[0] != 0 || s.audioPid[1] != 0 || isRadioServiceType(s.serviceType))
+        return kProgTypeRadio;
+    return 0;
+}
+
+ProgRecord scanProgramRecord(const ScanService &s, const EncodedName &name)
+{
+    ProgRecord p{};
+    p.u8Valid = 1;
+    p.u8ProgType = scanServiceProgType(s);
+    storeName(p.acName, name.bytes);
+    p.u16ServiceId = s.serviceId;
+    p.u16TsId = s.tsId;
+    p.u16OrigNetId = s.origNetId;
+    p.u32ServiceType = s.serviceType ? s.serviceType : p.u8ProgType;
+    p.u16VideoPid = s.videoPid;
+    p.u16Audio1Pid = s.audioPid[0];
+    p.u16Audio2Pid = s.audioPid[1];
+    p.u16PcrPid = s.pcrPid ? s.pcrPid : s.videoPid;
+    p.u16CaSystemId = s.caId;
+    return p;
+}
+
+TpRecord scanTpRecord(const ScanService &s)
+{
+    TpRecord t{};
+    storeName(t.acName, tableTpName(s.freqKHz, s.pol));
+    t.u16Freq = static_cast<uint16_t>(std::min<uint32_t>(s.freqKHz / 1000 + (s.freqKHz % 1000 >= 500), 0xffff));
+    t.u16SymbolRate = static_cast<uint16_t>(
+        std::min<uint32_t>(s.symbolRate / 1000 + (s.symbolRate % 1000 >= 500), 0xffff));
+    t.u8Pol = s.pol;
+    t.u8Valid = 1;
+    return t;
+}
+
+const char *progImportMarkText(ProgImportMark mark)
+{
+    switch (mark) {
+    case ProgImportMark::New: return "new";
+    case ProgImportMark::InList: return "already in the list";
+    case ProgImportMark::Repeated: return "repeated in the file";
+    case ProgImportMark::NoSatellite: return "no satellite at that position";
+    }
+    return "";
+}
+
+ProgBatch ProgImportPreview::batch(const std::vector<bool> &checked) const
+{
+    ProgBatch out;
+    std::vector<int> remap(newTps.size(), -1);
+    for (std::size_t i = 0; i < items.size() && i < checked.size(); ++i) {
+        const ProgImportItem &item = items[i];
+        if (!checked[i] || item.mark == ProgImportMark::NoSatellite)
+            continue;
+        ProgBatch::Prog p;
+        p.rec = item.rec;
+        p.tpIndex = item.tpIndex;
+        if (item.newTp >= 0) {
+            int &to = remap[static_cast<std::size_t>(item.newTp)];
+            if (to < 0) {
+                to = static_cast<int>(out.tps.size());
+                out.tps.push_back(newTps[static_cast<std::size_t>(item.newTp)]);
+            }
+            p.newTp = to;
+        }
+        out.progs.push_back(p);
+    }
+    return out;
+}
+
+std::vector<bool> ProgImportPreview::newOnes() const
+{
+    std::vector<bool> checked(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        checked[i] = items[i].mark == ProgImportMark::New;
+    return checked;
+}
+
+ProgImportPreview previewProgImport(const UserDb &db, int satRow,
+                                    std::span<const ScanService> services,
+                                    const ScanNameEncoder &encode)
+{
+    ProgImportPreview preview;
+    const TpFinder finder(db);
+
+    // The list's programs by their ids and by transponder and service id.
+    std::unordered_map<uint64_t, int> byIds;
+    std::unordered_map<uint64_t, int> byTpService;
+    byIds.reserve(static_cast<std::size_t>(db.numProgs()) * 2);
+    byTpService.reserve(static_cast<std::size_t>(db.numProgs()) * 2);
+    for (int r = db.numProgs() - 1; r >= 0; --r) {
+        const ProgRecord &p = db.progs[r];
+        if (p.u16TsId || p.u16OrigNetId)
+            byIds[idKey(p.u16OrigNetId, p.u16TsId, p.u16ServiceId)] = p.u16ProgIndex;
+        byTpService[(uint64_t{p.u16TpIndex} << 16) | p.u16ServiceId] = p.u16ProgIndex;
+    }
+    // The new transponders by satellite and polarization, and the file's services by
+    // transponder (a list index, or 0x10000 plus a new one) and service id.
+    std::map<std::pair<int, int>, std::map<uint32_t, int>> newByFreq;
+    std::unordered_map<uint64_t, int> earlier;
+    std::vector<int> satAt;   // cache: position + 1800 -> sat row (-2 unknown)
+
+    preview.items.reserve(services.size());
+    for (const ScanService &s : services) {
+        ProgImportItem item;
+        item.service = s;
+        const EncodedName name = encode ? encode(s.name) : EncodedName{s.name, std::nullopt};
+        item.rec = scanProgramRecord(s, name);
+        item.lost = name.lost;
+        if (s.position) {
+            if (satAt.empty())
+                satAt.assign(3601, -2);
+            const std::size_t slot = static_cast<std::size_t>(
+                std::clamp(*s.position, -1800, 1800) + 1800);
+            if (satAt[slot] == -2)
+                satAt[slot] = satAtPosition(db, *s.position);
+            item.satRow = satAt[slot];
+        } else {
+            item.satRow = satRow >= 0 && satRow < db.counts.iNumNet ? satRow : -1;
+        }
+
+        if (item.satRow < 0 || s.pol > 3) {
+            item.mark = ProgImportMark::NoSatellite;
+        } else {
+            item.tpIndex = finder.find(item.satRow, s.pol, s.freqKHz);
+            uint64_t tpRef = 0;
+            if (item.tpIndex >= 0) {
+                tpRef = static_cast<uint64_t>(item.tpIndex);
+            } else {
+                auto &list = newByFreq[{item.satRow, s.pol}];
+                const SameTpWindow window = sameTpWindow(s.freqKHz);
+                auto it = list.lower_bound(window.lowKHz);
+                if (it != list.end() && it->first <= window.highKHz) {
+                    item.newTp = it->second;
+                } else {
+                    item.newTp = static_cast<int>(preview.newTps.size());
+                    TpRecord t = scanTpRecord(s);
+                    t.u16SatIndex = static_cast<uint16_t>(item.satRow);
+                    preview.newTps.push_back({item.satRow, t});
+                    list.emplace(s.freqKHz, item.newTp);
+                }
+                tpRef = 0x10000u + static_cast<uint64_t>(item.newTp);
+            }
+
+            const uint64_t fileKey = (tpRef << 16) | s.serviceId;
+            if (s.tsId || s.origNetId) {
+                const auto found = byIds.find(idKey(s.origNetId, s.tsId, s.serviceId));
+                if (found != byIds.end())
+                    item.inListKey = found->second;
+            }
+            if (item.inListKey < 0 && item.tpIndex >= 0) {
+                const auto found = byTpService.find(fileKey);
+                if (found != byTpService.end())
+                    item.inListKey = found->second;
+            }
+            if (item.inListKey >= 0) {
+                item.mark = ProgImportMark::InList;
+            } else {
+                const auto [at, added] =
+                    earlier.emplace(fileKey, static_cast<int>(preview.items.size()));
+                if (!added) {
+                    item.mark = ProgImportMark::Repeated;
+                    item.repeats = at->second;
+                }
+            }
+        }
+        switch (item.mark) {
+        case ProgImportMark::New: ++preview.newCount; break;
+        case ProgImportMark::InList: ++preview.inListCount; break;
+        case ProgImportMark::Repeated: ++preview.repeatedCount; break;
+        case ProgImportMark::NoSatellite: ++preview.noSatelliteCount; break;
+        }
+        preview.items.push_back(std::move(item));
+    }
+    return preview;
+}
+
+namespace cmd {
+
+namespace {
+
+Verdict refuse(Refusal r, std::string why)
+{
+    return {r, std::move(why)};
+}
+
+} // namespace
+
+Verdict canImportPrograms(const UserDb &db, const ProgBatch &batch, int beforeKey)
+{
+    const std::size_t sats = static_cast<std::size_t>(db.counts.iNumNet) + batch.sats.size();
+    if (sats > static_cast<std::size_t>(kMaxSat))
+        return refuse(Refusal::TableFull,
+                      "The satellite table has room for "
+                          + plural(static_cast<std::size_t>(kMaxSat - db.counts.iNumNet),
+                                   "more satellite", "more satellites")
+                          + " (at most 100); the batch needs "
+                          + std::to_string(batch.sats.size()) + ".");
+    const std::size_t tps = static_cast<std::size_t>(db.counts.iNumTp) + batch.tps.size();
+    if (tps > static_cast<std::size_t>(kMaxTp))
+        return refuse(Refusal::TableFull,
+                      "The transponder table would hold " + std::to_string(tps)
+                          + " transponders (at most 2500): " + std::to_string(batch.tps.size())
+                          + " new for " + std::to_string(db.counts.iNumTp) + " there.");
+    for (const NewTp &t : batch.tps) {
+        if (t.satRow < 0 || static_cast<std::size_t>(t.satRow) >= sats)
+            return refuse(Refusal::NoSatellite,
+                          "Satellite row " + std::to_string(t.satRow) + " does not exist.");
+        if (t.rec.u8Pol > 3)
+            return refuse(Refusal::BadValue, "The transponder at "
+                                                 + std::to_string(t.rec.u16Freq)
+                                                 + " MHz has no polarization the list knows.");
+    }
+    std::vector<bool> used(0x10000);
+    for (int r = 0; r < db.counts.iNumTp; ++r)
+        used[db.tps[r].u16TpIndex] = true;
+    int tv = db.counts.iNumTvProg;
+    int radio = db.counts.iNumRadioProg;
+    int addTv = 0;
+    int addRadio = 0;
+    for (const ProgBatch::Prog &p : batch.progs) {
+        if (p.rec.u8ProgType == kProgTypeTv)
+            ++addTv;
+        else if (p.rec.u8ProgType == kProgTypeRadio)
+            ++addRadio;
+        else
+            return refuse(Refusal::BadValue, "Only TV and radio programs can be stored.");
+        const bool known = p.newTp >= 0 ? static_cast<std::size_t>(p.newTp) < batch.tps.size()
+                                        : p.tpIndex >= 0 && p.tpIndex <= 0xffff
+                                              && used[static_cast<std::size_t>(p.tpIndex)];
+        if (!known)
+            return refuse(Refusal::NoTransponder, "A program names a transponder that does "
+                                                  "not exist.");
+    }
+    if (tv + addTv > kMaxTvProg)
+        return refuse(Refusal::TypeLimit,
+                      "The list would hold " + std::to_string(tv + addTv)
+                          + " TV programs (at most 6500): " + std::to_string(addTv)
+                          + " new for " + std::to_string(tv) + " there.");
+    if (radio + addRadio > kMaxRadioProg)
+        return refuse(Refusal::TypeLimit,
+                      "The list would hold " + std::to_string(radio + addRadio)
+                          + " radio programs (at most 1470): " + std::to_string(addRadio)
+                          + " new for " + std::to_string(radio) + " there.");
+    if (beforeKey >= 0 && findProgRow(db, static_cast<uint32_t>(beforeKey)) < 0)
+        return refuse(Refusal::NoSuchRecord,
+                      "No program has key " + std::to_string(beforeKey) + ".");
+    return {};
+}
+
+Result importPrograms(UserDb &db, EditState &es, const ProgBatch &batch, int beforeKey)
+{
+    Result result;
+    result.verdict = canImportPrograms(db, batch, beforeKey);
+    if (!result.ok() || batch.empty())
+        return result;
+
+    for (const SatRecord &s : batch.sats) {
+        SatRecord &row = db.sats[static_cast<std::size_t>(db.counts.iNumNet)];
+        row = s;
+        row.u16SatIndex = static_cast<uint16_t>(db.counts.iNumNet);
+        row.setValid(1);
+        ++db.counts.iNumNet;
+    }
+    if (!batch.sats.empty())
+        result.change.tables |= kSats;
+
+    // The new transponders take the indexes the transponder import would give them, one
+    // after the other: the next free index, else one above the highest, else the lowest
+    // free one.
+    std::vector<bool> used(0x10000);
+    uint32_t maxId = 0;
+    bool any = false;
+    for (int r = 0; r < db.counts.iNumTp; ++r) {
+        used[db.tps[r].u16TpIndex] = true;
+        maxId = std::max<uint32_t>(maxId, db.tps[r].u16TpIndex);
+        any = true;
+    }
+    std::vector<uint16_t> newIndex(batch.tps.size());
+    uint32_t next = es.u32NextTpId;
+    for (std::size_t i = 0; i < batch.tps.size(); ++i) {
+        if (next > 0xffff || used[next]) {
+            if (!any || maxId < 0xffff) {
+                next = any ? maxId + 1 : 0;
+            } else {
+                next = 0;
+                while (used[next])
+                    ++next;
+            }
+        }
+        any = true;
+        maxId = std::max(maxId, next);
+        TpRecord &row = db.tps[static_cast<std::size_t>(db.counts.iNumTp++)];
+        row = batch.tps[i].rec;
+        row.u16SatIndex = db.sats[static_cast<std::size_t>(batch.tps[i].satRow)].u16SatIndex;
+        row.u16TpIndex = static_cast<uint16_t>(next);
+        row.u8Valid |= 1;
+        used[next] = true;
+        newIndex[i] = static_cast<uint16_t>(next);
+        if (result.change.tpIndex < 0)
+            result.change.tpIndex = static_cast<int>(next);
+        ++next;
+    }
+    if (!batch.tps.empty()) {
+        es.u32NextTpId = next;
+        result.change.tables |= kTps;
+    }
+
+    if (!batch.progs.empty()) {
+        // Each program's satellite copy follows its transponder.
+        std::unordered_map<uint16_t, uint16_t> satOf;
+        satOf.reserve(static_cast<std::size_t>(db.counts.iNumTp));
+        for (int r = 0; r < db.counts.iNumTp; ++r)
+            satOf.emplace(db.tps[r].u16TpIndex, db.tps[r].u16SatIndex);
+
+        const int n = db.numProgs();
+        const int at = beforeKey >= 0 ? findProgRow(db, static_cast<uint32_t>(beforeKey)) : n;
+        const int k = static_cast<int>(batch.progs.size());
+        std::memmove(&db.progs[static_cast<std::size_t>(at + k)],
+                     &db.progs[static_cast<std::size_t>(at)],
+                     sizeof(ProgRecord) * static_cast<std::size_t>(n - at));
+        for (int i = 0; i < k; ++i) {
+            const ProgBatch::Prog &p = batch.progs[static_cast<std::size_t>(i)];
+            ProgRecord rec = p.rec;
+            rec.u16TpIndex = p.newTp >= 0 ? newIndex[static_cast<std::size_t>(p.newTp)]
+                                          : static_cast<uint16_t>(p.tpIndex);
+            rec.u16SatIndex = satOf[rec.u16TpIndex];
+            rec.u8Valid |= 1;
+            db.progs[static_cast<std::size_t>(at + i)] = rec;
+            if (rec.u8ProgType == kProgTypeTv)
+                ++db.counts.iNumTvProg;
+            else
+                ++db.counts.iNumRadioProg;
+            result.change.progKeys.push_back(static_cast<uint32_t>(at + i));
+        }
+        renumberPrograms(db);
+        result.change.tables |= kProgs;
+    }
+    return result;
+}
+
+} // namespace cmd

@@ -1,0 +1,246 @@
+#include "ProgImportDialog.h"
+
+#include "db/positions.h"
+#include "db/tp_import.h"
+#include "scan_file.h"
+#include "text/gbk.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+enum Column { ColName, ColMark, ColType, ColTp, ColSid, ColCa, ColCount };
+
+QString markText(const ProgImportItem &item)
+{
+    switch (item.mark) {
+    case ProgImportMark::New: return ProgImportDialog::tr("new");
+    case ProgImportMark::InList: return ProgImportDialog::tr("already in the list");
+    case ProgImportMark::Repeated: return ProgImportDialog::tr("repeated in the file");
+    case ProgImportMark::NoSatellite:
+        return item.service.position
+            ? ProgImportDialog::tr("no satellite at %1")
+                  .arg(QString::fromStdString(positionText(*item.service.position)))
+            : ProgImportDialog::tr("no satellite chosen");
+    }
+    return {};
+}
+
+} // namespace
+
+ProgImportDialog::ProgImportDialog(const UserDb &db, int satRow,
+                                   std::vector<ScanService> services, int skipped,
+                                   const QString &fileName, int currentKey, QWidget *parent)
+    : QDialog(parent)
+    , m_db(db)
+    , m_services(std::move(services))
+    , m_currentKey(currentKey)
+{
+    setObjectName(QStringLiteral("progImportDialog"));
+    setWindowTitle(tr("Import Programs"));
+    auto *layout = new QVBoxLayout(this);
+
+    auto *head = new QLabel(tr("%1: %n services", nullptr, static_cast<int>(m_services.size()))
+                                .arg(fileName)
+                            + (skipped ? QLatin1String("; ")
+                                             + tr("%n entries that are no service were left out",
+                                                  nullptr, skipped)
+                                       : QString()),
+                            this);
+    head->setWordWrap(true);
+    layout->addWidget(head);
+
+    auto *satRowLayout = new QHBoxLayout;
+    auto *satLabel = new QLabel(tr("&Satellite for services without a position:"), this);
+    m_sat = new QComboBox(this);
+    m_sat->setObjectName(QStringLiteral("importSatellite"));
+    satLabel->setBuddy(m_sat);
+    for (int r = 0; r < db.counts.iNumNet; ++r)
+        m_sat->addItem(gbk::decodeField(db.sats[static_cast<std::size_t>(r)].acName) + QStringLiteral(" (")
+                           + QString::fromStdString(positionText(satPosition(db.sats[static_cast<std::size_t>(r)])))
+                           + QLatin1Char(')'),
+                       r);
+    m_sat->setCurrentIndex(satRow >= 0 && satRow < db.counts.iNumNet ? satRow : 0);
+    satRowLayout->addWidget(satLabel);
+    satRowLayout->addWidget(m_sat, 1);
+    layout->addLayout(satRowLayout);
+
+    auto *filters = new QHBoxLayout;
+    m_type = new QComboBox(this);
+    m_type->setObjectName(QStringLiteral("importType"));
+    m_type->addItem(tr("TV and radio"), 3);
+    m_type->addItem(tr("TV"), 1);
+    m_type->addItem(tr("Radio"), 2);
+    m_freeToAir = new QCheckBox(tr("&Free to air only"), this);
+    m_freeToAir->setObjectName(QStringLiteral("importFreeToAir"));
+    m_find = new QLineEdit(this);
+    m_find->setObjectName(QStringLiteral("importFind"));
+    m_find->setPlaceholderText(tr("Find a name or service id"));
+    m_find->setClearButtonEnabled(true);
+    filters->addWidget(m_type);
+    filters->addWidget(m_freeToAir);
+    filters->addWidget(m_find, 1);
+    layout->addLayout(filters);
+
+    m_table = new QTableWidget(0, ColCount, this);
+    m_table->setObjectName(QStringLiteral("importTable"));
+    m_table->setHorizontalHeaderLabels({tr("Service Name"), tr("Mark"), tr("Type"),
+                                        tr("Transponder"), tr("Service ID"),
+                                        tr("CA System ID")});
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setMinimumSize(640, 320);
+    layout->addWidget(m_table, 1);
+
+    auto *place = new QHBoxLayout;
+    m_atEnd = new QRadioButton(tr("At the &end of the list"), this);
+    m_atEnd->setObjectName(QStringLiteral("importAtEnd"));
+    m_beforeCurrent = new QRadioButton(tr("&Before the current row"), this);
+    m_beforeCurrent->setObjectName(QStringLiteral("importBeforeCurrent"));
+    m_beforeCurrent->setEnabled(currentKey >= 0);
+    m_atEnd->setChecked(true);
+    place->addWidget(new QLabel(tr("Place:"), this));
+    place->addWidget(m_atEnd);
+    place->addWidget(m_beforeCurrent);
+    place->addStretch(1);
+    layout->addLayout(place);
+
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(QStringLiteral("importSummary"));
+    layout->addWidget(m_summary);
+    m_limit = new QLabel(this);
+    m_limit->setObjectName(QStringLiteral("importLimit"));
+    m_limit->setWordWrap(true);
+    m_limit->setStyleSheet(QStringLiteral("color: #b00020"));
+    layout->addWidget(m_limit);
+
+    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_buttons->button(QDialogButtonBox::Ok)->setText(tr("&Import"));
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(m_buttons);
+
+    connect(m_sat, &QComboBox::currentIndexChanged, this, &ProgImportDialog::rebuild);
+    connect(m_type, &QComboBox::currentIndexChanged, this, &ProgImportDialog::applyFilters);
+    connect(m_freeToAir, &QCheckBox::toggled, this, &ProgImportDialog::applyFilters);
+    connect(m_find, &QLineEdit::textChanged, this, &ProgImportDialog::applyFilters);
+    connect(m_table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        if (!m_filling && item->column() == ColName)
+            updateSummary();
+    });
+    rebuild();
+}
+
+void ProgImportDialog::rebuild()
+{
+    const int satRow = m_sat->count() ? m_sat->currentData().toInt() : -1;
+    m_preview = previewProgImport(m_db, satRow, m_services, [](std::string_view utf8) {
+        // The same conversion qvt-cli uses, so both store the same bytes.
+        return encodeServiceName(utf8);
+    });
+    m_filling = true;
+    m_table->setRowCount(static_cast<int>(m_preview.items.size()));
+    for (std::size_t i = 0; i < m_preview.items.size(); ++i) {
+        const ProgImportItem &item = m_preview.items[i];
+        const int row = static_cast<int>(i);
+        auto *name = new QTableWidgetItem(QString::fromStdString(item.service.name));
+        const bool usable = item.mark != ProgImportMark::NoSatellite;
+        name->setFlags(usable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable
+                              : Qt::ItemIsSelectable);
+        name->setCheckState(item.mark == ProgImportMark::New ? Qt::Checked : Qt::Unchecked);
+        QString mark = markText(item);
+        if (item.lost)
+            mark += QLatin1String("; ")
+                    + tr("\"%1\" cannot be stored and becomes \"?\"")
+                          .arg(QString::fromUcs4(&*item.lost, 1));
+        m_table->setItem(row, ColName, name);
+        m_table->setItem(row, ColMark, new QTableWidgetItem(mark));
+        m_table->setItem(row, ColType, new QTableWidgetItem(item.tv() ? tr("TV") : tr("Radio")));
+        const QString tp = QString::fromStdString(tableTpName(item.service.freqKHz,
+                                                              item.service.pol))
+                           + (item.tpIndex < 0 && usable ? QLatin1String(" (") + tr("new")
+                                                                + QLatin1Char(')')
+                                                          : QString());
+        m_table->setItem(row, ColTp, new QTableWidgetItem(tp));
+        m_table->setItem(row, ColSid, new QTableWidgetItem(QString::number(item.service.serviceId)));
+        m_table->setItem(row, ColCa, new QTableWidgetItem(
+                                         QString::number(item.service.caId, 16).toUpper()));
+    }
+    m_filling = false;
+    m_table->resizeColumnsToContents();
+    applyFilters();
+}
+
+void ProgImportDialog::applyFilters()
+{
+    const int mask = m_type->currentData().toInt();
+    const bool fta = m_freeToAir->isChecked();
+    const QString find = m_find->text().trimmed();
+    for (std::size_t i = 0; i < m_preview.items.size(); ++i) {
+        const ProgImportItem &item = m_preview.items[i];
+        bool shown = (mask & item.rec.u8ProgType) != 0 && (!fta || item.freeToAir());
+        if (shown && !find.isEmpty())
+            shown = QString::fromStdString(item.service.name).contains(find, Qt::CaseInsensitive)
+                    || QString::number(item.service.serviceId) == find;
+        m_table->setRowHidden(static_cast<int>(i), !shown);
+    }
+    updateSummary();
+}
+
+std::vector<bool> ProgImportDialog::chosen() const
+{
+    std::vector<bool> checked(m_preview.items.size());
+    for (std::size_t i = 0; i < checked.size(); ++i) {
+        const int row = static_cast<int>(i);
+        checked[i] = !m_table->isRowHidden(row)
+                     && m_table->item(row, ColName)->checkState() == Qt::Checked;
+    }
+    return checked;
+}
+
+void ProgImportDialog::updateSummary()
+{
+    const ProgBatch b = batch();
+    m_summary->setText(tr("%n programs will be imported", nullptr, static_cast<int>(b.progs.size()))
+                       + QLatin1String(", ")
+                       + tr("%n transponders will be created.", nullptr,
+                            static_cast<int>(b.tps.size())));
+    const cmd::Verdict v = cmd::canImportPrograms(m_db, b);
+    m_limit->setText(v.ok() ? QString()
+                            : QString::fromStdString(v.why) + QLatin1Char(' ')
+                                  + tr("Uncheck some services: nothing is imported until the "
+                                       "checked ones fit."));
+    m_buttons->button(QDialogButtonBox::Ok)->setEnabled(v.ok() && !b.progs.empty());
+}
+
+ProgBatch ProgImportDialog::batch() const
+{
+    return m_preview.batch(chosen());
+}
+
+int ProgImportDialog::beforeKey() const
+{
+    return m_beforeCurrent->isChecked() ? m_currentKey : -1;
+}
+
+void ProgImportDialog::setChecked(int item, bool on)
+{
+    m_table->item(item, ColName)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+}
+
+bool ProgImportDialog::isChecked(int item) const
+{
+    return m_table->item(item, ColName)->checkState() == Qt::Checked;
+}

@@ -1,0 +1,346 @@
+// Programs brought in from elsewhere: the services of a scan file (preview marks, the
+// transponders found or created, the limits, the place), programs copied from another
+// list with what they hang on, and the user's work carried over to a fresh scan.
+
+#include "builders.h"
+#include "invariants.h"
+#include "lists.h"
+
+#include "carry_over.h"
+#include "list_copy.h"
+#include "prog_import.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+ScanService service(std::string name, uint32_t freqKHz, uint8_t pol, uint16_t sid,
+                    uint16_t video = 0, uint16_t audio = 0)
+{
+    ScanService s;
+    s.name = std::move(name);
+    s.freqKHz = freqKHz;
+    s.pol = pol;
+    s.symbolRate = 27500000;
+    s.serviceId = sid;
+    s.videoPid = video;
+    s.audioPid[0] = audio;
+    return s;
+}
+
+EncodedName asIs(std::string_view utf8)
+{
+    return {std::string(utf8.substr(0, kProgNameSize)), std::nullopt};
+}
+
+std::string name(const ProgRecord &p)
+{
+    return std::string(p.acName, strnlen(p.acName, kProgNameSize));
+}
+
+std::string names(const UserDb &db)
+{
+    std::string out;
+    for (int r = 0; r < db.numProgs(); ++r)
+        out += (out.empty() ? "" : " ") + name(db.progs[r]);
+    return out;
+}
+
+} // namespace
+
+// cleanList: Astra 19.2E (row 0) with ARD 11836 H and ZDF 11953 H, AsiaSat 7 (row 1, C band).
+TEST(ProgImportPreview, MarksEachServiceAndFindsOrMakesItsTransponder)
+{
+    auto db = lists::cleanList();
+    ScanService byIds = service("Das Erste HD", 11836000, 1, 28106, 101);
+    byIds.tsId = 1101;
+    byIds.origNetId = 1;
+    const std::vector<ScanService> services = {
+        byIds,                                             // in the list by its ids
+        service("BR", 11837500, 1, 28107, 102),            // same tp within 2 MHz + sid
+        service("Arte", 11836000, 1, 28724, 103),          // new on ARD's transponder
+        service("Arte", 11836000, 1, 28724, 103),          // repeated
+        service("New H", 12000000, 1, 1, 0, 201),          // new transponder (radio)
+        service("New H 2", 12001000, 1, 2, 202),           // on that new transponder too
+        service("Other pol", 11836000, 0, 3, 203),         // same frequency, V: new tp
+        service("Far", 11839000, 1, 4, 204),               // 3 MHz away: new tp
+    };
+    const ProgImportPreview p = previewProgImport(*db, 0, services, asIs);
+    using M = ProgImportMark;
+    const M marks[] = {M::InList, M::InList, M::New, M::Repeated, M::New, M::New, M::New, M::New};
+    ASSERT_EQ(p.items.size(), std::size(marks));
+    for (std::size_t i = 0; i < std::size(marks); ++i)
+        EXPECT_EQ(p.items[i].mark, marks[i]) << i << " " << p.items[i].service.name;
+    EXPECT_EQ(p.items[0].inListKey, 0);
+    EXPECT_EQ(p.items[1].inListKey, 1);
+    EXPECT_EQ(p.items[3].repeats, 2);
+    EXPECT_EQ(p.items[2].tpIndex, 0);
+    EXPECT_EQ(p.items[4].newTp, p.items[5].newTp);
+    EXPECT_EQ(p.newTps.size(), 3u);
+    EXPECT_EQ(p.newCount, 5);
+    EXPECT_EQ(p.inListCount, 2);
+    EXPECT_EQ(p.repeatedCount, 1);
+    EXPECT_EQ(p.items[4].rec.u8ProgType, kProgTypeRadio);
+    EXPECT_STREQ(p.newTps[0].rec.acName, "12000 H");
+
+    // Only the new transponders the chosen services use come into the batch.
+    std::vector<bool> checked(services.size());
+    checked[2] = true;
+    checked[5] = true;
+    const ProgBatch b = p.batch(checked);
+    ASSERT_EQ(b.progs.size(), 2u);
+    ASSERT_EQ(b.tps.size(), 1u);
+    EXPECT_EQ(b.progs[0].tpIndex, 0);
+    EXPECT_EQ(b.progs[1].newTp, 0);
+}
+
+TEST(ProgImportPreview, FilePositionsChooseTheSatellite)
+{
+    auto db = lists::cleanList();
+    ScanService astra = service("A", 11836000, 1, 99, 1);
+    astra.position = 192;
+    ScanService asia = service("B", 3840000, 0, 98, 1);
+    asia.position = 1056;   // a tenth off still names 105.5E
+    ScanService nowhere = service("C", 11000000, 0, 97, 1);
+    nowhere.position = -300;
+    const std::vector<ScanService> services = {astra, asia, nowhere};
+    // The satellite chosen in the tree (row 1) does not count where the file names one.
+    const ProgImportPreview p = previewProgImport(*db, 1, services, asIs);
+    EXPECT_EQ(p.items[0].satRow, 0);
+    EXPECT_EQ(p.items[0].tpIndex, 0);
+    EXPECT_EQ(p.items[1].satRow, 1);
+    EXPECT_EQ(p.items[1].tpIndex, 2);
+    EXPECT_EQ(p.items[2].mark, ProgImportMark::NoSatellite);
+    // Without a position and without a satellite nothing can be placed.
+    const std::vector<ScanService> plain = {service("D", 11000000, 0, 1, 1)};
+    EXPECT_EQ(previewProgImport(*db, -1, plain, asIs).items[0].mark, ProgImportMark::NoSatellite);
+}
+
+TEST(ImportPrograms, StoresAtTheEndOrBeforeAProgramWithTheirTransponders)
+{
+    for (const int before : {-1, 2}) {
+        auto db = lists::cleanList();
+        EditState es;
+        es.u32NextTpId = 3;
+        const std::vector<ScanService> services = {service("X", 12000000, 1, 1, 10),
+                                                   service("Y", 11836000, 1, 2, 0, 20)};
+        const ProgImportPreview p = previewProgImport(*db, 0, services, asIs);
+        const cmd::Result r = cmd::importPrograms(*db, es, p.batch(p.newOnes()), before);
+        ASSERT_TRUE(r.ok()) << r.verdict.why;
+        EXPECT_TRUE(tb::consistent(*db));
+        EXPECT_EQ(db->counts.iNumTp, 4);
+        EXPECT_EQ(db->tps[3].u16TpIndex, 3);
+        EXPECT_EQ(es.u32NextTpId, 4u);
+        EXPECT_EQ(db->counts.iNumTvProg, 6);
+        EXPECT_EQ(db->counts.iNumRadioProg, 2);
+        EXPECT_EQ(names(*db), before < 0 ? "Das Erste BR ZDF 3sat CCTV-1 CNR X Y"
+                                         : "Das Erste BR X Y ZDF 3sat CCTV-1 CNR");
+        const int x = before < 0 ? 6 : 2;
+        EXPECT_EQ(db->progs[x].u16TpIndex, 3);
+        EXPECT_EQ(db->progs[x + 1].u16TpIndex, 0);
+        EXPECT_EQ(r.change.progKeys, (std::vector<uint32_t>{uint32_t(x), uint32_t(x + 1)}));
+    }
+}
+
+TEST(ImportPrograms, LimitsAreNamedAndNothingChanges)
+{
+    struct Limit
+    {
+        const char *label;
+        int tv, radio, tps;        // counts the list already has
+        int addTv, addRadio, addTps;
+        const char *why;
+    };
+    const Limit cases[] = {
+        {"tv", 6499, 0, 1, 2, 0, 0, "6501 TV programs (at most 6500)"},
+        {"radio", 0, 1469, 1, 0, 2, 0, "1471 radio programs (at most 1470)"},
+        {"tps", 0, 0, 2499, 1, 0, 2, "2501 transponders (at most 2500)"},
+        {"fits", 6499, 1469, 2499, 1, 1, 1, ""},
+    };
+    for (const Limit &c : cases) {
+        auto db = tb::newDb();
+        tb::addSat(*db);
+        for (int t = 0; t < c.tps; ++t)
+            tb::addTp(*db, 0, static_cast<uint16_t>(10000 + t));
+        for (int i = 0; i < c.tv; ++i)
+            tb::addProg(*db, kProgTypeTv, 0);
+        for (int i = 0; i < c.radio; ++i)
+            tb::addProg(*db, kProgTypeRadio, 0);
+        ProgBatch b;
+        for (int t = 0; t < c.addTps; ++t) {
+            TpRecord rec = tb::tp(0, 0, static_cast<uint16_t>(20000 + t));
+            b.tps.push_back({0, rec});
+        }
+        for (int i = 0; i < c.addTv + c.addRadio; ++i) {
+            ProgBatch::Prog p;
+            p.rec = tb::prog(i < c.addTv ? kProgTypeTv : kProgTypeRadio, 0);
+            p.tpIndex = 0;
+            b.progs.push_back(p);
+        }
+        auto before = std::make_unique<UserDb>(*db);
+        EditState es;
+        const cmd::Result r = cmd::importPrograms(*db, es, b);
+        if (*c.why) {
+            EXPECT_FALSE(r.ok()) << c.label;
+            EXPECT_NE(r.verdict.why.find(c.why), std::string::npos) << r.verdict.why;
+            EXPECT_EQ(std::memcmp(before.get(), db.get(), sizeof(UserDb)), 0) << c.label;
+        } else {
+            EXPECT_TRUE(r.ok()) << r.verdict.why;
+            EXPECT_TRUE(tb::consistent(*db));
+        }
+    }
+}
+
+// ---- copy from another list --------------------------------------------------------------
+
+TEST(CopyFrom, FindsSatellitesAndTranspondersOrCreatesThem)
+{
+    auto mine = lists::cleanList();
+    // This dish's LNB for Astra: another DiSEqC port than the other list's.
+    mine->sats[0].setDiseqc10Port(2);
+    auto other = tb::newDb();
+    const int astra = tb::addSat(*other, "Astra");
+    other->sats[astra].u32Longitude = 192;
+    const int asiaKu = tb::addSat(*other, "AsiaSat Ku");    // 105.5E but Ku: another satellite
+    other->sats[asiaKu].u32Longitude = 1055;
+    const int ard = lists::addTp(*other, astra, "ARD", 11837, 1);       // within 2 MHz
+    const int fresh = lists::addTp(*other, astra, "New", 12100, 0);
+    const int ku = lists::addTp(*other, asiaKu, "Ku", 12500, 1);
+    lists::addService(*other, ard, "Das Erste", kProgTypeTv, {28106, 1101, 1});  // here
+    lists::addService(*other, ard, "Arte", kProgTypeTv, {28724, 1101, 1});
+    lists::addService(*other, fresh, "N1", kProgTypeRadio, {5, 6, 7});
+    lists::addService(*other, ku, "K1", kProgTypeTv, {8, 9, 10});
+
+    const CopyPlan plan = planCopy(*mine, *other, copyAllPrograms(*other));
+    ASSERT_TRUE(plan.ok()) << plan.error;
+    EXPECT_EQ(plan.progsAlreadyHere, 1);
+    EXPECT_EQ(plan.batch.sats.size(), 1u);
+    EXPECT_EQ(plan.batch.tps.size(), 2u);
+
+    EditState es;
+    es.u32NextTpId = 3;
+    const cmd::Result r = cmd::copyFrom(*mine, es, *other, copyAllPrograms(*other));
+    ASSERT_TRUE(r.ok()) << r.verdict.why;
+    EXPECT_TRUE(tb::consistent(*mine));
+    EXPECT_EQ(names(*mine), "Das Erste BR ZDF 3sat CCTV-1 CNR Arte N1 K1");
+    EXPECT_EQ(mine->sats[0].u8Diseqc10Port(), 2);
+    EXPECT_EQ(mine->counts.iNumNet, 3);
+    EXPECT_STREQ(mine->sats[2].acName, "AsiaSat Ku");
+    EXPECT_EQ(mine->progs[6].u16TpIndex, 0);     // Arte on this list's ARD
+    EXPECT_EQ(mine->counts.iNumTp, 5);
+    // Copying again finds everything here.
+    const CopyPlan again = planCopy(*mine, *other, copyAllPrograms(*other));
+    EXPECT_TRUE(again.batch.progs.empty());
+    EXPECT_EQ(again.progsAlreadyHere, 4);
+}
+
+TEST(CopyFrom, WholeSatellitesAndTranspondersBringEveryRecord)
+{
+    auto mine = tb::newDb();
+    auto other = lists::cleanList();
+    CopyRequest request;
+    request.satRows = {1};
+    request.tpIndexes = {1};
+    EditState es;
+    const cmd::Result r = cmd::copyFrom(*mine, es, *other, request);
+    ASSERT_TRUE(r.ok()) << r.verdict.why;
+    EXPECT_TRUE(tb::consistent(*mine));
+    EXPECT_EQ(mine->counts.iNumNet, 2);
+    EXPECT_EQ(mine->counts.iNumTp, 2);
+    EXPECT_EQ(names(*mine), "ZDF 3sat CCTV-1 CNR");
+}
+
+TEST(CopyFrom, RequestsNamingNothingAreRefused)
+{
+    auto mine = lists::cleanList();
+    auto other = lists::cleanList();
+    const std::pair<CopyRequest, const char *> cases[] = {
+        {{{}, {}, {99}}, "no program with key 99"},
+        {{{}, {42}, {}}, "no transponder with index 42"},
+        {{{7}, {}, {}}, "no satellite row 7"},
+    };
+    for (const auto &[request, why] : cases) {
+        const cmd::Verdict v = cmd::canCopyFrom(*mine, *other, request);
+        EXPECT_FALSE(v.ok());
+        EXPECT_NE(v.why.find(why), std::string::npos) << v.why;
+    }
+}
+
+// ---- carry-over --------------------------------------------------------------------------
+
+namespace {
+
+// One satellite, one transponder per letter group; programs named and keyed by sid.
+struct Service
+{
+    const char *name;
+    uint16_t sid;
+    uint8_t type = kProgTypeTv;
+};
+
+std::unique_ptr<UserDb> listOf(std::initializer_list<Service> services, bool ids = true)
+{
+    auto db = tb::newDb();
+    const int sat = tb::addSat(*db, "Astra");
+    db->sats[sat].u32Longitude = 192;
+    const int tp = lists::addTp(*db, sat, "T", 11836, 1);
+    for (const Service &s : services)
+        lists::addService(*db, tp, s.name, s.type, {s.sid, ids ? uint16_t(1101) : uint16_t(0),
+                                                    ids ? uint16_t(1) : uint16_t(0)});
+    return db;
+}
+
+} // namespace
+
+TEST(CarryOver, OrderNamesAndDeletionsComeBack)
+{
+    // The scan the user started from, and the list the user made of it: reordered, renamed,
+    // "e" and "f" deleted.
+    auto base = listOf({{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}, {"e", 5}, {"f", 6}, {"g", 7}});
+    auto old = listOf({{"g", 7}, {"My C", 3}, {"a", 1}, {"My D", 4}, {"b", 2}});
+    // The fresh scan: its own order, names back to the broadcaster's, "e" back, "b" and "g"
+    // gone, three new ones.
+    auto fresh = listOf({{"n1", 8}, {"d", 4}, {"e", 5}, {"c", 3}, {"n2", 9}, {"a", 1},
+                         {"n3", 10, kProgTypeRadio}});
+    for (const auto placement : {CarryPlacement::NewAfter, CarryPlacement::NewBefore}) {
+        auto db = std::make_unique<UserDb>(*fresh);
+        const CarryPlan plan = planCarryOver(*db, *old, base.get(), placement);
+        EXPECT_EQ(plan.matchedByIds, 3);
+        EXPECT_EQ(plan.renamedRows, (std::vector<int>{1, 3}));
+        EXPECT_EQ(plan.deletedRows, (std::vector<int>{2}));
+        EXPECT_EQ(plan.newRows, (std::vector<int>{0, 4, 6}));
+        EXPECT_EQ(plan.goneOldRows, (std::vector<int>{0, 4}));
+        EditState es;
+        const cmd::Result r = cmd::carryOver(*db, es, plan);
+        ASSERT_TRUE(r.ok()) << r.verdict.why;
+        EXPECT_TRUE(tb::consistent(*db));
+        EXPECT_EQ(names(*db), placement == CarryPlacement::NewAfter ? "My C a My D n1 n2 n3"
+                                                                    : "n1 n2 n3 My C a My D");
+        EXPECT_EQ(db->counts.iNumTvProg, 5);
+        EXPECT_EQ(db->counts.iNumRadioProg, 1);
+        // The plan belongs to the table it was made for.
+        EXPECT_FALSE(cmd::canCarryOver(*db, plan).ok());
+    }
+    // Without the base the deleted one is just new.
+    const CarryPlan noBase = planCarryOver(*fresh, *old, nullptr, CarryPlacement::NewAfter);
+    EXPECT_TRUE(noBase.deletedRows.empty());
+    EXPECT_EQ(noBase.newRows, (std::vector<int>{0, 2, 4, 6}));
+}
+
+TEST(CarryOver, MatchesByTransponderAndServiceThenByName)
+{
+    // No ids in either list: the service id on the same transponder (1 MHz apart) matches,
+    // then the name; the first of equal names pairs with the first.
+    auto old = listOf({{"x", 1}, {"Same", 50}, {"Same", 51}}, false);
+    auto fresh = listOf({{"Same", 61}, {"Same", 60}, {"y", 1}}, false);
+    fresh->tps[0].u16Freq = 11837;
+    const ProgramPairing p = pairPrograms(*fresh, *old);
+    EXPECT_EQ(p.toOther, (std::vector<int>{1, 2, 0}));
+    EXPECT_EQ(p.how[2], CarryMatch::ByTpService);
+    EXPECT_EQ(p.how[0], CarryMatch::ByName);
+    // 3 MHz apart is another transponder.
+    fresh->tps[0].u16Freq = 11839;
+    EXPECT_EQ(pairPrograms(*fresh, *old).toOther[2], -1);
+}

@@ -1,0 +1,295 @@
+// Programs from elsewhere in the editor: Import Programs from a scan file and Carry Over My
+// Work, each compared with qvt-cli's op on the same files byte for byte, each undone back
+// to the same tables byte for byte.
+
+#include "helpers/MainRoadFixture.h"
+
+#include "commands/CompareCommands.h"
+#include "commands/ImportCommands.h"
+#include "app/FileCommands.h"
+#include "dialogs/CarryOverDialog.h"
+#include "dialogs/ProgImportDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDockWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QUndoStack>
+#include <QtTest>
+
+namespace {
+
+QByteArray tableBytes(const UserDb &db)
+{
+    return QByteArray(reinterpret_cast<const char *>(&db), sizeof(UserDb));
+}
+
+void writeText(const QString &path, const QByteArray &text)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+}
+
+int runCli(const QStringList &args)
+{
+    QProcess cli;
+    cli.start(QString::fromUtf8(QVT_CLI_PATH), args);
+    if (!cli.waitForFinished(60000))
+        return -1;
+    if (cli.exitCode() != 0)
+        qWarning("%s", cli.readAllStandardError().constData());
+    return cli.exitCode();
+}
+
+// Astra 19.2E with 11494 H holding "Das Erste HD" (ids 10301/1019/1) and "Mine" (radio).
+DbBuilder astraList()
+{
+    DbBuilder b;
+    const int sat = b.sat(QStringLiteral("Astra"));
+    b.db().sats[0].u32Longitude = 192;
+    const int tp = b.tp(sat, QStringLiteral("T"), 11494, 22000, 1);
+    const int p = b.prog(tp, QStringLiteral("Das Erste HD"), 1, 10301);
+    b.db().progs[static_cast<std::size_t>(p)].u16TsId = 1019;
+    b.db().progs[static_cast<std::size_t>(p)].u16OrigNetId = 1;
+    b.prog(tp, QStringLiteral("Mine"), 2, 7);
+    return b;
+}
+
+// In the list, pay TV, a radio, a repeated radio, a name GBK cannot hold, and a service at a
+// position the list has no satellite for.
+const QByteArray kVdr =
+    "Das Erste HD;ARD:11494:H:S19.2E:22000:5101:5102:0:0:10301:1:1019:0\n"
+    "Pay;Sky:12187:H:S19.2E:27500:163:104:0:1702:12003:1:1089:0\n"
+    "Radio:11836:V:S19.2E:27500:0:1101:0:0:28385:1:1101:0\n"
+    "Radio:11836:V:S19.2E:27500:0:1101:0:0:28385:1:1101:0\n"
+    "\xe0\xb8\x8a\xe0\xb9\x88\xe0\xb8\xad\xe0\xb8\x87 3:11837:V:S19.2E:27500:33:34:0:0:3:1:1101:0\n"
+    "Far:11000:V:S30W:27500:1:2:0:0:1:1:1:0\n";
+
+QStringList column(QTableWidget *t, int c, bool shownOnly = false)
+{
+    QStringList texts;
+    for (int r = 0; r < t->rowCount(); ++r)
+        if (!shownOnly || !t->isRowHidden(r))
+            texts << t->item(r, c)->text();
+    return texts;
+}
+
+} // namespace
+
+class TestImportCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void entriesInMenus();
+    void importProgramsLikeCliAndUndo();
+    void limitKeepsImportOff();
+    void unreadableScanFileChangesNothing();
+    void carryOverLikeCliShowsDifferencesAndUndo();
+};
+
+void TestImportCommands::entriesInMenus()
+{
+    MainRoad r;
+    DbBuilder b = astraList();
+    QVERIFY(r.openBuilt(b));
+    QMenu *file = r.frame->menuBar()->findChild<QMenu *>(QStringLiteral("menuFile"));
+    QAction *import = r.frame->action(QStringLiteral("actionImportPrograms"));
+    QAction *carry = r.frame->action(QStringLiteral("actionCarryOver"));
+    QVERIFY(import && carry);
+    QVERIFY(file->actions().contains(import));
+    QVERIFY(file->actions().contains(carry));
+    QCOMPARE(carry->text(), QStringLiteral("Carry Over My Work..."));
+    QVERIFY(r.tree()->contextMenuActions(CQVTTreeView::ItemKind::Satellite).contains(import));
+    QVERIFY(r.list()->contextMenuActions().contains(import));
+    QVERIFY(import->isEnabled());
+}
+
+void TestImportCommands::importProgramsLikeCliAndUndo()
+{
+    MainRoad r;
+    DbBuilder b = astraList();
+    QVERIFY(r.openBuilt(b, QStringLiteral("in.bin")));
+    const QString scan = r.path(QStringLiteral("scan.conf"));
+    writeText(scan, kVdr);
+    const QByteArray before = tableBytes(r.db());
+
+    r.prompts.openFiles.enqueue(scan);
+    r.prompts.dialogHandlers.enqueue([](QDialog &d) {
+        auto *dialog = qobject_cast<ProgImportDialog *>(&d);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        QTableWidget *t = dialog->table();
+        const QStringList marks = column(t, 1);
+        if (marks.size() != 6 || marks[0] != QStringLiteral("already in the list")
+            || marks[1] != QStringLiteral("new") || marks[3] != QStringLiteral("repeated in the file")
+            || !marks[4].contains(QStringLiteral("becomes"))
+            || marks[5] != QStringLiteral("no satellite at 30.0W")) {
+            qWarning("marks: %s", qPrintable(marks.join(QLatin1Char('|'))));
+            return int(QDialog::Rejected);
+        }
+        // Only the new ones are checked at first; two of them need one new transponder
+        // each (12187 H, 11836 V; 11837 V is the same as 11836 V).
+        const QList<bool> checks{dialog->isChecked(0), dialog->isChecked(1), dialog->isChecked(2),
+                                 dialog->isChecked(3), dialog->isChecked(4)};
+        if (checks != QList<bool>{false, true, true, false, true}
+            || !dialog->summaryLabel()->text().contains(QStringLiteral("2 transponders"))) {
+            qWarning("checks or summary: %s", qPrintable(dialog->summaryLabel()->text()));
+            return int(QDialog::Rejected);
+        }
+        // The filters narrow what is shown.
+        dialog->typeBox()->setCurrentIndex(2);   // radio
+        const QStringList radios = column(t, 0, true);
+        dialog->typeBox()->setCurrentIndex(0);
+        dialog->freeToAirBox()->setChecked(true);
+        const bool payHidden = t->isRowHidden(1);
+        dialog->freeToAirBox()->setChecked(false);
+        dialog->findField()->setText(QStringLiteral("12003"));
+        const QStringList found = column(t, 0, true);
+        dialog->findField()->clear();
+        if (radios != QStringList{QStringLiteral("Radio"), QStringLiteral("Radio")} || !payHidden
+            || found != QStringList{QStringLiteral("Pay")}) {
+            qWarning("filters: %s / %s", qPrintable(radios.join(QLatin1Char('|'))),
+                     qPrintable(found.join(QLatin1Char('|'))));
+            return int(QDialog::Rejected);
+        }
+        d.accept();
+        return d.result();
+    });
+    r.frame->action(QStringLiteral("actionImportPrograms"))->trigger();
+    QVERIFY2(r.prompts.messages.isEmpty(),
+             qPrintable(r.prompts.messages.isEmpty() ? QString() : r.prompts.messages.first().text));
+    QCOMPARE(r.db().numProgs(), 5);
+    QCOMPARE(r.db().counts.iNumTp, 3);
+
+    // qvt-cli's op imports every new service: the same file, byte for byte.
+    const QString cliOut = r.path(QStringLiteral("cli.bin"));
+    QCOMPARE(runCli({QStringLiteral("edit"), r.path(QStringLiteral("in.bin")), cliOut,
+                     QStringLiteral("prog-import:") + scan}),
+             0);
+    const QString guiOut = r.path(QStringLiteral("gui.bin"));
+    QVERIFY(r.frame->fileCommands()->saveTo(guiOut));
+    QCOMPARE(readAll(guiOut), readAll(cliOut));
+
+    r.app->doc().undoStack()->undo();
+    QVERIFY(tableBytes(r.db()) == before);
+    r.app->doc().undoStack()->redo();
+    QCOMPARE(r.db().numProgs(), 5);
+}
+
+void TestImportCommands::limitKeepsImportOff()
+{
+    MainRoad r;
+    DbBuilder b = astraList();
+    for (int i = 1; i < 1470; ++i)
+        b.prog(0, QStringLiteral("R%1").arg(i), 2, static_cast<uint16_t>(20000 + i));
+    QVERIFY(r.openBuilt(b));
+    const QString scan = r.path(QStringLiteral("scan.conf"));
+    writeText(scan, kVdr);
+    const QByteArray before = tableBytes(r.db());
+    r.prompts.openFiles.enqueue(scan);
+    QString limit;
+    bool okWhileTooMany = true;
+    bool okAfterUncheck = false;
+    r.prompts.dialogHandlers.enqueue([&](QDialog &d) {
+        auto *dialog = qobject_cast<ProgImportDialog *>(&d);
+        auto *ok = d.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+        limit = dialog->limitLabel()->text();
+        okWhileTooMany = ok->isEnabled();
+        dialog->setChecked(2, false);   // one radio less: 1470 fit
+        okAfterUncheck = ok->isEnabled() && dialog->limitLabel()->text().isEmpty();
+        return int(QDialog::Rejected);
+    });
+    r.frame->action(QStringLiteral("actionImportPrograms"))->trigger();
+    QVERIFY2(limit.contains(QStringLiteral("1471 radio programs (at most 1470)")), qPrintable(limit));
+    QVERIFY(!okWhileTooMany);
+    QVERIFY(okAfterUncheck);
+    QVERIFY(tableBytes(r.db()) == before);
+}
+
+void TestImportCommands::unreadableScanFileChangesNothing()
+{
+    MainRoad r;
+    DbBuilder b = astraList();
+    QVERIFY(r.openBuilt(b));
+    const QByteArray before = tableBytes(r.db());
+    writeText(r.path(QStringLiteral("empty.conf")), QByteArray());
+    for (const QString &file : {r.path(QStringLiteral("empty.conf")), r.path(QString())}) {
+        r.prompts.messages.clear();
+        r.prompts.openFiles.enqueue(file);
+        r.frame->action(QStringLiteral("actionImportPrograms"))->trigger();
+        QCOMPARE(r.prompts.messages.size(), 1);
+        QVERIFY(r.prompts.messages.first().text.contains(QStringLiteral("Could not read")));
+    }
+    QVERIFY(tableBytes(r.db()) == before);
+}
+
+void TestImportCommands::carryOverLikeCliShowsDifferencesAndUndo()
+{
+    MainRoad r;
+    // The base scan, the user's list made from it (reordered, renamed, "C" deleted), and the
+    // fresh scan that is open: "C" back, "N" new, "B" gone.
+    auto list = [](std::initializer_list<std::pair<const char *, uint16_t>> progs) {
+        DbBuilder b;
+        const int sat = b.sat(QStringLiteral("Astra"));
+        b.db().sats[0].u32Longitude = 192;
+        const int tp = b.tp(sat, QStringLiteral("T"), 11494, 22000, 1);
+        for (const auto &[name, sid] : progs)
+            b.prog(tp, QString::fromLatin1(name), 1, sid);
+        return b;
+    };
+    DbBuilder base = list({{"A", 1}, {"B", 2}, {"C", 3}, {"D", 4}});
+    DbBuilder old = list({{"My D", 4}, {"A", 1}, {"B", 2}});
+    DbBuilder fresh = list({{"A", 1}, {"C", 3}, {"D", 4}, {"N", 5}});
+    base.write(r.path(QStringLiteral("base.bin")));
+    old.write(r.path(QStringLiteral("old.bin")));
+    QVERIFY(r.openBuilt(fresh, QStringLiteral("in.bin")));
+    const QByteArray before = tableBytes(r.db());
+
+    r.prompts.openFiles.enqueue(r.path(QStringLiteral("old.bin")));
+    r.prompts.openFiles.enqueue(r.path(QStringLiteral("base.bin")));
+    QStringList groups;
+    r.prompts.dialogHandlers.enqueue([&](QDialog &d) {
+        auto *dialog = qobject_cast<CarryOverDialog *>(&d);
+        dialog->chooseBase();
+        for (int i = 0; i < dialog->groups()->topLevelItemCount(); ++i)
+            groups << dialog->groups()->topLevelItem(i)->text(0);
+        d.accept();
+        return d.result();
+    });
+    r.frame->action(QStringLiteral("actionCarryOver"))->trigger();
+    QCOMPARE(groups, (QStringList{QStringLiteral("2 programs in both lists take your order"),
+                                  QStringLiteral("1 take your names back"),
+                                  QStringLiteral("1 you had deleted stay deleted"),
+                                  QStringLiteral("1 new in this scan go after yours"),
+                                  QStringLiteral("1 of yours are gone from this scan")}));
+    QCOMPARE(r.names(), (QStringList{QStringLiteral("My D"), QStringLiteral("A"),
+                                     QStringLiteral("N")}));
+    // The Differences panel compares with the old list.
+    QVERIFY(r.frame->findChild<QDockWidget *>(QStringLiteral("differencesDock"))->isVisible());
+    QCOMPARE(r.frame->compareCommands()->otherPath(), r.path(QStringLiteral("old.bin")));
+
+    const QString cliOut = r.path(QStringLiteral("cli.bin"));
+    QCOMPARE(runCli({QStringLiteral("edit"), r.path(QStringLiteral("in.bin")), cliOut,
+                     QStringLiteral("carry-over:") + r.path(QStringLiteral("old.bin"))
+                         + QLatin1Char(':') + r.path(QStringLiteral("base.bin"))}),
+             0);
+    const QString guiOut = r.path(QStringLiteral("gui.bin"));
+    QVERIFY(r.frame->fileCommands()->saveTo(guiOut));
+    QCOMPARE(readAll(guiOut), readAll(cliOut));
+
+    r.app->doc().undoStack()->undo();
+    QVERIFY(tableBytes(r.db()) == before);
+}
+
+QTEST_MAIN(TestImportCommands)
+#include "tst_importcommands.moc"
