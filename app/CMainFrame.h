@@ -31,6 +31,8 @@ class CQVTTreeView;
 class CheckCommands;
 class DataCommands;
 class CompareCommands;
+class FileWatch;
+class VersionCommands;
 class DuplicateCommands;
 class EditCommands;
 class FileCommands;
@@ -105,6 +107,7 @@ protected:
 private:
     void createPanes();
     void createActions();
+    void createVersionCommands();
     void createMenus();
     void createToolBar();
     void createStatusBar();
@@ -129,6 +132,8 @@ private:
     DuplicateCommands *m_duplicates = nullptr;
     QDockWidget *m_differencesDock = nullptr;
     CompareCommands *m_compare = nullptr;
+    VersionCommands *m_versions = nullptr;
+    FileWatch *m_watch = nullptr;
     LookCommands *m_looks = nullptr;
     LanguageCommands *m_language = nullptr;
     QAction *m_statusBarAction = nullptr;

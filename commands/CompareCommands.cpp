@@ -67,8 +67,15 @@ bool CompareCommands::OnCompareWith()
     const QString path = m_reader ? m_reader(*other) : QString();
     if (path.isEmpty())
         return false;
+    return compareWithList(std::move(other), path);
+}
+
+bool CompareCommands::compareWithList(std::unique_ptr<UserDb> other, const QString &label)
+{
+    if (!other)
+        return false;
     m_other = std::move(other);
-    m_otherPath = path;
+    m_otherPath = label;
     refresh();
     m_panel.show();
     m_panel.raise();

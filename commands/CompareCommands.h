@@ -42,6 +42,10 @@ public:
     // The file compared with; empty before the first comparison.
     QString otherPath() const { return m_otherPath; }
 
+    // Compares with a list read elsewhere (an earlier version, the file on disk); label
+    // names it in the panel.
+    bool compareWithList(std::unique_ptr<UserDb> other, const QString &label);
+
 public slots:
     // Asks for the other list and compares. Returns whether a comparison was made; a
     // cancelled or refused file leaves the panel and the current list as they were.
