@@ -16,6 +16,8 @@
 #include "commands/CompareCommands.h"
 #include "commands/DataCommands.h"
 #include "commands/ImportCommands.h"
+#include "commands/FileWatch.h"
+#include "commands/VersionCommands.h"
 #include "commands/DuplicateCommands.h"
 #include "commands/EditCommands.h"
 #include "commands/ProgCommands.h"
@@ -249,6 +251,7 @@ void CMainFrame::createActions()
     m_import = new ImportCommands(m_app.doc(), m_app.prompts(), *m_tree, *m_list,
                                   [this](UserDb &db) { return m_file->readOtherList(db); },
                                   m_compare, this);
+    createVersionCommands();
 
     m_statusBarAction = new QAction(tr("Status Bar(&S)"), this);
     m_statusBarAction->setObjectName(QStringLiteral("actionStatusBar"));
@@ -291,6 +294,32 @@ void CMainFrame::createActions()
     addAction(prevPane);
 }
 
+void CMainFrame::createVersionCommands()
+{
+    // Earlier versions of the file, and the file watched for changes by other programs.
+    const auto status = [this](const QString &text) { statusBar()->showMessage(text, 10000); };
+    const auto compare = [this](std::unique_ptr<UserDb> db, const QString &label) {
+        m_compare->compareWithList(std::move(db), label);
+    };
+    m_versions = new VersionCommands(m_app.doc(), m_app.prompts(), this, this);
+    m_versions->setCompare(compare);
+    connect(m_versions, &VersionCommands::statusMessage, this, status);
+    m_watch = new FileWatch(m_app.doc(), m_app.prompts(), this, this);
+    m_watch->setCompare(compare);
+    m_watch->setReload([this] { return m_file->reloadFile(); });
+    m_watch->setStore(&VersionCommands::store);
+    connect(m_watch, &FileWatch::statusMessage, this, status);
+    m_file->setVersionStore(&VersionCommands::store);
+    m_file->setSaveGuard([this](const QString &path) { return m_watch->maySaveTo(path); });
+    connect(m_file, &FileCommands::fileOpened, m_watch, &FileWatch::fileIsCurrent);
+    connect(m_file, &FileCommands::fileSaved, this, [this, status](const QString &path,
+                                                                   const QString &note) {
+        m_watch->fileIsCurrent(path);
+        if (!note.isEmpty())
+            status(note);
+    });
+}
+
 void CMainFrame::createMenus()
 {
     QMenu *file = menuBar()->addMenu(tr("File(&F)"));
@@ -300,6 +329,7 @@ void CMainFrame::createMenus()
     const QList<QAction *> fileEntries = file->actions();
     const qsizetype afterSave = fileEntries.indexOf(m_file->saveAsAction()) + 1;
     QAction *beforeRecent = afterSave < fileEntries.size() ? fileEntries.at(afterSave) : nullptr;
+    file->insertAction(beforeRecent, m_versions->versionsAction());
     file->insertSeparator(beforeRecent);
     file->insertActions(beforeRecent,
                         {m_data->importTpsAction(), m_import->importProgramsAction(),

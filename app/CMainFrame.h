@@ -32,6 +32,8 @@ class CheckCommands;
 class DataCommands;
 class CompareCommands;
 class ImportCommands;
+class FileWatch;
+class VersionCommands;
 class DuplicateCommands;
 class EditCommands;
 class FileCommands;
@@ -108,6 +110,7 @@ protected:
 private:
     void createPanes();
     void createActions();
+    void createVersionCommands();
     void createMenus();
     void createToolBar();
     void createStatusBar();
@@ -133,6 +136,8 @@ private:
     QDockWidget *m_differencesDock = nullptr;
     CompareCommands *m_compare = nullptr;
     ImportCommands *m_import = nullptr;
+    VersionCommands *m_versions = nullptr;
+    FileWatch *m_watch = nullptr;
     LookCommands *m_looks = nullptr;
     LanguageCommands *m_language = nullptr;
     QAction *m_statusBarAction = nullptr;

@@ -39,6 +39,15 @@ public:
     {
         return m_target->askSaveWithProblems(parent, text);
     }
+    ChangedFileChoice askFileChanged(QWidget *parent, const QString &text,
+                                     bool unsavedEdits) override
+    {
+        return m_target->askFileChanged(parent, text, unsavedEdits);
+    }
+    bool askSaveOverChanged(QWidget *parent, const QString &text) override
+    {
+        return m_target->askSaveOverChanged(parent, text);
+    }
 
 private:
     UserPrompts *const &m_target;

@@ -254,6 +254,7 @@ bool FileCommands::loadFile(const QString &path)
     // set to all.
     m_app.doc().resetHistory();
     addRecentFile(path);
+    emit fileOpened(path);
     // The header's counts were within the file limits, but the programs' types need not
     // be: the list opens, and the user learns now, not at the save, what must change.
     if (const std::string problem = fileLimitProblem(m_app.db().counts); !problem.empty())
@@ -304,14 +305,27 @@ QString FileCommands::proposedSaveName() const
     return QDir(QFileInfo(FileNames::absolute(current)).path()).filePath(name);
 }
 
+bool FileCommands::reloadFile()
+{
+    const QString path = m_app.doc().filePath();
+    return !path.isEmpty() && loadFile(path);
+}
+
 bool FileCommands::saveTo(const QString &path)
 {
+    if (m_saveGuard && !m_saveGuard(path))
+        return false;
     // The file refers to transponders by row, so the writer renumbers them first. It works
     // on a copy: the tables keep the indexes that the views and the edit history hold.
     auto copy = std::make_unique<UserDb>(m_app.db());
     EditState es = m_app.editState();
     std::string error;
-    const int result = writeDbFile(*copy, es, localPath(path), &error);
+    std::string note;
+    const VersionStore store = m_versionStore ? m_versionStore() : VersionStore{};
+    SaveOptions options;
+    options.versions = &store;
+    options.versionNote = &note;
+    const int result = writeDbFile(*copy, es, localPath(path), &error, options);
     if (result != 0) {
         diag("MainFrm", __LINE__, "cannot write %s: %s\n", localPath(path).c_str(),
              error.c_str());
@@ -324,6 +338,7 @@ bool FileCommands::saveTo(const QString &path)
     m_app.doc().setFilePath(path);
     m_app.doc().markSaved();
     addRecentFile(path);
+    emit fileSaved(path, QString::fromStdString(note));
     m_app.prompts().message(m_window, noticeCaption(),
                             tr("Successfully to generate userdb\uFF01"));
     return true;

@@ -14,6 +14,8 @@
 // transponder indexes, which the views and the edit history hold), reports the result
 // ("Notice") and marks the document saved.
 
+#include "db/versions.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -82,6 +84,21 @@ public: // recent files
     // Writes a queued change of the list now.
     void writeRecentFiles();
 
+public: // what other commands add to open and save
+    // Asked before a save to path; false stops it (the file was changed by another program
+    // and the user said no).
+    void setSaveGuard(std::function<bool(const QString &path)> guard) { m_saveGuard = std::move(guard); }
+    // Where a save keeps the file it replaces; none unless set.
+    void setVersionStore(std::function<VersionStore()> store) { m_versionStore = std::move(store); }
+    // Loads the open file again, without asking about unsaved changes (the caller asked).
+    bool reloadFile();
+
+signals:
+    // The open list was read from path (opened or reloaded).
+    void fileOpened(const QString &path);
+    // The list was written to path; note says why no earlier version was kept, or is empty.
+    void fileSaved(const QString &path, const QString &note);
+
 private:
     bool loadFile(const QString &path);
     // Loads the file into db and es, or tells the user why it cannot (both then unchanged).
@@ -105,4 +122,6 @@ private:
     std::function<void()> m_showProblems;
     QStringList m_recentFiles;
     bool m_recentWritePending = false;
+    std::function<bool(const QString &)> m_saveGuard;
+    std::function<VersionStore()> m_versionStore;
 };

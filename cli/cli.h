@@ -59,8 +59,13 @@ std::unique_ptr<UserDb> newDb();
 // when the file is refused.
 LoadResult loadOrFail(UserDb &db, EditState &es, const std::string &path);
 
-// Writes the tables as the editor saves them; throws Failure with the reason.
-void writeOrFail(UserDb &db, EditState &es, const std::string &path);
+// Writes the tables as the editor saves them; throws Failure with the reason. With
+// keepVersions the replaced file is kept in the editor's versions folder (versionsRoot);
+// a version that cannot be kept is a note on standard error, not a failure.
+void writeOrFail(UserDb &db, EditState &es, const std::string &path, bool keepVersions = false);
+
+// The editor's versions folder (its data folder + "/versions"); empty without a home.
+std::string versionsRoot();
 
 int runInfo(const std::vector<std::string> &words);
 int runDump(const std::vector<std::string> &words);
@@ -71,5 +76,6 @@ int runDiff(const std::vector<std::string> &words);
 int runTables(const std::vector<std::string> &words);
 int runExport(const std::vector<std::string> &words);
 int runScanfile(const std::vector<std::string> &words);
+int runVersions(const std::vector<std::string> &words);
 
 } // namespace cli

@@ -8,7 +8,7 @@ namespace cli {
 
 namespace {
 
-constexpr const char *kUsage = "qvt-cli edit IN OUT [OP ...]";
+constexpr const char *kUsage = "qvt-cli edit IN OUT [OP ...] [--no-versions]";
 
 // "  label" and the words after it, wrapped under a 15-column margin.
 std::string wrapped(const std::string &label, const std::string &words)
@@ -42,13 +42,15 @@ std::string wrapped(const std::string &label, const std::string &words)
 
 int runEdit(const std::vector<std::string> &words)
 {
-    const Args args("edit", words, {}, {});
+    const Args args("edit", words, {}, {"--no-versions"});
     if (args.helpRequested()) {
-        std::cout << "Usage: qvt-cli edit IN OUT [OP ...]\n"
+        std::cout << "Usage: " << kUsage << "\n"
                      "\n"
                      "Loads IN as the editor opens it, applies the ops in order through the\n"
                      "editor's own commands, with their checks, and writes the result to OUT as\n"
                      "the editor saves it. On any failure OUT is neither created nor changed.\n"
+                     "The OUT it replaces is kept as an earlier version, as the editor keeps\n"
+                     "them (see 'qvt-cli versions'), unless --no-versions.\n"
                      "Each op is one word, fields separated by ':'; rows and keys are 0-based,\n"
                      "N is a 1-based view row.\n"
                      "\n"
@@ -81,7 +83,7 @@ int runEdit(const std::vector<std::string> &words)
     loadOrFail(*db, es, pos[0]);
     for (const EditOp &op : ops)
         applyEditOp(*db, es, op);
-    writeOrFail(*db, es, pos[1]);
+    writeOrFail(*db, es, pos[1], !args.has("--no-versions"));
     return 0;
 }
 

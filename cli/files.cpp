@@ -2,6 +2,8 @@
 
 #include "writer.h"
 
+#include <iostream>
+
 namespace cli {
 
 namespace {
@@ -30,12 +32,19 @@ LoadResult loadOrFail(UserDb &db, EditState &es, const std::string &path)
     return r;
 }
 
-void writeOrFail(UserDb &db, EditState &es, const std::string &path)
+void writeOrFail(UserDb &db, EditState &es, const std::string &path, bool keepVersions)
 {
     std::string error;
-    if (writeDbFile(db, es, path, &error) != 0)
+    std::string note;
+    const VersionStore store{keepVersions ? versionsRoot() : std::string(), {}};
+    SaveOptions options;
+    options.versions = &store;
+    options.versionNote = &note;
+    if (writeDbFile(db, es, path, &error, options) != 0)
         throw Failure("cannot write " + path
                       + (error.empty() ? std::string() : ": " + asClause(error)));
+    if (!note.empty())
+        std::cerr << "qvt-cli: note: " << note << "\n";
 }
 
 } // namespace cli

@@ -20,7 +20,8 @@ constexpr const char *kHelp =
     "  info FILE                 header form, counts, rows dropped while loading\n"
     "  dump FILE [--table T] [--format F]\n"
     "                            every field of every record (text, json or csv)\n"
-    "  edit IN OUT [OP ...]      apply editor commands to IN and write OUT\n"
+    "  edit IN OUT [OP ...] [--no-versions]\n"
+    "                            apply editor commands to IN and write OUT\n"
     "  demo OUT [--max]          write a demo channel list\n"
     "  check FILE [--format F]   problems the receiver would have with the list\n"
     "  diff A B [--format F]     records added, removed, changed and moved from A to B\n"
@@ -30,6 +31,8 @@ constexpr const char *kHelp =
     "                            a channel file for the Linux DVB tools, or a CSV\n"
     "  scanfile FILE [--format F]\n"
     "                            the services of a PC scan's channel file (text or json)\n"
+    "  versions FILE [--restore N OUT]\n"
+    "                            earlier versions of FILE that saves kept\n"
     "\n"
     "  --verbose                 also print the channel database's diagnostics on\n"
     "                            standard error\n"
@@ -87,6 +90,8 @@ int dispatch(std::vector<std::string> words)
         return cli::runExport(words);
     if (command == "scanfile")
         return cli::runScanfile(words);
+    if (command == "versions")
+        return cli::runVersions(words);
     throw cli::Failure("unknown command '" + command + "'; try 'qvt-cli --help'");
 }
 

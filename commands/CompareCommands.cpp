@@ -67,18 +67,25 @@ bool CompareCommands::OnCompareWith()
     const QString path = m_reader ? m_reader(*other) : QString();
     if (path.isEmpty())
         return false;
-    compareWith(std::move(other), path);
-    return true;
+    return compareWithList(std::move(other), path);
 }
 
 void CompareCommands::compareWith(std::unique_ptr<UserDb> other, const QString &path)
 {
+    compareWithList(std::move(other), path);
+}
+
+bool CompareCommands::compareWithList(std::unique_ptr<UserDb> other, const QString &label)
+{
+    if (!other)
+        return false;
     m_other = std::move(other);
-    m_otherPath = path;
+    m_otherPath = label;
     refresh();
     m_panel.show();
     m_panel.raise();
     m_view->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void CompareCommands::listChanged()

@@ -44,6 +44,10 @@ public:
     // Compares with a list already read (path names it) and shows the panel.
     void compareWith(std::unique_ptr<UserDb> other, const QString &path);
 
+    // Compares with a list read elsewhere (an earlier version, the file on disk); label
+    // names it in the panel.
+    bool compareWithList(std::unique_ptr<UserDb> other, const QString &label);
+
 public slots:
     // Asks for the other list and compares. Returns whether a comparison was made; a
     // cancelled or refused file leaves the panel and the current list as they were.

@@ -315,8 +315,21 @@ std::string saveThrough(const std::string &path, const std::string &target,
     }
     if ((err = temp.closeFile()) != 0)
         return errnoText("Cannot write the new " + path, err);
-    if ((err = temp.renameTo(target)) != 0)
+    // The replaced file is kept at the last moment, so that a save that fails before it
+    // leaves no version that is the same as the file still there.
+    KeptVersion kept;
+    if (old && options.versions) {
+        kept = keepVersion(*options.versions, path, target);
+        if (options.versionNote)
+            *options.versionNote = kept.note;
+        if (!kept.ok())
+            diag(kModule, __LINE__, "%s\n", kept.note.c_str());
+    }
+    if ((err = temp.renameTo(target)) != 0) {
+        if (!kept.path.empty())
+            ::unlink(kept.path.c_str());
         return errnoText("Cannot replace " + path, err);
+    }
     return {};
 }
 
@@ -340,6 +353,8 @@ std::string replaceFile(const std::string &path, const uint8_t *data, std::size_
         return errnoText("Cannot save to " + path, errno);
     }
 
+    if (options.versionNote)
+        options.versionNote->clear();
     bool namedRetry = false;
     std::string error = saveThrough(path, target, replacing ? &old : nullptr, data, len,
                                     options, namedRetry);

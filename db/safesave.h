@@ -2,6 +2,8 @@
 // Replacing a file so that it is, at every moment and whatever stops the save, either the
 // old file or the complete new one; and only ever a regular file.
 
+#include "versions.h"
+
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +22,11 @@ struct SaveOptions
     // Whether the temporary file may be an anonymous one (O_TMPFILE), where the file system
     // offers it. Off, the named temporary file of other file systems is used.
     bool anonymousTemp = true;
+    // Where the replaced file is kept as a version, just before the new one takes its place;
+    // null or an empty root keeps none. A version that cannot be kept does not stop the
+    // save: the reason goes to versionNote (when given), which is cleared otherwise.
+    const VersionStore *versions = nullptr;
+    std::string *versionNote = nullptr;
 };
 
 // Writes data as the file at path. A symbolic link is followed to the file it names, which

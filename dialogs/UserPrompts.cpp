@@ -84,3 +84,39 @@ UserPrompts::ProblemChoice WidgetPrompts::askSaveWithProblems(QWidget *parent,
         return ProblemChoice::ShowProblems;
     return ProblemChoice::Cancel;
 }
+
+UserPrompts::ChangedFileChoice WidgetPrompts::askFileChanged(QWidget *parent,
+                                                             const QString &text,
+                                                             bool unsavedEdits)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Velorin"), text, QMessageBox::NoButton,
+                    parent);
+    QPushButton *reload =
+        box.addButton(QCoreApplication::translate("UserPrompts", "Reload"), QMessageBox::AcceptRole);
+    QPushButton *compare = unsavedEdits
+        ? box.addButton(QCoreApplication::translate("UserPrompts", "Compare"),
+                        QMessageBox::ActionRole)
+        : nullptr;
+    QPushButton *keep = box.addButton(QCoreApplication::translate("UserPrompts", "Keep Mine"),
+                                      QMessageBox::RejectRole);
+    box.setDefaultButton(reload);
+    box.setEscapeButton(keep);
+    box.exec();
+    if (box.clickedButton() == reload)
+        return ChangedFileChoice::Reload;
+    if (compare && box.clickedButton() == compare)
+        return ChangedFileChoice::Compare;
+    return ChangedFileChoice::KeepMine;
+}
+
+bool WidgetPrompts::askSaveOverChanged(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Velorin"), text, QMessageBox::NoButton,
+                    parent);
+    QPushButton *save = box.addButton(QCoreApplication::translate("UserPrompts", "&Save Anyway"),
+                                      QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == save;
+}

@@ -12,6 +12,7 @@ class UserPrompts
 public:
     enum class SaveChoice { Save, Discard, Cancel };
     enum class ProblemChoice { SaveAnyway, ShowProblems, Cancel };
+    enum class ChangedFileChoice { Reload, KeepMine, Compare };
 
     virtual ~UserPrompts() = default;
 
@@ -33,6 +34,20 @@ public:
     virtual int execDialog(QDialog &dialog) = 0;
     // The list to be saved has errors: "Save Anyway", "Show Problems" or Cancel.
     virtual ProblemChoice askSaveWithProblems(QWidget *parent, const QString &text) = 0;
+    // The open file was changed by another program: "Reload" (the default) or "Keep Mine";
+    // with unsaved edits "Compare" is offered too.
+    virtual ChangedFileChoice askFileChanged(QWidget *parent, const QString &text,
+                                             bool unsavedEdits)
+    {
+        (void)parent, (void)text, (void)unsavedEdits;
+        return ChangedFileChoice::KeepMine;
+    }
+    // A save would replace a file that changed since it was opened or saved: true saves.
+    virtual bool askSaveOverChanged(QWidget *parent, const QString &text)
+    {
+        (void)parent, (void)text;
+        return false;
+    }
 };
 
 // The real thing: QFileDialog, QMessageBox and QDialog::exec().
@@ -47,4 +62,7 @@ public:
     SaveChoice askSaveChanges(QWidget *parent) override;
     int execDialog(QDialog &dialog) override;
     ProblemChoice askSaveWithProblems(QWidget *parent, const QString &text) override;
+    ChangedFileChoice askFileChanged(QWidget *parent, const QString &text,
+                                     bool unsavedEdits) override;
+    bool askSaveOverChanged(QWidget *parent, const QString &text) override;
 };

@@ -2,15 +2,9 @@
 
 #include "dump_formats.h"
 #include "queries.h"
+#include "safesave.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-
-#include <sys/stat.h>
-#include <unistd.h>
+#include <sstream>
 
 namespace cli {
 
@@ -35,36 +29,15 @@ bool writeProgramCsvFile(const std::string &path, const UserDb &db, std::span<co
             *error = why;
         return false;
     };
-    const std::filesystem::path target(path);
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path()
-                                                                  : std::filesystem::path(".");
-    // A hidden name beside the target; built by appending, which GCC 12 does not
-    // misread as an overlapping copy.
-    std::string hidden(".");
-    hidden += target.filename().string();
-    hidden += ".XXXXXX";
-    std::string temp = (folder / hidden).string();
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        return fail("cannot create a file in " + folder.string() + ": " + std::strerror(errno));
-    ::close(fd);
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        writeProgramCsv(out, db, rows);
-        out.flush();
-        if (!out) {
-            std::remove(temp.c_str());
-            return fail("writing the file failed");
-        }
-    }
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::chmod(temp.c_str(), 0666 & ~mask);
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        const std::string why = std::strerror(errno);
-        std::remove(temp.c_str());
-        return fail("cannot put the file in place: " + why);
-    }
+    // Through the replace routine of every file written: complete and flushed before it
+    // takes the target's place, and never over a folder, device, FIFO or socket.
+    std::ostringstream out(std::ios::binary);
+    writeProgramCsv(out, db, rows);
+    const std::string text = std::move(out).str();
+    const std::string failure =
+        replaceFile(path, reinterpret_cast<const uint8_t *>(text.data()), text.size());
+    if (!failure.empty())
+        return fail(failure);
     return true;
 }
 

@@ -16,8 +16,8 @@ namespace cli {
 // the rows in use are left out). Names are UTF-8; RFC 4180 quoting; CRLF line ends.
 void writeProgramCsv(std::ostream &out, const UserDb &db, std::span<const int> rows);
 
-// Writes the CSV to path through a temporary file in the same folder, renamed over the
-// target only when complete. Returns false with an English clause in error on failure, the
+// Writes the CSV to path through replaceFile (db/safesave.h): the target is replaced only
+// by the complete file, and only when it is a regular file. Returns false with an English clause in error on failure, the
 // target untouched.
 bool writeProgramCsvFile(const std::string &path, const UserDb &db, std::span<const int> rows,
                          std::string *error = nullptr);

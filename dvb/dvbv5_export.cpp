@@ -2,6 +2,7 @@
 
 #include "library_messages.h"
 #include "queries.h"
+#include "safesave.h"
 
 #include <libdvbv5/dvb-file.h>
 #include <libdvbv5/dvb-sat.h>
@@ -13,7 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 
 #include <sys/mman.h>
@@ -162,83 +162,6 @@ private:
     mutable std::string m_buffer;
 };
 
-// A hidden file beside the target, removed unless it is renamed into the target's place.
-class TempFile
-{
-public:
-    TempFile(const std::filesystem::path &folder, const std::string &name)
-    {
-        // Built by appending, which GCC 12 does not misread as an overlapping copy.
-        std::string hidden(".");
-        hidden += name;
-        hidden += ".XXXXXX";
-        m_path = (folder / hidden).string();
-        m_fd = ::mkstemp(m_path.data());
-        if (m_fd < 0) {
-            m_error = std::strerror(errno);
-            m_path.clear();
-        }
-    }
-    ~TempFile()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        if (!m_path.empty())
-            ::unlink(m_path.c_str());
-    }
-    TempFile(const TempFile &) = delete;
-    TempFile &operator=(const TempFile &) = delete;
-
-    bool ok() const { return m_fd >= 0; }
-    const std::string &path() const { return m_path; }
-    const std::string &error() const { return m_error; }
-
-    // Appends what the library wrote into the memory file.
-    bool append(const MemoryFile &from)
-    {
-        std::string_view bytes;
-        if (!from.read(bytes))
-            return fail("cannot read back what libdvbv5 wrote");
-        while (!bytes.empty()) {
-            const ssize_t w = ::write(m_fd, bytes.data(), bytes.size());
-            if (w < 0 && errno == EINTR)
-                continue;
-            if (w <= 0)
-                return fail(std::strerror(errno));
-            bytes.remove_prefix(static_cast<std::size_t>(w));
-        }
-        return true;
-    }
-
-    // Closes the file and renames it over target.
-    bool commit(const std::string &target)
-    {
-        // mkstemp made the file for the owner only; a channel file is an ordinary file.
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        if (::fchmod(m_fd, 0666 & ~mask) != 0)
-            return fail(std::strerror(errno));
-        const int fd = m_fd;
-        m_fd = -1;
-        if (::close(fd) != 0)
-            return fail(std::strerror(errno));
-        if (std::rename(m_path.c_str(), target.c_str()) != 0)
-            return fail(std::string("cannot put the file in place: ") + std::strerror(errno));
-        m_path.clear();
-        return true;
-    }
-
-private:
-    bool fail(std::string why)
-    {
-        m_error = std::move(why);
-        return false;
-    }
-    std::string m_path;
-    std::string m_error;
-    int m_fd = -1;
-};
-
 std::string satLabel(const SatRecord &s, int row, const NameDecoder &decode)
 {
     const std::string_view bytes = fieldText(s.acName);
@@ -305,16 +228,10 @@ Dvbv5Export exportDvbv5(const UserDb &db, const std::string &path, const NameDec
     for (int s = 0; s < db.counts.iNumNet; ++s)
         lnbs[static_cast<std::size_t>(s)] = lnbForSat(db.sats[s]);
 
-    // A complete temporary file in the target's folder, then a rename: an existing channel
-    // file is never left half written.
-    const std::filesystem::path target(path);
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path()
-                                                                  : std::filesystem::path(".");
-    TempFile whole(folder, target.filename().string());
-    if (!whole.ok()) {
-        out.error = "cannot create a file in " + folder.string() + ": " + whole.error();
-        return out;
-    }
+    // The entries gather in memory and go to disk through the one replace routine of every
+    // file the editor writes: an existing channel file is never left half written, and a
+    // target that is not a regular file is refused.
+    std::string whole;
     // The library writes each batch by file name; a memory file takes it without a trip
     // through the disk's file system.
     MemoryFile batchFile;
@@ -337,10 +254,12 @@ Dvbv5Export exportDvbv5(const UserDb &db, const std::string &path, const NameDec
             out.error = said.empty() ? std::string("libdvbv5 could not write the file") : said;
             return false;
         }
-        if (!whole.append(batchFile)) {
-            out.error = "writing the file failed: " + whole.error();
+        std::string_view bytes;
+        if (!batchFile.read(bytes)) {
+            out.error = "writing the file failed: cannot read back what libdvbv5 wrote";
             return false;
         }
+        whole.append(bytes);
         return true;
     };
 
@@ -410,10 +329,9 @@ Dvbv5Export exportDvbv5(const UserDb &db, const std::string &path, const NameDec
     }
     if (!flush())
         return out;
-    if (!whole.commit(path)) {
-        out.error = whole.error();
+    out.error = replaceFile(path, reinterpret_cast<const uint8_t *>(whole.data()), whole.size());
+    if (!out.ok())
         return out;
-    }
 
     for (std::size_t s = 0; s < lnbs.size(); ++s) {
         if (satUsed[s] && !lnbs[s].warning.empty())

@@ -43,8 +43,8 @@ struct Dvbv5Export
 };
 
 // Writes the file: libdvbv5 writes the entries a batch at a time, the batches are gathered
-// in a temporary file in the target's folder, and that replaces the target only when
-// complete; on failure the target is untouched.
+// in memory, and replaceFile (db/safesave.h) puts the whole in the target's place: a target
+// that is not a regular file is refused, and on failure the target is untouched.
 Dvbv5Export exportDvbv5(const UserDb &db, const std::string &path, const NameDecoder &decode);
 
 // The name of an entry: decoded, control characters and ']' (which ends a name in the

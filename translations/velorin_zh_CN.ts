@@ -2603,5 +2603,129 @@ The channel list has changes that are not saved.</source>
         <source>&amp;Discard</source>
         <translation>不保存(&amp;D)</translation>
     </message>
+    <message>
+        <source>Reload</source>
+        <translation>重新载入</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>比较</translation>
+    </message>
+    <message>
+        <source>Keep Mine</source>
+        <translation>保留我的</translation>
+    </message>
+</context>
+<context>
+    <name>FileWatch</name>
+    <message>
+        <source>"%1" was changed by another program since it was opened or last saved.
+Saving replaces that version with yours (it is kept among the versions).
+Save anyway?</source>
+        <translation>“%1”在打开或上次保存后已被其他程序更改。
+保存将用您的列表替换该版本（该版本会保留在历史版本中）。
+仍要保存吗？</translation>
+    </message>
+    <message>
+        <source>"%1" was deleted or renamed by another program.
+The list stays open; saving it writes the file anew.</source>
+        <translation>“%1”已被其他程序删除或重命名。
+列表仍保持打开；保存时将重新写入该文件。</translation>
+    </message>
+    <message>
+        <source>"%1" was changed by another program, and this list has unsaved edits.
+Compare the two, reload the file (your list is kept among the versions), or keep yours?</source>
+        <translation>“%1”已被其他程序更改，而此列表有未保存的编辑。
+要比较两者、重新载入文件（您的列表会保留在历史版本中），还是保留您的列表？</translation>
+    </message>
+    <message>
+        <source>"%1" was changed by another program.
+Reload it, or keep the list shown?</source>
+        <translation>“%1”已被其他程序更改。
+重新载入它，还是保留当前显示的列表？</translation>
+    </message>
+    <message>
+        <source>Kept your list; a save will ask before replacing the file.</source>
+        <translation>已保留您的列表；保存前将先询问是否替换该文件。</translation>
+    </message>
+    <message>
+        <source>The file on disk cannot be compared: %1</source>
+        <translation>无法比较磁盘上的文件：%1</translation>
+    </message>
+    <message>
+        <source>%1 on disk</source>
+        <translation>磁盘上的 %1</translation>
+    </message>
+</context>
+<context>
+    <name>VersionCommands</name>
+    <message>
+        <source>Versions...</source>
+        <translation>历史版本...</translation>
+    </message>
+    <message>
+        <source>Show the earlier versions of this file that saves kept; compare or restore one</source>
+        <translation>显示保存时保留的此文件的早期版本；可比较或恢复其中之一</translation>
+    </message>
+    <message>
+        <source>the same as the open list</source>
+        <translation>与打开的列表相同</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 removed, %3 changed, %4 moved</source>
+        <translation>新增 %1，删除 %2，更改 %3，移动 %4</translation>
+    </message>
+    <message>
+        <source>not a channel list that opens</source>
+        <translation>不是可打开的频道列表</translation>
+    </message>
+    <message>
+        <source>This version cannot be opened: %1</source>
+        <translation>无法打开此版本：%1</translation>
+    </message>
+    <message>
+        <source>the version of %1</source>
+        <translation>%1 的版本</translation>
+    </message>
+    <message>
+        <source>Restore Version</source>
+        <translation>恢复版本</translation>
+    </message>
+    <message>
+        <source>Restored %1; save to write it to the file.</source>
+        <translation>已恢复%1；保存后才会写入文件。</translation>
+    </message>
+    <message>
+        <source>This list has no file yet. Versions are kept of a file each time a save replaces it.</source>
+        <translation>此列表尚无文件。每次保存替换文件时才会保留其版本。</translation>
+    </message>
+    <message>
+        <source>Versions of %1</source>
+        <translation>%1 的历史版本</translation>
+    </message>
+    <message>
+        <source>No earlier versions of this file were kept yet.</source>
+        <translation>尚未保留此文件的早期版本。</translation>
+    </message>
+    <message>
+        <source>Earlier versions, newest first, and what the open list changed since each:</source>
+        <translation>早期版本（最新的在前），以及打开的列表自各版本以来的更改：</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Difference from the open list</source>
+        <translation>与打开的列表的差异</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>比较</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
 </context>
 </TS>

@@ -105,12 +105,16 @@ void CliTest::SetUp()
     std::string templ = (std::filesystem::temp_directory_path() / "qvtcli-XXXXXX").string();
     ASSERT_NE(mkdtemp(templ.data()), nullptr);
     m_dir = templ;
+    // Versions that qvt-cli keeps go to the scratch folder, never the user's own data.
+    // A folder beside the scratch one, so that listings of the scratch folder stay as they were.
+    ::setenv("XDG_DATA_HOME", (templ + "-data").c_str(), 1);
 }
 
 void CliTest::TearDown()
 {
     std::error_code ec;
     std::filesystem::remove_all(m_dir, ec);
+    std::filesystem::remove_all(m_dir.string() + "-data", ec);
 }
 
 std::string CliTest::expectFailure(const std::vector<std::string> &args)

@@ -39,6 +39,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
     std::string path(const std::string &name) const { return (m_dir / name).string(); }
+    // Where qvt-cli keeps versions during the test (XDG_DATA_HOME points beside the folder).
+    std::string versionsRoot() const { return m_dir.string() + "-data/Velorin/Velorin/versions"; }
 
     // Runs and checks the failure contract: exit 1, nothing on stdout, exactly one line on
     // stderr that starts with "qvt-cli: ". Returns that line without its newline.

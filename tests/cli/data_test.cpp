@@ -350,7 +350,7 @@ TEST_F(DataCli, ExportRefusals)
         EXPECT_FALSE(std::filesystem::exists(path("out")));
     }
     const std::string line = expectFailure({"export", path("list.bin"), path("no/dir/out.conf")});
-    EXPECT_NE(line.find("cannot create a file in " + path("no/dir")), std::string::npos) << line;
+    EXPECT_NE(line.find("Cannot create a temporary file in " + path("no/dir")), std::string::npos) << line;
     EXPECT_EQ(runCli({"export", "--help"}).exitCode, 0);
 }
 

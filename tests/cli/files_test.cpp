@@ -120,6 +120,57 @@ TEST_P(EditToBadTarget, IsRefusedAndLeftAsItWas)
 INSTANTIATE_TEST_SUITE_P(Cli, EditToBadTarget, ::testing::ValuesIn(kBadTargets),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// The exports share the list's replace routine: the same targets are refused the same way,
+// in either format, and nothing is left beside them.
+struct ExportToBadTargetCase
+{
+    BadPath target;
+    const char *format;
+};
+
+class ExportToBadTarget : public CliTest, public ::testing::WithParamInterface<ExportToBadTargetCase> {};
+
+TEST_P(ExportToBadTarget, IsRefusedAndLeftAsItWas)
+{
+    const ExportToBadTargetCase &c = GetParam();
+    DbBuilder b;
+    b.prog(b.tp(b.sat("S"), "T"), "p");
+    b.write(path("in.bin"));
+    const std::string out = c.target.make(path(""));
+    if (out.empty())
+        GTEST_SKIP() << "this system does not let the test make one";
+    const auto entries = [&] {
+        std::vector<std::string> names;
+        for (const auto &e : fs::directory_iterator(path("")))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> before = entries();
+
+    const std::string line = expectFailure({"export", path("in.bin"), out, "--format", c.format});
+    EXPECT_EQ(line.rfind("qvt-cli: export: cannot write " + out + ": ", 0), 0u) << line;
+    EXPECT_NE(line.find(c.target.words), std::string::npos) << line;
+    EXPECT_EQ(fs::status(out).type(), c.target.stays);
+    EXPECT_EQ(entries(), before);
+}
+
+std::vector<ExportToBadTargetCase> exportBadTargetCases()
+{
+    std::vector<ExportToBadTargetCase> cases;
+    for (const BadPath &t : kBadTargets) {
+        cases.push_back({t, "dvbv5"});
+        cases.push_back({t, "csv"});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, ExportToBadTarget, ::testing::ValuesIn(exportBadTargetCases()),
+                         [](const auto &info) {
+                             return std::string(info.param.target.name) + "_"
+                                 + info.param.format;
+                         });
+
 // A sparse 4 GB file is not read to be measured: info answers at once with its real size.
 TEST_F(CliTest, InfoOnAHugeFileReportsItsSizeWithoutReadingIt)
 {

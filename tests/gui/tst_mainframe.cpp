@@ -97,7 +97,7 @@ void TestMainFrame::menusAndKeys()
         top << a->text();
     QCOMPARE(top, qsl({"File(&F)", "Edit(&E)", "View(&V)", "Tools(&T)", "Help(&H)"}));
     QCOMPARE(visibleTexts(topMenu(r, "menuFile")),
-             qsl({"New(&N)", "Open(&O)...", "Save As(&A)...", "&Import Transponders...",
+             qsl({"New(&N)", "Open(&O)...", "Save As(&A)...", "Versions...", "&Import Transponders...",
                   "Apply Order &From...", "Export for &Linux DVB...", "Export S&hown Programs...",
                   "Recent files", "Exit(&X)"}));
     QVERIFY(!r.frame->action(QStringLiteral("actionRecentNone"))->isEnabled());

@@ -258,7 +258,7 @@ void TestShell::barsAndWindowSurviveRestart()
             offered << c.title + QStringLiteral(": ") + names.join(QLatin1Char(' '));
         }
         QCOMPARE(offered,
-                 qsl({"File: actionNew actionOpen actionSaveAs actionImportTps actionApplyOrder "
+                 qsl({"File: actionNew actionOpen actionSaveAs actionVersions actionImportTps actionApplyOrder "
                       "actionExportDvbv5 actionExportShown actionExit",
                       "Edit: actionUndo actionRedo actionCut actionCopy actionPaste actionMoveProgUp "
                       "actionMoveProgDown actionFind actionSortProgs",

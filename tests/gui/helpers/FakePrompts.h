@@ -39,6 +39,11 @@ public:
     int saveChangesAsked = 0;
     int dialogsShown = 0;
     QStringList problemQuestions;
+    // The changed-file questions: answers (an empty queue keeps mine) and what was asked.
+    QQueue<ChangedFileChoice> changedChoices;
+    QQueue<bool> saveOverChoices;
+    QStringList changedQuestions;
+    QStringList saveOverQuestions;
 
     QString getOpenFileName(QWidget *, const QString &filter) override
     {
@@ -71,6 +76,16 @@ public:
     {
         problemQuestions << text;
         return problemChoices.isEmpty() ? ProblemChoice::SaveAnyway : problemChoices.dequeue();
+    }
+    ChangedFileChoice askFileChanged(QWidget *, const QString &text, bool) override
+    {
+        changedQuestions << text;
+        return changedChoices.isEmpty() ? ChangedFileChoice::KeepMine : changedChoices.dequeue();
+    }
+    bool askSaveOverChanged(QWidget *, const QString &text) override
+    {
+        saveOverQuestions << text;
+        return !saveOverChoices.isEmpty() && saveOverChoices.dequeue();
     }
     int execDialog(QDialog &dialog) override
     {

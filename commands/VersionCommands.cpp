@@ -1,0 +1,196 @@
+#include "VersionCommands.h"
+
+#include "dialogs/FileNames.h"
+#include "dialogs/UserPrompts.h"
+#include "doc/CQVTDoc.h"
+
+#include "db/diff.h"
+#include "db/list_replace.h"
+#include "db/loader.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+std::string localPath(const QString &path)
+{
+    return FileNames::toLocal(path).toStdString();
+}
+
+} // namespace
+
+VersionCommands::VersionCommands(CQVTDoc &doc, UserPrompts &prompts, QWidget *window,
+                                 QObject *parent)
+    : QObject(parent)
+    , m_doc(doc)
+    , m_prompts(prompts)
+    , m_window(window)
+{
+    m_versions = new QAction(tr("Versions..."), this);
+    m_versions->setObjectName(QStringLiteral("actionVersions"));
+    m_versions->setStatusTip(tr("Show the earlier versions of this file that saves kept; "
+                                "compare or restore one"));
+    connect(m_versions, &QAction::triggered, this, &VersionCommands::OnVersions);
+}
+
+VersionStore VersionCommands::store()
+{
+    QSettings settings;
+    // "versions/folder" puts them elsewhere (a larger disk); by default the data folder.
+    QString folder = settings.value(QStringLiteral("versions/folder")).toString();
+    if (folder.isEmpty()) {
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        if (data.isEmpty())
+            return {};
+        folder = data + QStringLiteral("/versions");
+    }
+    VersionStore s;
+    s.root = localPath(folder);
+    s.limits.maxPerFile = std::max(1, settings.value(QStringLiteral("versions/maxPerFile"),
+                                                     s.limits.maxPerFile).toInt());
+    const qlonglong mb = settings.value(QStringLiteral("versions/maxTotalMB"), 100).toLongLong();
+    s.limits.maxTotalBytes = static_cast<uint64_t>(std::max<qlonglong>(mb, 1)) * 1024 * 1024;
+    return s;
+}
+
+QList<VersionCommands::Row> VersionCommands::rows() const
+{
+    QList<Row> out;
+    if (m_doc.filePath().isEmpty())
+        return out;
+    const VersionStore s = store();
+    auto db = std::make_unique<UserDb>();
+    for (const VersionInfo &v : listVersions(s.root, localPath(m_doc.filePath()))) {
+        Row row;
+        row.path = QString::fromStdString(v.path);
+        row.time = QDateTime::fromMSecsSinceEpoch(v.microsUtc / 1000, Qt::UTC).toLocalTime();
+        EditState es;
+        if (loadDbFile(*db, es, v.path).ok()) {
+            // What the open list changed since that version.
+            const ListDiff d = diffLists(*db, m_doc.db());
+            row.loads = true;
+            row.summary = d.same() ? tr("the same as the open list")
+                                   : tr("%1 added, %2 removed, %3 changed, %4 moved")
+                                         .arg(d.added.size())
+                                         .arg(d.removed.size())
+                                         .arg(d.changed.size())
+                                         .arg(d.moved.size());
+        } else {
+            row.summary = tr("not a channel list that opens");
+        }
+        out.append(row);
+    }
+    return out;
+}
+
+bool VersionCommands::readVersion(int i, UserDb &db, QString *label) const
+{
+    const std::vector<VersionInfo> versions =
+        listVersions(store().root, localPath(m_doc.filePath()));
+    if (i < 0 || i >= static_cast<int>(versions.size()))
+        return false;
+    EditState es;
+    const LoadResult r = loadDbFile(db, es, versions[static_cast<std::size_t>(i)].path);
+    if (!r.ok()) {
+        m_prompts.warning(m_window, QStringLiteral("Velorin"),
+                          tr("This version cannot be opened: %1")
+                              .arg(QString::fromStdString(loadErrorText(r))));
+        return false;
+    }
+    if (label) {
+        const QDateTime t = QDateTime::fromMSecsSinceEpoch(
+            versions[static_cast<std::size_t>(i)].microsUtc / 1000, Qt::UTC);
+        *label = tr("the version of %1").arg(t.toLocalTime().toString(Qt::ISODate));
+    }
+    return true;
+}
+
+bool VersionCommands::compareVersion(int i)
+{
+    auto db = std::make_unique<UserDb>();
+    QString label;
+    if (!readVersion(i, *db, &label) || !m_compare)
+        return false;
+    m_compare(std::move(db), label);
+    return true;
+}
+
+bool VersionCommands::restoreVersion(int i)
+{
+    auto db = std::make_shared<UserDb>();
+    QString label;
+    if (!readVersion(i, *db, &label))
+        return false;
+    const cmd::Result r = m_doc.apply(tr("Restore Version"), [db](UserDb &d, EditState &es) {
+        return cmd::replaceList(d, es, *db);
+    });
+    if (!r.ok()) {
+        emit statusMessage(QString::fromStdString(r.verdict.why));
+        return false;
+    }
+    emit statusMessage(tr("Restored %1; save to write it to the file.").arg(label));
+    return true;
+}
+
+void VersionCommands::OnVersions()
+{
+    if (m_doc.filePath().isEmpty()) {
+        m_prompts.message(m_window, QStringLiteral("Velorin"),
+                          tr("This list has no file yet. Versions are kept of a file each "
+                             "time a save replaces it."));
+        return;
+    }
+    const QList<Row> list = rows();
+    QDialog dialog(m_window);
+    dialog.setObjectName(QStringLiteral("versionsDialog"));
+    dialog.setWindowTitle(tr("Versions of %1").arg(FileNames::shown(m_doc.filePath())));
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *label = new QLabel(list.isEmpty()
+                                 ? tr("No earlier versions of this file were kept yet.")
+                                 : tr("Earlier versions, newest first, and what the open list "
+                                      "changed since each:"),
+                             &dialog);
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    auto *tree = new QTreeWidget(&dialog);
+    tree->setObjectName(QStringLiteral("versionsList"));
+    tree->setRootIsDecorated(false);
+    tree->setHeaderLabels({tr("Time"), tr("Difference from the open list")});
+    for (const Row &row : list)
+        new QTreeWidgetItem(tree, {QLocale().toString(row.time, QLocale::ShortFormat),
+                                   row.summary});
+    tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    if (!list.isEmpty())
+        tree->setCurrentItem(tree->topLevelItem(0));
+    label->setBuddy(tree);
+    layout->addWidget(tree, 1);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+    QPushButton *compare = buttons->addButton(tr("Compare"), QDialogButtonBox::ActionRole);
+    compare->setObjectName(QStringLiteral("compareVersion"));
+    QPushButton *restore = buttons->addButton(tr("Restore"), QDialogButtonBox::ActionRole);
+    restore->setObjectName(QStringLiteral("restoreVersion"));
+    compare->setEnabled(!list.isEmpty());
+    restore->setEnabled(!list.isEmpty());
+    const auto current = [tree] { return tree->indexOfTopLevelItem(tree->currentItem()); };
+    connect(compare, &QPushButton::clicked, &dialog, [&, current] {
+        if (compareVersion(current()))
+            dialog.accept();
+    });
+    connect(restore, &QPushButton::clicked, &dialog, [&, current] {
+        if (restoreVersion(current()))
+            dialog.accept();
+    });
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    dialog.resize(560, 360);
+    m_prompts.execDialog(dialog);
+}
