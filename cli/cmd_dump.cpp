@@ -1,6 +1,6 @@
 #include "cli.h"
 #include "dump_formats.h"
-#include "gbk.h"
+#include "gbk_bytes.h"
 #include "progsearch.h"
 #include "record_fields.h"
 
@@ -67,11 +67,9 @@ TableDump progTable(const UserDb &db, const ProgSearch &search)
 // The find text as the editor takes it from its field: GBK, the bytes a name would hold.
 ProgSearch searchFor(const std::string &utf8)
 {
-    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     ProgSearch search;
-    const QByteArray bytes = gbk::encodeCut(text, static_cast<int>(utf8.size()) * 2 + 2);
-    search.text.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    search.unencodable = gbk::firstUnencodable(text).has_value();
+    search.text = gbk::fromUtf8Cut(utf8, utf8.size() * 2 + 2);
+    search.unencodable = gbk::firstUnencodableUtf8(utf8).has_value();
     return search;
 }
 
