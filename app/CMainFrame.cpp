@@ -5,7 +5,7 @@
 #include "CQVTApp.h"
 #include "FileCommands.h"
 #include "Settings.h"
-#include "dialogs/FileNames.h"
+#include "text/FileNames.h"
 #include "CustomizeDialog.h"
 #include "Icons.h"
 #include "LanguageCommands.h"

@@ -1,7 +1,7 @@
 #include "FileCommands.h"
 
 #include "CQVTApp.h"
-#include "dialogs/FileNames.h"
+#include "text/FileNames.h"
 #include "Icons.h"
 #include "Settings.h"
 #include "ToolbarCustomizer.h"

@@ -1,6 +1,6 @@
 #include "Settings.h"
 
-#include "dialogs/FileNames.h"
+#include "text/FileNames.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -157,7 +157,7 @@ std::string utf8ToGbk(std::string_view utf8)
     return gbk::fromUtf8Cut(utf8, kProgNameSize);
 }
 
-// A saved CSV of the largest list, read back as a reference (names through the codec).
+// A saved CSV of the largest list, read back as a reference (names through the GBK conversion).
 void BM_ReadCsvReference(benchmark::State &state)
 {
     std::vector<int> rows(static_cast<std::size_t>(maxDb().numProgs()));

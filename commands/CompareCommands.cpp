@@ -1,7 +1,7 @@
 #include "CompareCommands.h"
 
 #include "db/diff.h"
-#include "dialogs/FileNames.h"
+#include "text/FileNames.h"
 #include "doc/CQVTDoc.h"
 #include "views/DifferencesView.h"
 

@@ -1,7 +1,7 @@
 #include "DataCommands.h"
 
 #include "dialogs/ApplyOrderDialog.h"
-#include "dialogs/FileNames.h"
+#include "text/FileNames.h"
 #include "dialogs/TpImportDialog.h"
 #include "dialogs/UserPrompts.h"
 #include "doc/CQVTDoc.h"

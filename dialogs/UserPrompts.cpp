@@ -1,6 +1,6 @@
 #include "UserPrompts.h"
 
-#include "FileNames.h"
+#include "text/FileNames.h"
 
 #include <QCoreApplication>
 #include <QDialog>

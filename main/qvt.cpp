@@ -9,7 +9,7 @@
 #include "app/Diagnostics.h"
 #include "app/Translations.h"
 #include "views/CQVTListView.h"
-#include "dialogs/FileNames.h"
+#include "text/FileNames.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -45,9 +45,12 @@ field() { dpkg-deb --field "$deb" "$1"; }
 depends=$(field Depends)
 [ -n "$depends" ] || fail "no Depends line"
 depends_names=$(tr ',|' '\n\n' <<<"$depends" | awk '{print $1}')
-for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6core5compat6 libc6 libstdc++6; do
+for lib in libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6; do
     grep -qxF "$lib" <<<"$depends_names" || fail "Depends does not name $lib: $depends"
 done
+# GBK text goes through the C library; neither program loads Qt's old codecs.
+! grep -qxF libqt6core5compat6 <<<"$depends_names" \
+    || fail "Depends names libqt6core5compat6, which no program needs: $depends"
 
 # ---- files ---------------------------------------------------------------------------------
 # Every expected file, and nothing else but the program's own data and documents: no header,

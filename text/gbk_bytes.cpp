@@ -256,6 +256,10 @@ std::string decode(std::string_view in, int *faults)
             outPos = out.size() - dstLeft;
             if (r != static_cast<std::size_t>(-1))
                 break;
+            if (errno == E2BIG) { // never with three bytes out per byte in; grow all the same
+                out.resize(out.size() * 2 + 16);
+                continue;
+            }
         }
         // The byte at pos is one glibc does not read (or there is no converter at all):
         // it is decided here, and iconv goes on after it.
@@ -293,6 +297,8 @@ std::string decode(std::string_view in, int *faults)
                 pos += 1;
             }
         }
+        if (out.size() - outPos < one.size())
+            out.resize(outPos + one.size() + in.size());
         std::memcpy(out.data() + outPos, one.data(), one.size());
         outPos += one.size();
     }

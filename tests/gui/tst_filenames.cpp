@@ -2,7 +2,7 @@
 // and back, names that are UTF-8 read as Qt reads them, and the bytes of other encodings
 // show as replacement characters only where a user reads the name.
 
-#include "dialogs/FileNames.h"
+#include "text/FileNames.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -3,7 +3,7 @@
 
 #include "helpers/MainRoadFixture.h"
 
-#include "dialogs/FileNames.h"
+#include "text/FileNames.h"
 #include "app/Settings.h"
 #include "special_files.h"
 

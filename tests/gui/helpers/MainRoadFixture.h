@@ -10,7 +10,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/CQVTApp.h"
-#include "dialogs/FileNames.h"
+#include "text/FileNames.h"
 #include "db/qvtdb.h"
 #include "text/gbk.h"
 #include "views/CQVTFormView.h"
