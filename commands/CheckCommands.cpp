@@ -45,23 +45,12 @@ void CheckCommands::showRecord(DbTable table, int row)
     const UserDb &db = m_doc.db();
     switch (table) {
     case DbTable::Satellites:
-        if (QTreeWidgetItem *item = m_tree.satItem(row)) {
-            m_tree.clickItem(item);
-            m_tree.scrollToItem(item);
-        }
+        m_tree.showSatellite(row);
         return;
-    case DbTable::Transponders: {
-        if (row < 0 || row >= db.counts.iNumTp)
-            return;
-        const TpRecord &tp = db.tps[static_cast<std::size_t>(row)];
-        const int pos = cmd::tpPosition(db, tp.u16TpIndex);
-        if (QTreeWidgetItem *item = m_tree.tpItem(tp.u16SatIndex, pos)) {
-            item->parent()->setExpanded(true);
-            m_tree.clickItem(item);
-            m_tree.scrollToItem(item);
-        }
+    case DbTable::Transponders:
+        if (row >= 0 && row < db.counts.iNumTp)
+            m_tree.showTransponder(db.tps[static_cast<std::size_t>(row)].u16TpIndex);
         return;
-    }
     case DbTable::Programs: {
         if (row < 0 || row >= db.numProgs())
             return;

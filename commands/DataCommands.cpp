@@ -99,9 +99,7 @@ DataCommands::DataCommands(CQVTDoc &doc, UserPrompts &prompts, CQVTTreeView &tre
                                  << separator() << m_exportShown);
 
     connect(&m_tree, &CQVTTreeView::menuAboutToOpen, this, &DataCommands::updateActions);
-    // The current item changes before the selection follows it: both are watched.
-    connect(&m_tree, &QTreeWidget::currentItemChanged, this, &DataCommands::updateActions);
-    connect(&m_tree, &QTreeWidget::itemSelectionChanged, this, &DataCommands::updateActions);
+    connect(&m_tree, &CQVTTreeView::chosenChanged, this, &DataCommands::updateActions);
     connect(&m_list, &CQVTListView::menuAboutToOpen, this, &DataCommands::updateActions);
     connect(&m_doc, &CQVTDoc::changed, this, &DataCommands::updateActions);
     connect(&m_doc, &CQVTDoc::reset, this, &DataCommands::updateActions);
@@ -114,7 +112,7 @@ int DataCommands::importSatellite() const
     if (sat >= 0)
         return sat;
     int tpSat = -1;
-    return m_tree.selectedTp(&tpSat, nullptr, nullptr) ? tpSat : -1;
+    return m_tree.selectedTp(&tpSat) >= 0 ? tpSat : -1;
 }
 
 void DataCommands::updateActions()

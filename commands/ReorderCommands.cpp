@@ -295,7 +295,7 @@ bool ReorderCommands::dropInTree(const CQVTTreeView::DropPlace &place, bool appl
     const UserDb &db = m_doc.db();
     if (place.kind == Kind::Satellite) {
         const int from = place.from;
-        const int to = place.gap <= from ? place.gap : place.gap - 1;
+        const int to = place.to;
         if (to == from)
             return true; // its own place: nothing to do
         if (const cmd::Verdict v = cmd::canMoveSat(db, from, to); !v) {
@@ -313,25 +313,20 @@ bool ReorderCommands::dropInTree(const CQVTTreeView::DropPlace &place, bool appl
         return res.ok();
     }
     if (place.kind == Kind::Transponder) {
-        const int id = place.from;
-        const int row = findTpRow(db, id);
-        if (row < 0)
-            return false;
-        const int sat = db.tps[static_cast<std::size_t>(row)].u16SatIndex;
         // "Move Tp" offers the places among the transponder's own satellite only; putting
         // it under another satellite is an edit of the transponder.
-        if (place.sat != sat || place.gap < 0) {
+        if (place.sat != place.fromSat || place.to < 0) {
             refuse(tr("A transponder moves only among the transponders of its own satellite. "
                       "To put it under another satellite, use Edit Tp and choose the "
                       "satellite."));
             return false;
         }
-        const int pos = cmd::tpPosition(db, id);
-        const int to = place.gap <= pos ? place.gap : place.gap - 1;
-        if (to == pos)
+        const int id = place.from;
+        const int to = place.to;
+        const cmd::Verdict v = cmd::canMoveTpToPosition(db, id, to);
+        if (v.refusal == cmd::Refusal::SamePlace)
             return true;
-        const int target = cmd::tpIndexAtPosition(db, sat, to);
-        if (const cmd::Verdict v = cmd::canMoveTp(db, id, target); !v) {
+        if (!v) {
             refuse(QString::fromStdString(v.why));
             return false;
         }
@@ -339,8 +334,8 @@ bool ReorderCommands::dropInTree(const CQVTTreeView::DropPlace &place, bool appl
             return true;
         const cmd::Result res = m_doc.apply(
             tr("Move transponder %1 to %2").arg(tpText(db, id)).arg(to),
-            [id, target](UserDb &d, EditState &e) {
-                return cmd::moveTransponder(d, e, id, target);
+            [id, to](UserDb &d, EditState &e) {
+                return cmd::moveTransponderToPosition(d, e, id, to);
             });
         if (!res.ok())
             refuse(QString::fromStdString(res.verdict.why));

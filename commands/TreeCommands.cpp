@@ -88,7 +88,7 @@ TreeCommands::TreeCommands(CQVTDoc &doc, UserPrompts &prompts, CQVTTreeView &tre
                                  {m_addSat, m_deleteSat, m_editSat, m_moveSat, m_addTpToSat});
     m_tree.setContextMenuActions(Kind::Transponder, {m_addTp, m_deleteTp, m_editTp, m_moveTp});
     connect(&m_tree, &CQVTTreeView::menuAboutToOpen, this, &TreeCommands::updateActions);
-    connect(&m_tree, &QTreeWidget::currentItemChanged, this, &TreeCommands::updateActions);
+    connect(&m_tree, &CQVTTreeView::chosenChanged, this, &TreeCommands::updateActions);
     connect(&m_doc, &CQVTDoc::changed, this, &TreeCommands::updateActions);
     connect(&m_doc, &CQVTDoc::reset, this, &TreeCommands::updateActions);
     updateActions();
@@ -108,8 +108,8 @@ void TreeCommands::updateActions()
     const UserDb &db = m_doc.db();
     const int sat = m_tree.selectedSat();
     const bool onSat = sat >= 0;
-    int tpIndex = -1;
-    const bool onTp = m_tree.selectedTp(nullptr, nullptr, &tpIndex);
+    const int tpIndex = m_tree.selectedTp();
+    const bool onTp = tpIndex >= 0;
 
     CommandRunner::offer(m_addSat, cmd::canAddSat(db));
     const cmd::Verdict satVerdict = onSat ? cmd::canEditSat(db, sat) : cmd::Verdict{};
@@ -129,8 +129,7 @@ QWidget *TreeCommands::dialogParent() const
 
 bool TreeCommands::rootSelected() const
 {
-    const QTreeWidgetItem *current = m_tree.currentItem();
-    return current && current->isSelected() && current == m_tree.rootItem();
+    return m_tree.itemKind(m_tree.selectedItem()) == CQVTTreeView::ItemKind::Root;
 }
 
 int TreeCommands::selectedOrParentSat() const
@@ -139,7 +138,7 @@ int TreeCommands::selectedOrParentSat() const
     if (sat >= 0)
         return sat;
     int tpSat = -1;
-    return m_tree.selectedTp(&tpSat, nullptr, nullptr) ? tpSat : -1;
+    return m_tree.selectedTp(&tpSat) >= 0 ? tpSat : -1;
 }
 
 void TreeCommands::OnAddSat()
@@ -248,12 +247,12 @@ void TreeCommands::OnEditTp()
     EditState &es = m_run.start(EditMode::EditTp);
     const UserDb &db = m_doc.db();
     int sat = -1;
-    int id = -1;
-    if (!m_tree.selectedTp(&sat, nullptr, &id))
+    const int id = m_tree.selectedTp(&sat);
+    if (id < 0)
         return;
     // The dialog reads the transponder and its satellite's count from the edit state.
     es.u32CurIndex = static_cast<uint32_t>(id);
-    es.u32CurTpCount = static_cast<uint32_t>(m_tree.tpItemCount(sat));
+    es.u32CurTpCount = static_cast<uint32_t>(cmd::satTpCount(db, sat));
     DialogTpEdit dialog(db, es, m_prompts, dialogParent());
     if (!m_run.ask(dialog))
         return;
@@ -270,11 +269,11 @@ void TreeCommands::OnDeleteTp()
 {
     EditState &es = m_run.start(EditMode::DeleteTp);
     int sat = -1;
-    int id = -1;
-    if (!m_tree.selectedTp(&sat, nullptr, &id))
+    const int id = m_tree.selectedTp(&sat);
+    if (id < 0)
         return;
     es.u32CurIndex = static_cast<uint32_t>(id);
-    es.u32CurTpCount = static_cast<uint32_t>(m_tree.tpItemCount(sat));
+    es.u32CurTpCount = static_cast<uint32_t>(cmd::satTpCount(m_doc.db(), sat));
     m_run.apply(tr("Delete transponder %1").arg(tpText(m_doc.db(), id)),
                 [id](UserDb &d, EditState &e) { return cmd::deleteTransponder(d, e, id); },
                 Wording::ErrorOccurred);
@@ -285,31 +284,29 @@ void TreeCommands::OnMoveTp()
     EditState &es = m_run.start(EditMode::MoveTp);
     const UserDb &db = m_doc.db();
     int sat = -1;
-    int pos = -1;
-    int id = -1;
-    if (!m_tree.selectedTp(&sat, &pos, &id))
+    const int id = m_tree.selectedTp(&sat);
+    if (id < 0)
         return;
-    const int count = m_tree.tpItemCount(sat);
     es.u32CurIndex = static_cast<uint32_t>(id);
-    es.u32CurTpCount = static_cast<uint32_t>(count);
+    es.u32CurTpCount = static_cast<uint32_t>(cmd::satTpCount(db, sat));
     CDialogMove dialog(db, es, m_prompts, dialogParent());
-    // Places count from 0 under the satellite; the place names the transponder whose row
-    // the moved one takes, and the core says whether that move can be made (not onto
-    // itself, the default "0" of the first transponder).
-    const auto targetAt = [this, sat](uint32_t place) {
-        return m_tree.tpId(m_tree.tpItem(sat, static_cast<int>(place)));
+    // Places count from 0 under the satellite, and the core says whether the move to one
+    // can be made (not onto itself, the default "0" of the first transponder).
+    const auto place = [](uint32_t typed) {
+        return typed <= static_cast<uint32_t>(kMaxTp) ? static_cast<int>(typed) : -1;
     };
-    dialog.setPlaceCheck([&db, id, targetAt](uint32_t place) {
-        return cmd::canMoveTp(db, id, targetAt(place));
+    dialog.setPlaceCheck([&db, id, place](uint32_t typed) {
+        return cmd::canMoveTpToPosition(db, id, place(typed));
     });
     if (!m_run.ask(dialog))
         return;
     const uint32_t t = dialog.m_u32MoveTo;
-    const int target = t < static_cast<uint32_t>(count) ? targetAt(t) : -1;
-    if (!m_run.allowed(cmd::canMoveTp(db, id, target), Wording::ErrorOccurred))
+    const int to = place(t);
+    if (!m_run.allowed(cmd::canMoveTpToPosition(db, id, to), Wording::ErrorOccurred))
         return;
-    m_run.apply(
-        tr("Move transponder %1 to %2").arg(tpText(db, id)).arg(t),
-        [id, target](UserDb &d, EditState &e) { return cmd::moveTransponder(d, e, id, target); },
-        Wording::ErrorOccurred);
+    m_run.apply(tr("Move transponder %1 to %2").arg(tpText(db, id)).arg(t),
+                [id, to](UserDb &d, EditState &e) {
+                    return cmd::moveTransponderToPosition(d, e, id, to);
+                },
+                Wording::ErrorOccurred);
 }

@@ -417,6 +417,68 @@ Result moveTransponder(UserDb &db, EditState &, int tpIndex, int targetTpIndex)
     return res;
 }
 
+namespace {
+
+// The table rows of a move to a place under the transponder's own satellite: from, to.
+struct TpRowMove
+{
+    Verdict verdict;
+    int from = -1;
+    int to = -1;
+};
+
+TpRowMove tpRowMove(const UserDb &db, int tpIndex, int pos)
+{
+    TpRowMove m;
+    m.verdict = canEditTp(db, tpIndex);
+    if (!m.verdict)
+        return m;
+    m.from = findTpRow(db, tpIndex);
+    const uint16_t sat = db.tps[static_cast<std::size_t>(m.from)].u16SatIndex;
+    int seen = 0;
+    for (int r = 0; r < db.counts.iNumTp && pos >= 0; ++r) {
+        if (db.tps[static_cast<std::size_t>(r)].u16SatIndex != sat)
+            continue;
+        if (seen++ == pos) {
+            m.to = r;
+            break;
+        }
+    }
+    if (m.to < 0)
+        m.verdict = refuse(Refusal::OutOfRange, "The places under the transponder's satellite "
+                                                "go from 0 to " + n(seen - 1) + ".");
+    else if (m.to == m.from)
+        m.verdict = refuse(Refusal::SamePlace, "The transponder is already at that place.");
+    return m;
+}
+
+} // namespace
+
+Verdict canMoveTpToPosition(const UserDb &db, int tpIndex, int pos)
+{
+    return tpRowMove(db, tpIndex, pos).verdict;
+}
+
+Result moveTransponderToPosition(UserDb &db, EditState &, int tpIndex, int pos)
+{
+    TpRowMove m = tpRowMove(db, tpIndex, pos);
+    if (!m.verdict)
+        return refused(std::move(m.verdict));
+    // The row of the transponder now at that place is where the moved one goes: the rows
+    // between shift by one towards its old row, as moveTransponder does.
+    const auto at = [&db](int i) { return db.tps.begin() + i; };
+    if (m.from < m.to)
+        std::rotate(at(m.from), at(m.from + 1), at(m.to + 1));
+    else
+        std::rotate(at(m.to), at(m.from), at(m.from + 1));
+    Result res;
+    res.change.tables = kTps;
+    res.change.tpIndex = tpIndex;
+    res.change.satRow = db.tps[static_cast<std::size_t>(m.to)].u16SatIndex;
+    res.change.focusRecord = true;
+    return res;
+}
+
 int tpIndexAtPosition(const UserDb &db, int sat, int pos)
 {
     if (pos < 0)

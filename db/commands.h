@@ -127,6 +127,11 @@ Result deleteTransponder(UserDb &db, EditState &es, int tpIndex);
 // the places under the transponder's own satellite); itself is refused (SamePlace).
 Verdict canMoveTp(const UserDb &db, int tpIndex, int targetTpIndex);
 Result moveTransponder(UserDb &db, EditState &es, int tpIndex, int targetTpIndex);
+// The same move said as the tree says it: pos is the place (0-based, table order) among
+// the transponders of its own satellite that the transponder ends at. Its own place is
+// refused (SamePlace), a place past the satellite's last transponder too (OutOfRange).
+Verdict canMoveTpToPosition(const UserDb &db, int tpIndex, int pos);
+Result moveTransponderToPosition(UserDb &db, EditState &es, int tpIndex, int pos);
 // The index of the transponder at position pos (0-based, table order) under satellite
 // row sat, or -1.
 int tpIndexAtPosition(const UserDb &db, int sat, int pos);

@@ -476,6 +476,44 @@ TEST(Commands, TransponderPositionsUnderTheirSatellite)
     EXPECT_EQ(cmd::tpPosition(*db, 9), -1);
 }
 
+// The tree's move to a place is the dialog's move onto the transponder at that place, on a
+// table where the satellites' transponders interleave; places outside the satellite's
+// transponders and its own place are refused.
+TEST(Commands, TransponderMoveToPlaceIsMoveOntoItsTransponder)
+{
+    auto start = tb::newDb();
+    tb::addSat(*start, "A");
+    tb::addSat(*start, "B");
+    for (const int sat : {0, 1, 0, 0, 1, 0})
+        tb::addTp(*start, sat, static_cast<uint16_t>(11000 + start->counts.iNumTp));
+    for (int tp = 0; tp < start->counts.iNumTp; ++tp) {
+        const int sat = start->tps[static_cast<std::size_t>(tp)].u16SatIndex;
+        const int count = cmd::satTpCount(*start, sat);
+        for (int pos = -1; pos <= count; ++pos) {
+            auto byPlace = std::make_unique<UserDb>(*start);
+            auto byTarget = std::make_unique<UserDb>(*start);
+            EditState es;
+            const cmd::Result placed = cmd::moveTransponderToPosition(*byPlace, es, tp, pos);
+            const int target = cmd::tpIndexAtPosition(*start, sat, pos);
+            const cmd::Result onto = cmd::moveTransponder(*byTarget, es, tp, target);
+            SCOPED_TRACE("tp " + std::to_string(tp) + " to " + std::to_string(pos));
+            EXPECT_EQ(placed.ok(), onto.ok());
+            EXPECT_EQ(cmd::canMoveTpToPosition(*start, tp, pos).ok(), placed.ok());
+            EXPECT_EQ(std::memcmp(byPlace.get(), byTarget.get(), sizeof(UserDb)), 0);
+            if (placed.ok()) {
+                EXPECT_EQ(cmd::tpPosition(*byPlace, tp), pos);
+                EXPECT_EQ(placed.change.tpIndex, tp);
+                EXPECT_EQ(placed.change.satRow, sat);
+                EXPECT_TRUE(placed.change.focusRecord);
+            } else {
+                const bool own = pos == cmd::tpPosition(*start, tp);
+                EXPECT_EQ(placed.verdict.refusal, own ? Refusal::SamePlace : Refusal::OutOfRange);
+            }
+        }
+    }
+    EXPECT_EQ(cmd::canMoveTpToPosition(*start, 9, 0).refusal, Refusal::NoSuchRecord);
+}
+
 TEST(Commands, SelectionChecks)
 {
     auto db = fixture();

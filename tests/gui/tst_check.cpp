@@ -95,7 +95,7 @@ void TestCheck::choosingAProblemShowsItsRecord()
     // programs.
     QTreeWidgetItem *tp = problemRow(r, u"symbol-rate-range"_qs, u"Transponder 1"_qs);
     emit view->itemDoubleClicked(tp, 3);
-    QCOMPARE(r.tree()->currentItem(), r.tpItem(0, 1));
+    QCOMPARE(r.tree()->currentIndex(), r.tpItem(0, 1));
     QCOMPARE(r.names(), qsl({"Arte"}));
 
     // A program outside the view (a radio program while TV is listed): the list switches

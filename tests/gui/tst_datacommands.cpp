@@ -392,7 +392,7 @@ void TestDataCommands::previewMarksAndImportLikeCli()
     // One undo gives the tables back as they were.
     road.r.app->doc().undoStack()->undo();
     QVERIFY(tableBytes(road.r.db()) == before);
-    QCOMPARE(road.r.tpItem(0, 2), nullptr);
+    QVERIFY(!road.r.tpItem(0, 2).isValid());
 }
 
 void TestDataCommands::importChosenEntriesAndUndo()
@@ -421,12 +421,12 @@ void TestDataCommands::importChosenEntriesAndUndo()
     QCOMPARE(road.r.db().tps[3].u8Pol, uint8_t(2));
     QCOMPARE(road.r.db().tps[3].u16SymbolRate, uint16_t(7200));
     QCOMPARE(QString::fromLatin1(road.r.db().tps[3].acName), QStringLiteral("4000 L"));
-    QCOMPARE(road.r.tree()->tpItemCount(0), 4);
+    QCOMPARE(road.r.tree()->treeModel().tpCount(0), 4);
     QVERIFY(road.r.app->doc().isModified());
 
     road.r.app->doc().undoStack()->undo();
     QVERIFY(tableBytes(road.r.db()) == before);
-    QCOMPARE(road.r.tree()->tpItemCount(0), 2);
+    QCOMPARE(road.r.tree()->treeModel().tpCount(0), 2);
     road.r.app->doc().undoStack()->redo();
     QCOMPARE(road.r.db().counts.iNumTp, 4);
 }
@@ -546,7 +546,7 @@ void TestDataCommands::installedTable()
     QCOMPARE(previewed, name);
     QVERIFY(newCount > 10);
     QCOMPARE(r.db().counts.iNumTp, 2 + newCount);
-    QCOMPARE(r.tree()->tpItemCount(0), 2 + newCount);
+    QCOMPARE(r.tree()->treeModel().tpCount(0), 2 + newCount);
 }
 
 void TestDataCommands::applyOrderPreviewAndBothPlacements_data()

@@ -162,12 +162,12 @@ void TestList::treeAndTypeFilters()
     MainRoad r;
     DbBuilder b = smallList();
     QVERIFY(r.openBuilt(b));
-    QTreeWidgetItem *item = r.tree()->rootItem();
+    QModelIndex item = r.tree()->rootItem();
     if (target.startsWith(QLatin1String("sat"))) {
         item = r.satItem(target.mid(3).toInt());
     } else if (target.startsWith(QLatin1String("tp"))) {
         const int s = target.mid(2, 1).toInt();
-        r.satItem(s)->setExpanded(true);
+        r.tree()->expand(r.satItem(s));
         item = r.tpItem(s, target.mid(3, 1).toInt());
     }
     r.clickTree(item);
@@ -185,7 +185,7 @@ void TestList::treeAndTypeFilters()
     QCOMPARE(r.counters(), qsl({"2", "4", "2", "6", "3"}));
     // The tree's choice is kept: the other buttons refill the same satellite or transponder.
     QTest::mouseClick(r.form()->tvRadioButton(), Qt::LeftButton, {});
-    QCOMPARE(r.tree()->currentItem(), item);
+    QCOMPARE(r.tree()->currentIndex(), item);
 }
 
 void TestList::checkedButtonRefills()

@@ -231,7 +231,7 @@ void TestListTools::chosenKeepersAreHonouredAndUndoRestores()
     QCOMPARE(r.app->doc().undoStack()->text(0), u"Remove Duplicates"_qs);
     r.frame->action(u"actionUndo"_qs)->trigger();
     QVERIFY(tablesOf(r.db()) == before);
-    QCOMPARE(r.tree()->topLevelItem(0)->childCount() > 0, true);
+    QCOMPARE(r.tree()->model()->rowCount(r.tree()->rootItem()) > 0, true);
 }
 
 void TestListTools::noDuplicatesNoDialog()

@@ -438,7 +438,7 @@ void TestMainFrame::accessibleNamesHoldTheVisibleText()
     struct Dialog
     {
         const char *action;
-        QTreeWidgetItem *item;
+        QModelIndex item;
     };
     r.tree()->expandAll();
     const Dialog dialogs[] = {

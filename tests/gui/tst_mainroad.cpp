@@ -39,8 +39,7 @@ struct Shown
     static Shown of(const MainRoad &r)
     {
         Shown s;
-        for (QTreeWidgetItemIterator it(r.tree()); *it; ++it)
-            s.treeTexts << (*it)->text(0);
+        s.treeTexts = r.treeTexts();
         s.names = r.names();
         s.counters = r.counters();
         s.filterSat = r.es().u32FilterSatId;
@@ -100,14 +99,14 @@ void TestMainRoad::openShowsTheList()
     QVERIFY(r.openThroughMenu(file));
 
     QCOMPARE(r.prompts.fileFilters, QStringList{QStringLiteral("bin Files (*.bin)")});
-    QTreeWidgetItem *root = r.tree()->topLevelItem(0);
-    QCOMPARE(r.tree()->topLevelItemCount(), 1);
-    QCOMPARE(root->text(0), QStringLiteral("All Service"));
-    QVERIFY(root->isExpanded());
-    QCOMPARE(root->childCount(), 2);
-    QCOMPARE(root->child(1)->text(0), QStringLiteral("中星6B"));
-    QVERIFY(!root->child(0)->isExpanded());
-    QVERIFY(r.tree()->selectedItems().isEmpty());
+    QModelIndex root = r.tree()->model()->index(0, 0);
+    QCOMPARE(r.tree()->model()->rowCount(), 1);
+    QCOMPARE(root.data().toString(), QStringLiteral("All Service"));
+    QVERIFY(r.tree()->isExpanded(root));
+    QCOMPARE(r.tree()->model()->rowCount(root), 2);
+    QCOMPARE(r.tree()->model()->index(1, 0, root).data().toString(), QStringLiteral("中星6B"));
+    QVERIFY(!r.tree()->isExpanded(r.tree()->model()->index(0, 0, root)));
+    QVERIFY(r.tree()->selectionModel()->selectedIndexes().isEmpty());
 
     QCOMPARE(r.names(), qsl({"ZDF", "DLF", "Arte", "中央电视台", "中国之声", "CCTV-4"}));
     QCOMPARE(r.counters(), qsl({"2", "4", "2", "6", "3"}));
@@ -238,7 +237,7 @@ void TestMainRoad::openRefused()
     QVERIFY2(m.text.contains(QStringLiteral("was not changed")), qPrintable(m.text));
     before.compare(Shown::of(r));
     QCOMPARE(r.selectedKeys(), keysBefore);
-    QCOMPARE(r.tree()->currentItem(), r.satItem(1));
+    QCOMPARE(r.tree()->currentIndex(), r.satItem(1));
 }
 
 void TestMainRoad::cancelledDialogsChangeNothing()
@@ -335,7 +334,7 @@ void TestMainRoad::saveFails()
     if (kind == QLatin1String("targetfolder"))
         QVERIFY(QFileInfo(target).isDir());
     QCOMPARE(r.names(), namesBefore);
-    QCOMPARE(r.tree()->currentItem(), r.satItem(0));
+    QCOMPARE(r.tree()->currentIndex(), r.satItem(0));
     QVERIFY(r.app->doc().filePath() != target);
     if (kind == QLatin1String("readonly"))
         QFile::setPermissions(r.path(QStringLiteral("ro")),
@@ -367,13 +366,13 @@ void TestMainRoad::saveKeepsTheViewAfterRenumbering()
     QVERIFY(r.openBuilt(b));
     r.clickTree(r.satItem(0));
     r.clickTree(r.satItem(1)); // expanded below, to see that it stays so
-    r.satItem(1)->setExpanded(true);
-    r.satItem(0)->setExpanded(true);
-    QTreeWidgetItem *chosen = view == QLatin1String("tpB")   ? r.tpItem(0, 1)
+    r.tree()->setExpanded(r.satItem(1), true);
+    r.tree()->setExpanded(r.satItem(0), true);
+    QModelIndex chosen = view == QLatin1String("tpB")   ? r.tpItem(0, 1)
                               : view == QLatin1String("tpC") ? r.tpItem(1, 0)
                               : view == QLatin1String("satC") ? r.satItem(1)
                                                               : r.tree()->rootItem();
-    const QString chosenText = chosen->text(0).section(QStringLiteral("-["), 2);
+    const QString chosenText = chosen.data().toString().section(QStringLiteral("-["), 2);
     r.clickTree(chosen);
 
     // The first transponder and its programs go; the later ones keep their indexes.
@@ -389,17 +388,17 @@ void TestMainRoad::saveKeepsTheViewAfterRenumbering()
     // The view is the same, and the tree's ids still name the transponders of the tables
     // (the file was written from a renumbered copy).
     QCOMPARE(r.names(), names);
-    QTreeWidgetItem *current = r.tree()->currentItem();
-    QVERIFY(current);
-    QCOMPARE(current->text(0).section(QStringLiteral("-["), 2), chosenText);
-    QVERIFY(r.satItem(0)->isExpanded());
-    QVERIFY(r.satItem(1)->isExpanded());
+    QModelIndex current = r.tree()->currentIndex();
+    QVERIFY(current.isValid());
+    QCOMPARE(current.data().toString().section(QStringLiteral("-["), 2), chosenText);
+    QVERIFY(r.tree()->isExpanded(r.satItem(0)));
+    QVERIFY(r.tree()->isExpanded(r.satItem(1)));
     for (int i = 0; i < 2; ++i) {
-        for (int k = 0; k < r.tree()->tpItemCount(i); ++k) {
-            QTreeWidgetItem *item = r.tree()->tpItem(i, k);
-            const int row = findTpRow(r.db(), r.tree()->tpId(item));
+        for (int k = 0; k < r.tree()->treeModel().tpCount(i); ++k) {
+            QModelIndex item = r.tree()->tpItem(i, k);
+            const int row = findTpRow(r.db(), r.tree()->treeModel().tpId(item));
             QVERIFY(row >= 0);
-            QCOMPARE(item->text(0), gbk::decode(formatTpLabel(unsigned(k), r.db().tps[row])));
+            QCOMPARE(item.data().toString(), gbk::decode(formatTpLabel(unsigned(k), r.db().tps[row])));
         }
     }
     // A click on the other transponder lists its own programs.

@@ -390,16 +390,16 @@ void TestReorder::dropInTreeIsMoveCommand_data()
 
 namespace {
 
-QTreeWidgetItem *treeItem(MainRoad &r, const QString &what)
+QModelIndex treeItem(MainRoad &r, const QString &what)
 {
     const int n = what.section(u' ', 1).toInt();
     return what.startsWith(u"sat") ? r.satItem(n) : r.tpItem(0, n);
 }
 
-bool dropOnTree(MainRoad &r, QMimeData *data, QTreeWidgetItem *onto, bool upper)
+bool dropOnTree(MainRoad &r, QMimeData *data, QModelIndex onto, bool upper)
 {
-    r.tree()->scrollToItem(onto);
-    const QRect rect = r.tree()->visualItemRect(onto);
+    r.tree()->scrollTo(onto);
+    const QRect rect = r.tree()->visualRect(onto);
     const QPoint at(rect.center().x(), upper ? rect.top() + 2 : rect.bottom() - 2);
     return deliverDrop(r.tree(), at, data);
 }
@@ -433,9 +433,9 @@ void TestReorder::dropInTreeIsMoveCommand()
     MainRoad r;
     DbBuilder b = threeSatellites();
     QVERIFY(r.openBuilt(b));
-    r.satItem(0)->setExpanded(true);
+    r.tree()->setExpanded(r.satItem(0), true);
     const QByteArray original = tablesOf(r);
-    QTreeWidgetItem *dragged = kind == u"sat"_qs ? r.satItem(from) : r.tpItem(0, from);
+    QModelIndex dragged = kind == u"sat"_qs ? r.satItem(from) : r.tpItem(0, from);
 
     std::unique_ptr<QMimeData> data(r.tree()->dragData(dragged));
     QVERIFY(dropOnTree(r, data.get(), treeItem(r, onto), upper));
@@ -446,7 +446,7 @@ void TestReorder::dropInTreeIsMoveCommand()
     QCOMPARE(tablesOf(r), original);
 
     // The same move through the context menu's dialog.
-    QTreeWidgetItem *item = kind == u"sat"_qs ? r.satItem(from) : r.tpItem(0, from);
+    QModelIndex item = kind == u"sat"_qs ? r.satItem(from) : r.tpItem(0, from);
     r.prompts.dialogHandlers.enqueue(answers::moveTo(moveTo));
     r.pickFromNextMenu(kind == u"sat"_qs ? u"actionMoveSat"_qs : u"actionMoveTp"_qs);
     r.clickTree(item, Qt::RightButton);
@@ -482,13 +482,13 @@ void TestReorder::treeDropRefusedOrInPlace()
     MainRoad r;
     DbBuilder b = threeSatellites();
     QVERIFY(r.openBuilt(b));
-    r.satItem(0)->setExpanded(true);
-    r.satItem(1)->setExpanded(true);
+    r.tree()->setExpanded(r.satItem(0), true);
+    r.tree()->setExpanded(r.satItem(1), true);
     const QByteArray original = tablesOf(r);
     r.frame->statusBar()->clearMessage();
 
     std::unique_ptr<QMimeData> data(r.tree()->dragData(treeItem(r, dragged)));
-    QTreeWidgetItem *target = onto.startsWith(u"tp1")
+    QModelIndex target = onto.startsWith(u"tp1")
         ? r.tpItem(1, onto.section(u' ', 1).toInt())
         : treeItem(r, onto);
     QCOMPARE(dropOnTree(r, data.get(), target, upper), !refused);

@@ -74,7 +74,7 @@ public:
             }
             return int(QDialog::Rejected);
         });
-        frame->treeView()->setCurrentItem(frame->treeView()->satItem(0));
+        frame->treeView()->setCurrentIndex(frame->treeView()->satItem(0));
         frame->action(QStringLiteral("actionEditSat"))->trigger();
         return texts;
     }

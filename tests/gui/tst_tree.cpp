@@ -9,25 +9,6 @@
 
 #include <algorithm>
 
-namespace {
-
-QStringList childTexts(const QTreeWidgetItem *item)
-{
-    QStringList texts;
-    for (int i = 0; i < item->childCount(); ++i)
-        texts << item->child(i)->text(0);
-    return texts;
-}
-
-QStringList allTexts(const QTreeWidget *tree)
-{
-    QStringList texts;
-    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget *>(tree)); *it; ++it)
-        texts << (*it)->text(0);
-    return texts;
-}
-
-} // namespace
 
 class TestTree : public QObject
 {
@@ -58,23 +39,23 @@ void TestTree::labelsAndNodeArray()
     b.tp(full, QStringLiteral("Tp two"), 11000, 27500, 1);
     QVERIFY(r.openBuilt(b));
 
-    QCOMPARE(r.satItem(0)->text(0), QStringLiteral("ABCDEFGHIJKLMNOPQ"));
+    QCOMPARE(r.satItem(0).data().toString(), QStringLiteral("ABCDEFGHIJKLMNOPQ"));
     // Table order, not frequency order; positions count from 0 per satellite.
-    QCOMPARE(childTexts(r.satItem(0)),
+    QCOMPARE(r.childTexts(r.satItem(0)),
              qsl({"[position:0   ]-[index:0   ]-[SIXTEEN-CHARS-XY]-[12000]-[27500]-[Unknow    ]",
                   "[position:1   ]-[index:2   ]-[Tp two          ]-[11000]-[27500]-[Horizontal]"}));
-    QCOMPARE(childTexts(r.satItem(1)),
+    QCOMPARE(r.childTexts(r.satItem(1)),
              qsl({"[position:0   ]-[index:1   ]-[Elsewhere       ]-[10000]-[22000]-[Vertical  ]"}));
 
     for (int i = 0; i < 2; ++i) {
-        QTreeWidgetItem *sat = r.tree()->satItem(i);
-        QCOMPARE(r.tree()->findSatNode(sat), i);
-        QCOMPARE(sat->parent(), r.tree()->rootItem());
-        QCOMPARE(r.tree()->tpItemCount(i), sat->childCount());
-        for (int k = 0; k < r.tree()->tpItemCount(i); ++k)
-            QCOMPARE(r.tree()->tpItem(i, k), sat->child(k));
+        QModelIndex sat = r.tree()->satItem(i);
+        QCOMPARE(r.tree()->treeModel().satRow(sat), i);
+        QCOMPARE(sat.parent(), r.tree()->rootItem());
+        QCOMPARE(r.tree()->treeModel().tpCount(i), r.tree()->model()->rowCount(sat));
+        for (int k = 0; k < r.tree()->treeModel().tpCount(i); ++k)
+            QCOMPARE(r.tree()->tpItem(i, k), r.tree()->model()->index(k, 0, sat));
     }
-    QCOMPARE(r.tree()->tpId(r.tree()->tpItem(0, 1)), 2);
+    QCOMPARE(r.tree()->treeModel().tpId(r.tree()->tpItem(0, 1)), 2);
 }
 
 void TestTree::clicks_data()
@@ -112,16 +93,16 @@ void TestTree::clicks()
     MainRoad r;
     DbBuilder b = smallList();
     QVERIFY(r.openBuilt(b));
-    QTreeWidgetItem *item = r.tree()->rootItem();
+    QModelIndex item = r.tree()->rootItem();
     if (target.startsWith(QLatin1String("sat"))) {
         item = r.satItem(target.mid(3).toInt());
     } else if (target.startsWith(QLatin1String("tp"))) {
         const int s = target.mid(2, 1).toInt();
-        r.satItem(s)->setExpanded(true);
+        r.tree()->setExpanded(r.satItem(s), true);
         item = r.tpItem(s, target.mid(3, 1).toInt());
     }
-    const bool wasExpanded = item->isExpanded();
-    const QRect rect = r.tree()->visualItemRect(item);
+    const bool wasExpanded = r.tree()->isExpanded(item);
+    const QRect rect = r.tree()->visualRect(item);
     const int indent = r.tree()->indentation();
     QPoint pos = rect.center();
     if (where == QLatin1String("arrow"))
@@ -132,13 +113,13 @@ void TestTree::clicks()
         pos.setX(2);
     r.clickTreeAt(pos);
 
-    QCOMPARE(r.tree()->currentItem(), item);
-    QVERIFY(item->isSelected());
+    QCOMPARE(r.tree()->currentIndex(), item);
+    QVERIFY(r.tree()->selectionModel()->isSelected(item));
     QCOMPARE(r.names(), names);
     QCOMPARE(r.es().u32FilterSatId, uint32_t(filterSat));
     QCOMPARE(r.es().u32FilterTpId, uint32_t(filterTp));
     // The arrow also expands or collapses, as the tree always does.
-    QCOMPARE(item->isExpanded(), where == QLatin1String("arrow") ? !wasExpanded : wasExpanded);
+    QCOMPARE(r.tree()->isExpanded(item), where == QLatin1String("arrow") ? !wasExpanded : wasExpanded);
 }
 
 void TestTree::clickOnEmptySpace()
@@ -149,11 +130,11 @@ void TestTree::clickOnEmptySpace()
     r.clickTree(r.satItem(1));
     const QStringList names = r.names();
 
-    const QRect last = r.tree()->visualItemRect(r.satItem(1));
+    const QRect last = r.tree()->visualRect(r.satItem(1));
     QVERIFY(last.bottom() + 20 < r.tree()->viewport()->height());
     r.clickTreeAt(QPoint(last.center().x(), last.bottom() + 15));
 
-    QVERIFY(r.tree()->selectedItems().isEmpty());
+    QVERIFY(r.tree()->selectionModel()->selectedIndexes().isEmpty());
     QCOMPARE(r.names(), names);
     QCOMPARE(r.es().u32FilterSatId, 1u);
     QCOMPARE(r.es().u32FilterTpId, kFilterAll);
@@ -200,21 +181,21 @@ void TestTree::rightClicks()
         const QString name = a->objectName();
         QObject::connect(a, &QAction::triggered, [&commands, name] { commands << name; });
     }
-    r.satItem(0)->setExpanded(true);
+    r.tree()->setExpanded(r.satItem(0), true);
     r.clickTree(r.tpItem(0, 1)); // something else is shown first
 
     QPoint pos;
-    QTreeWidgetItem *item = nullptr;
+    QModelIndex item;
     if (target == QLatin1String("root"))
         item = r.tree()->rootItem();
     else if (target == QLatin1String("sat"))
         item = r.satItem(1);
     else if (target == QLatin1String("tp"))
         item = r.tpItem(0, 0);
-    if (item) {
-        pos = r.tree()->visualItemRect(item).center();
+    if (item.isValid()) {
+        pos = r.tree()->visualRect(item).center();
     } else {
-        const QRect last = r.tree()->visualItemRect(r.satItem(1));
+        const QRect last = r.tree()->visualRect(r.satItem(1));
         pos = QPoint(last.center().x(), last.bottom() + 15);
     }
     // The entry picked: the third, or the last of a shorter menu.
@@ -224,11 +205,11 @@ void TestTree::rightClicks()
     r.clickTreeAt(pos, Qt::RightButton);
 
     QCOMPARE(r.names(), names);
-    if (item) {
-        QCOMPARE(r.tree()->currentItem(), item);
-        QVERIFY(item->isSelected());
+    if (item.isValid()) {
+        QCOMPARE(r.tree()->currentIndex(), item);
+        QVERIFY(r.tree()->selectionModel()->isSelected(item));
     } else {
-        QVERIFY(r.tree()->selectedItems().isEmpty());
+        QVERIFY(r.tree()->selectionModel()->selectedIndexes().isEmpty());
     }
     QCOMPARE(r.menusShown, entries.isEmpty() ? 0 : 1);
     if (entries.isEmpty())
@@ -246,7 +227,7 @@ void TestTree::keyboard()
     DbBuilder b = smallList();
     QVERIFY(r.openBuilt(b));
     r.tree()->setFocus();
-    r.tree()->setCurrentItem(r.satItem(1));
+    r.tree()->setCurrentIndex(r.satItem(1));
 
     // Moving with the keys selects without refilling.
     QCOMPARE(r.names().size(), 6);
@@ -254,7 +235,7 @@ void TestTree::keyboard()
     QCOMPARE(r.es().u32FilterSatId, 1u);
     QCOMPARE(r.names(), qsl({"中央电视台", "中国之声", "CCTV-4"}));
     QTest::keyClick(r.tree(), Qt::Key_Up);
-    QCOMPARE(r.tree()->currentItem(), r.satItem(0));
+    QCOMPARE(r.tree()->currentIndex(), r.satItem(0));
     QCOMPARE(r.names().size(), 3);
     QCOMPARE(r.es().u32FilterSatId, 1u);
     QTest::keyClick(r.tree(), Qt::Key_Enter);
@@ -265,8 +246,8 @@ void TestTree::keyboard()
     QCOMPARE(r.lastMenu->objectNames.first(), QStringLiteral("actionAddSat"));
 
     // The platform turns the Menu key into a keyboard context-menu event.
-    r.satItem(0)->setExpanded(true);
-    r.tree()->setCurrentItem(r.tpItem(0, 1));
+    r.tree()->setExpanded(r.satItem(0), true);
+    r.tree()->setCurrentIndex(r.tpItem(0, 1));
     QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(0, 0));
     QApplication::sendEvent(r.tree(), &menuKey);
     QCOMPARE(r.menusShown, 2);
@@ -291,11 +272,11 @@ void TestTree::moreThan500Transponders()
     b.prog(599, QStringLiteral("Last"));
     QVERIFY(r.openBuilt(b));
 
-    QCOMPARE(r.satItem(0)->childCount(), 600);
-    QCOMPARE(r.tree()->tpItemCount(0), 600);
-    QTreeWidgetItem *last = r.tpItem(0, 599);
-    QVERIFY(last->text(0).startsWith(QStringLiteral("[position:599 ]-[index:599 ]-[T599")));
-    r.satItem(0)->setExpanded(true);
+    QCOMPARE(r.tree()->model()->rowCount(r.satItem(0)), 600);
+    QCOMPARE(r.tree()->treeModel().tpCount(0), 600);
+    QModelIndex last = r.tpItem(0, 599);
+    QVERIFY(last.data().toString().startsWith(QStringLiteral("[position:599 ]-[index:599 ]-[T599")));
+    r.tree()->setExpanded(r.satItem(0), true);
     r.clickTree(last);
     QCOMPARE(r.es().u32FilterTpId, 599u);
     QCOMPARE(r.names(), qsl({"Last"}));
@@ -307,18 +288,18 @@ void TestTree::rebuildRefusesTooMany()
     DbBuilder b = smallList();
     QVERIFY(r.openBuilt(b));
     r.clickTree(r.satItem(1));
-    const QStringList before = allTexts(r.tree());
-    QTreeWidgetItem *root = r.tree()->rootItem();
+    const QStringList before = r.treeTexts();
+    QModelIndex root = r.tree()->rootItem();
 
     QCOMPARE(r.tree()->rebuildTree(101, 3), 0);
     QCOMPARE(r.tree()->rebuildTree(2, 2501), 0);
-    QCOMPARE(allTexts(r.tree()), before);
+    QCOMPARE(r.treeTexts(), before);
     QCOMPARE(r.tree()->rootItem(), root);
     QCOMPARE(r.es().u32FilterSatId, 1u);
 
     QCOMPARE(r.tree()->rebuildTree(2, 3), 1);
-    QCOMPARE(allTexts(r.tree()), before);
-    QVERIFY(r.tree()->selectedItems().isEmpty());
+    QCOMPARE(r.treeTexts(), before);
+    QVERIFY(r.tree()->selectionModel()->selectedIndexes().isEmpty());
     QCOMPARE(r.es().u32FilterSatId, kFilterAll);
 }
 
@@ -327,18 +308,18 @@ void TestTree::emptyDatabase()
     MainRoad r;
     DbBuilder empty;
     QVERIFY(r.openBuilt(empty));
-    QCOMPARE(r.tree()->topLevelItemCount(), 1);
-    QTreeWidgetItem *root = r.tree()->rootItem();
-    QCOMPARE(root->text(0), QStringLiteral("All Service"));
-    QCOMPARE(root->childCount(), 0);
-    QVERIFY(root->isExpanded());
+    QCOMPARE(r.tree()->model()->rowCount(), 1);
+    QModelIndex root = r.tree()->rootItem();
+    QCOMPARE(root.data().toString(), QStringLiteral("All Service"));
+    QCOMPARE(r.tree()->model()->rowCount(root), 0);
+    QVERIFY(r.tree()->isExpanded(root));
     QCOMPARE(r.counters(), qsl({"0", "0", "0", "0", "0"}));
 
     // The root's menu is the way to the first satellite of an empty list.
     r.clickTree(root, Qt::RightButton);
     QCOMPARE(r.menusShown, 1);
     QCOMPARE(r.lastMenu->texts, qsl({"Add New Satallite"}));
-    QCOMPARE(r.tree()->currentItem(), root);
+    QCOMPARE(r.tree()->currentIndex(), root);
     QVERIFY(r.names().isEmpty());
 }
 
@@ -348,18 +329,14 @@ void TestTree::findSelectedTpAndRelabel()
     DbBuilder b = smallList();
     QVERIFY(r.openBuilt(b));
     CQVTTreeView *tree = r.tree();
-    r.satItem(0)->setExpanded(true);
+    r.tree()->setExpanded(r.satItem(0), true);
 
     r.clickTree(r.satItem(0));
-    QVERIFY(!tree->selectedTp(nullptr, nullptr, nullptr));
+    QCOMPARE(tree->selectedTp(), -1);
     r.clickTree(r.tpItem(0, 1));
     int sat = -1;
-    int pos = -1;
-    int id = -1;
-    QVERIFY(tree->selectedTp(&sat, &pos, &id));
+    QCOMPARE(tree->selectedTp(&sat), 1);
     QCOMPARE(sat, 0);
-    QCOMPARE(pos, 1);
-    QCOMPARE(id, 1);
 
     // A change in the document reaches the labels: the transponders swap places and one
     // is renamed.
@@ -367,9 +344,9 @@ void TestTree::findSelectedTpAndRelabel()
         gbk::storeField(db.tps[0].acName, QStringLiteral("Renamed"));
         return cmd::moveTransponder(db, es, 0, 1);
     });
-    QVERIFY(tree->tpItem(0, 0)->text(0).startsWith(
+    QVERIFY(tree->tpItem(0, 0).data().toString().startsWith(
         QStringLiteral("[position:0   ]-[index:1   ]-[Tp B ")));
-    QVERIFY(tree->tpItem(0, 1)->text(0).startsWith(
+    QVERIFY(tree->tpItem(0, 1).data().toString().startsWith(
         QStringLiteral("[position:1   ]-[index:0   ]-[Renamed ")));
 }
 

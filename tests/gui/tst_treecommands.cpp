@@ -55,43 +55,43 @@ QString treeMismatch(const MainRoad &r)
 {
     const UserDb &db = r.db();
     const CQVTTreeView *tree = r.tree();
-    const QTreeWidgetItem *root = tree->rootItem();
-    if (root->childCount() != db.counts.iNumNet)
+    const QModelIndex root = tree->rootItem();
+    if (r.tree()->model()->rowCount(root) != db.counts.iNumNet)
         return QStringLiteral("%1 satellite items for %2 satellites")
-            .arg(root->childCount())
+            .arg(r.tree()->model()->rowCount(root))
             .arg(db.counts.iNumNet);
     for (int i = 0; i < db.counts.iNumNet; ++i) {
-        const QTreeWidgetItem *satItem = root->child(i);
+        const QModelIndex satItem = r.tree()->model()->index(i, 0, root);
         const SatRecord &sat = db.sats[static_cast<std::size_t>(i)];
         if (sat.u16SatIndex != i)
             return QStringLiteral("satellite row %1 has index %2").arg(i).arg(sat.u16SatIndex);
-        if (tree->satItem(i) != satItem || tree->findSatNode(satItem) != i)
+        if (tree->satItem(i) != satItem || tree->treeModel().satRow(satItem) != i)
             return QStringLiteral("node %1 does not tie item %1").arg(i);
-        if (satItem->text(0) != gbk::decodeField(sat.acName))
-            return QStringLiteral("satellite item %1 reads %2").arg(i).arg(satItem->text(0));
+        if (satItem.data().toString() != gbk::decodeField(sat.acName))
+            return QStringLiteral("satellite item %1 reads %2").arg(i).arg(satItem.data().toString());
         int k = 0;
         for (int t = 0; t < db.counts.iNumTp; ++t) {
             const TpRecord &tp = db.tps[static_cast<std::size_t>(t)];
             if (tp.u16SatIndex != i)
                 continue;
-            if (k >= tree->tpItemCount(i) || k >= satItem->childCount())
+            if (k >= tree->treeModel().tpCount(i) || k >= r.tree()->model()->rowCount(satItem))
                 return QStringLiteral("satellite %1 lacks transponder row %2").arg(i).arg(t);
-            const QTreeWidgetItem *item = tree->tpItem(i, k);
-            if (item != satItem->child(k) || tree->tpId(item) != tp.u16TpIndex)
+            const QModelIndex item = tree->tpItem(i, k);
+            if (item != r.tree()->model()->index(k, 0, satItem) || tree->treeModel().tpId(item) != tp.u16TpIndex)
                 return QStringLiteral("satellite %1, place %2: node does not tie row %3")
                     .arg(i)
                     .arg(k)
                     .arg(t);
             const QString label = gbk::decode(formatTpLabel(unsigned(k), tp));
-            if (satItem->child(k)->text(0) != label)
-                return QStringLiteral("item reads %1, not %2").arg(satItem->child(k)->text(0),
+            if (r.tree()->model()->index(k, 0, satItem).data().toString() != label)
+                return QStringLiteral("item reads %1, not %2").arg(r.tree()->model()->index(k, 0, satItem).data().toString(),
                                                                    label);
             ++k;
         }
-        if (k != tree->tpItemCount(i) || k != satItem->childCount())
+        if (k != tree->treeModel().tpCount(i) || k != r.tree()->model()->rowCount(satItem))
             return QStringLiteral("satellite %1 shows %2 transponders, has %3")
                 .arg(i)
-                .arg(satItem->childCount())
+                .arg(r.tree()->model()->rowCount(satItem))
                 .arg(k);
     }
     return {};
@@ -124,16 +124,16 @@ QString tableMismatch(const UserDb &db)
         QVERIFY2(tableDiff.isEmpty(), qPrintable(tableDiff));                                \
     } while (0)
 
-QStringList childTexts(const QTreeWidgetItem *item)
+QStringList childTexts(const QModelIndex &item)
 {
     QStringList texts;
-    for (int i = 0; i < item->childCount(); ++i)
-        texts << item->child(i)->text(0);
+    for (int i = 0; i < item.model()->rowCount(item); ++i)
+        texts << item.model()->index(i, 0, item).data().toString();
     return texts;
 }
 
 // The transponder names under a satellite item, as the labels show them.
-QStringList tpNames(const QTreeWidgetItem *satItem)
+QStringList tpNames(const QModelIndex &satItem)
 {
     QStringList names;
     for (const QString &label : childTexts(satItem))
@@ -150,7 +150,7 @@ QStringList messageTexts(const FakePrompts &p)
 }
 
 // Right-clicks item and picks the menu entry with this objectName.
-void choose(MainRoad &r, QTreeWidgetItem *item, const char *action)
+void choose(MainRoad &r, QModelIndex item, const char *action)
 {
     r.pickFromNextMenu(QString::fromLatin1(action));
     r.clickTree(item, Qt::RightButton);
@@ -169,8 +169,7 @@ struct Snapshot
         Snapshot s;
         const UserDb &db = r.db();
         s.tables = QByteArray(reinterpret_cast<const char *>(&db), sizeof db);
-        for (QTreeWidgetItemIterator it(r.tree()); *it; ++it)
-            s.tree << (*it)->text(0);
+        s.tree = r.treeTexts();
         s.names = r.names();
         s.counters = r.counters();
         return s;
@@ -257,7 +256,7 @@ void TestTreeCommands::addSatellite()
     MainRoad r;
     DbBuilder b = threeSats();
     QVERIFY(r.openBuilt(b));
-    r.tree()->rootItem()->setExpanded(false);
+    r.tree()->setExpanded(r.tree()->rootItem(), false);
     QString shownName;
     r.prompts.dialogHandlers.enqueue(answers::ok([&](QDialog &d) {
         shownName = field<QLineEdit>(d, "nameEdit")->text();
@@ -268,7 +267,7 @@ void TestTreeCommands::addSatellite()
 
     QCOMPARE(shownName, u"New Satellite"_qs); // the dialog opened for a new satellite
     QCOMPARE(childTexts(r.tree()->rootItem()), kSatNames + QStringList{name});
-    QVERIFY(r.tree()->rootItem()->isExpanded());
+    QVERIFY(r.tree()->isExpanded(r.tree()->rootItem()));
     QCOMPARE(r.db().counts.iNumNet, 4);
     QCOMPARE(gbk::decodeField(r.db().sats[3].acName), name);
     QCOMPARE(r.db().sats[3].u16SatIndex, uint16_t(3));
@@ -422,12 +421,12 @@ void TestTreeCommands::deleteSatellite()
             r.clickTree(r.satItem(row));
         } else {
             const int sat = r.db().tps[row].u16SatIndex;
-            for (int k = 0; k < r.tree()->tpItemCount(sat); ++k)
-                if (r.tree()->tpId(r.tpItem(sat, k)) == row)
+            for (int k = 0; k < r.tree()->treeModel().tpCount(sat); ++k)
+                if (r.tree()->treeModel().tpId(r.tpItem(sat, k)) == row)
                     r.clickTree(r.tpItem(sat, k));
         }
         // Chosen with the keyboard: the list keeps its filter.
-        r.tree()->setCurrentItem(r.satItem(deleted));
+        r.tree()->setCurrentIndex(r.satItem(deleted));
         r.frame->action(u"actionDeleteSat"_qs)->trigger();
     }
 
@@ -436,7 +435,7 @@ void TestTreeCommands::deleteSatellite()
     QCOMPARE(r.es().u32FilterSatId, filterSat);
     QCOMPARE(r.es().u32FilterTpId, filterTp);
     if (filterSat == kFilterAll && filterTp == kFilterAll)
-        QCOMPARE(r.tree()->currentItem(), r.tree()->rootItem());
+        QCOMPARE(r.tree()->currentIndex(), r.tree()->rootItem());
     QCOMPARE(r.counters().first(), u"2"_qs);
     QCOMPARE(r.counters().last(), QString::number(r.db().counts.iNumTp));
     QVERIFY(r.prompts.messages.isEmpty());
@@ -473,7 +472,7 @@ void TestTreeCommands::moveSatellite()
     MainRoad r;
     DbBuilder b = threeSats();
     QVERIFY(r.openBuilt(b));
-    r.satItem(1)->setExpanded(true); // Hotbird open
+    r.tree()->setExpanded(r.satItem(1), true); // Hotbird open
     QString hint;
     r.prompts.dialogHandlers.enqueue(answers::moveTo(typed, &hint));
     const QString moved = kSatNames.at(from);
@@ -483,7 +482,7 @@ void TestTreeCommands::moveSatellite()
         choose(r, r.satItem(from), "actionMoveSat");
     } else {
         r.clickTree(r.satItem(filterRow));
-        r.tree()->setCurrentItem(r.satItem(from));
+        r.tree()->setCurrentIndex(r.satItem(from));
         r.frame->action(u"actionMoveSat"_qs)->trigger();
     }
 
@@ -491,9 +490,9 @@ void TestTreeCommands::moveSatellite()
     QCOMPARE(childTexts(r.tree()->rootItem()), order);
     QCOMPARE(r.names(), listed);
     QCOMPARE(r.es().u32FilterSatId, uint32_t(order.indexOf(listedSat)));
-    QCOMPARE(r.tree()->currentItem()->text(0), moved);
-    QVERIFY(r.satItem(order.indexOf(u"Hotbird"_qs))->isExpanded());
-    QVERIFY(!r.satItem(order.indexOf(u"Astra"_qs))->isExpanded());
+    QCOMPARE(r.tree()->currentIndex().data().toString(), moved);
+    QVERIFY(r.tree()->isExpanded(r.satItem(order.indexOf(u"Hotbird"_qs))));
+    QVERIFY(!r.tree()->isExpanded(r.satItem(order.indexOf(u"Astra"_qs))));
     QVERIFY(r.prompts.messages.isEmpty());
     QCOMPARE(r.app->doc().isModified(), order != kSatNames);
     VERIFY_VIEWS(r);
@@ -543,7 +542,7 @@ void TestTreeCommands::addTransponder()
             chooseValue(d, "satCombo", chosen);
     }));
     const int row = clicked.section(u' ', 1).toInt();
-    const int before = r.satItem(owner)->childCount();
+    const int before = r.tree()->model()->rowCount(r.satItem(owner));
 
     if (clicked.startsWith(u"sat"_qs))
         choose(r, r.satItem(row), "actionAddTpToSat");
@@ -559,12 +558,12 @@ void TestTreeCommands::addTransponder()
     QCOMPARE(tp.u16Freq, uint16_t(12345));
     QCOMPARE(tp.u16SymbolRate, uint16_t(22000));
     QCOMPARE(tp.u8Pol, uint8_t(1));
-    QCOMPARE(r.satItem(owner)->childCount(), before + 1);
-    QCOMPARE(r.satItem(owner)->child(before)->text(0),
+    QCOMPARE(r.tree()->model()->rowCount(r.satItem(owner)), before + 1);
+    QCOMPARE(r.tree()->model()->index(before, 0, r.satItem(owner)).data().toString(),
              QStringLiteral("[position:%1   ]-[index:7   ]-[New one         ]-[12345]-[22000]"
                             "-[Horizontal]")
                  .arg(before));
-    QVERIFY(r.satItem(owner)->isExpanded());
+    QVERIFY(r.tree()->isExpanded(r.satItem(owner)));
     QCOMPARE(r.es().u32NextTpId, 8u);
     QCOMPARE(r.counters().last(), u"8"_qs);
     QVERIFY(r.prompts.messages.isEmpty());
@@ -694,8 +693,8 @@ void TestTreeCommands::editTransponder()
     MainRoad r;
     DbBuilder b = threeSats();
     QVERIFY(r.openBuilt(b));
-    QTreeWidgetItem *item = r.tpItem(sat, place);
-    const uint32_t id = uint32_t(r.tree()->tpId(r.tpItem(sat, place)));
+    QModelIndex item = r.tpItem(sat, place);
+    const uint32_t id = uint32_t(r.tree()->treeModel().tpId(r.tpItem(sat, place)));
     r.prompts.dialogHandlers.enqueue(answers::ok([&](QDialog &d) {
         type(d, "nameEdit", u"Edited"_qs);
         type(d, "freqEdit", freq);
@@ -708,9 +707,10 @@ void TestTreeCommands::editTransponder()
     const TpRecord &tp = r.db().tps[findTpRow(r.db(), int(id))];
     QCOMPARE(tp.u16SatIndex, uint16_t(chosen));
     QCOMPARE(tp.u16Freq, uint16_t(freq.toUInt()));
-    // The item itself moved: it is the chosen one, under its new satellite.
-    QCOMPARE(item->parent(), r.satItem(chosen));
-    QCOMPARE(r.tree()->currentItem(), item);
+    // The transponder's row moved: it is the chosen one, under its new satellite.
+    const QModelIndex moved = r.tree()->treeModel().tpItemById(int(id));
+    QCOMPARE(moved.parent(), r.satItem(chosen));
+    QCOMPARE(r.tree()->currentIndex(), moved);
     QCOMPARE(tpNames(r.satItem(chosen)), ownerTps);
     // The list shows the transponder's new text for its programs.
     const QString label = gbk::decode(tpLabel(r.db(), int(id)));
@@ -746,7 +746,7 @@ void TestTreeCommands::deleteTransponder()
         choose(r, r.tpItem(1, 2), "actionDeleteTp");
     } else {
         r.clickTree(r.tpItem(2, 0)); // C1
-        r.tree()->setCurrentItem(r.tpItem(1, 2));
+        r.tree()->setCurrentIndex(r.tpItem(1, 2));
         r.frame->action(u"actionDeleteTp"_qs)->trigger();
     }
 
@@ -756,7 +756,7 @@ void TestTreeCommands::deleteTransponder()
     QCOMPARE(r.names(), listed);
     QCOMPARE(r.es().u32FilterTpId, filterTp < 0 ? kFilterAll : uint32_t(filterTp));
     if (filterTp < 0)
-        QCOMPARE(r.tree()->currentItem(), r.tree()->rootItem());
+        QCOMPARE(r.tree()->currentIndex(), r.tree()->rootItem());
     QCOMPARE(r.counters(), qsl({"3", "4", "2", "6", "6"}));
     QVERIFY(r.prompts.messages.isEmpty());
     QVERIFY(r.app->doc().isModified());
@@ -779,7 +779,7 @@ void TestTreeCommands::deleteTransponderThatIsGoneKeepsItsItem()
     QVERIFY(!r.frame->action(u"actionDeleteTp"_qs)->isEnabled());
     QVERIFY(r.prompts.messages.isEmpty());
     QCOMPARE(tpNames(r.satItem(1)), qsl({"H1", "H2", "H3", "H4"}));
-    QCOMPARE(r.tree()->tpItemCount(1), 4);
+    QCOMPARE(r.tree()->treeModel().tpCount(1), 4);
     compareSnapshots(before, Snapshot::of(r));
     QVERIFY(!r.app->doc().isModified());
 }
@@ -804,7 +804,7 @@ void TestTreeCommands::moveTransponder()
     MainRoad r;
     DbBuilder b = threeSats();
     QVERIFY(r.openBuilt(b));
-    QTreeWidgetItem *item = r.tpItem(1, from);
+    const QPersistentModelIndex item = r.tpItem(1, from);
     QString hint;
     r.prompts.dialogHandlers.enqueue(answers::moveTo(typed, &hint));
 
@@ -812,8 +812,8 @@ void TestTreeCommands::moveTransponder()
 
     QCOMPARE(hint, u"0-3"_qs);
     QCOMPARE(tpNames(r.satItem(1)), order);
-    QCOMPARE(r.tree()->currentItem(), item);
-    QCOMPARE(r.satItem(1)->indexOfChild(item), typed.toInt());
+    QCOMPARE(r.tree()->currentIndex(), QModelIndex(item));
+    QCOMPARE(item.row(), typed.toInt());
     QCOMPARE(tpNames(r.satItem(0)), qsl({"A1", "A2"}));
     QVERIFY(r.prompts.messages.isEmpty());
     QVERIFY(r.app->doc().isModified());
@@ -852,7 +852,7 @@ void TestTreeCommands::moveRefused()
     DbBuilder b = threeSats();
     QVERIFY(r.openBuilt(b));
     const bool sat = action == u"actionMoveSat"_qs;
-    QTreeWidgetItem *item = sat ? r.satItem(1) : r.tpItem(1, 1);
+    QModelIndex item = sat ? r.satItem(1) : r.tpItem(1, 1);
     r.clickTree(item);
     const Snapshot before = Snapshot::of(r);
     r.prompts.dialogHandlers.enqueue(answers::moveTo(typed));
@@ -883,7 +883,7 @@ void TestTreeCommands::cancelChangesNothing()
     MainRoad r;
     DbBuilder b = threeSats();
     QVERIFY(r.openBuilt(b));
-    QTreeWidgetItem *item = onTp ? r.tpItem(1, 1) : r.satItem(1);
+    QModelIndex item = onTp ? r.tpItem(1, 1) : r.satItem(1);
     r.clickTree(item);
     const Snapshot before = Snapshot::of(r);
     const uint32_t nextTpId = r.es().u32NextTpId;
@@ -901,7 +901,7 @@ void TestTreeCommands::cancelChangesNothing()
     QVERIFY(r.prompts.messages.isEmpty());
     compareSnapshots(before, Snapshot::of(r));
     QCOMPARE(r.es().u32NextTpId, nextTpId);
-    QCOMPARE(r.tree()->currentItem(), item);
+    QCOMPARE(r.tree()->currentIndex(), item);
     QVERIFY(!r.app->doc().isModified());
     VERIFY_VIEWS(r);
 }
@@ -919,7 +919,7 @@ void TestTreeCommands::laterSatelliteAfterADelete()
     VERIFY_VIEWS(r);
 
     choose(r, r.tpItem(1, 0), "actionDeleteTp");
-    QCOMPARE(r.satItem(1)->childCount(), 0);
+    QCOMPARE(r.tree()->model()->rowCount(r.satItem(1)), 0);
     QCOMPARE(tpNames(r.satItem(0)), qsl({"H4", "H1", "H2", "H3"}));
     VERIFY_VIEWS(r);
 

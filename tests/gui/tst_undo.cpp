@@ -54,8 +54,7 @@ struct Seen
                         qsizetype(sizeof(TpRecord)) * db.counts.iNumTp);
         s.tables.append(reinterpret_cast<const char *>(db.progs.data()),
                         qsizetype(sizeof(ProgRecord)) * db.numProgs());
-        for (QTreeWidgetItemIterator it(r.tree()); *it; ++it)
-            s.tree << (*it)->text(0);
+        s.tree = r.treeTexts();
         s.names = r.names();
         s.counters = r.counters();
         s.modified = r.app->doc().isModified();
@@ -74,7 +73,7 @@ void compareSeen(const Seen &actual, const Seen &expected)
     QVERIFY2(actual.tables == expected.tables, "the tables differ");
 }
 
-void choose(MainRoad &r, QTreeWidgetItem *item, const char *action)
+void choose(MainRoad &r, QModelIndex item, const char *action)
 {
     r.pickFromNextMenu(QString::fromLatin1(action));
     r.clickTree(item, Qt::RightButton);
@@ -162,19 +161,19 @@ void TestUndo::undoRedoEveryCommand_data()
             type(d, "nameEdit", u"Moved"_qs);
             chooseValue(d, "satCombo", 1);
         }));
-        r.satItem(0)->setExpanded(true);
+        r.tree()->setExpanded(r.satItem(0), true);
         r.clickTree(r.tpItem(0, 0));
         mark();
         choose(r, r.tpItem(0, 0), "actionEditTp");
     }) << u"Undo Edit transponder 11747 Horizontal 27500"_qs;
     QTest::newRow("delete transponder") << Edit([](MainRoad &r, const std::function<void()> &mark) {
-        r.satItem(0)->setExpanded(true);
+        r.tree()->setExpanded(r.satItem(0), true);
         r.clickTree(r.tpItem(0, 0));
         mark();
         choose(r, r.tpItem(0, 0), "actionDeleteTp");
     }) << u"Undo Delete transponder 11747 Horizontal 27500"_qs;
     QTest::newRow("move transponder") << Edit([](MainRoad &r, const std::function<void()> &mark) {
-        r.satItem(0)->setExpanded(true);
+        r.tree()->setExpanded(r.satItem(0), true);
         r.prompts.dialogHandlers.enqueue(answers::moveTo(u"1"_qs));
         r.clickTree(r.tpItem(0, 0));
         mark();
@@ -257,7 +256,7 @@ void TestUndo::undoNamesTheStepAndKeepsItsPlace()
     QCOMPARE(r.es().u32FilterSatId, 1u);
     QCOMPARE(r.es().u8ProgTypeMask, uint8_t(3));
     QVERIFY(r.form()->tvRadioButton()->isChecked());
-    QCOMPARE(r.tree()->currentItem(), r.satItem(1));
+    QCOMPARE(r.tree()->currentIndex(), r.satItem(1));
     QCOMPARE(r.names(), qsl({"中央电视台", "中国之声", "CCTV-4"}));
     QCOMPARE(r.selectedKeys(), (QList<uint32_t>{3, 5}));
     QCOMPARE(r.frame->action(u"actionRedo"_qs)->text(), u"Redo Delete 2 programs"_qs);
@@ -420,7 +419,7 @@ void TestUndo::largestListBackToTheOriginalFile()
     chooseInList(r, 100, "actionMoveProg");
     // Delete a satellite, edit a transponder.
     choose(r, r.satItem(3), "actionDeleteSat");
-    r.satItem(0)->setExpanded(true);
+    r.tree()->setExpanded(r.satItem(0), true);
     r.prompts.dialogHandlers.enqueue(
         answers::ok([](QDialog &d) { type(d, "nameEdit", u"Edited"_qs); }));
     choose(r, r.tpItem(0, 2), "actionEditTp");

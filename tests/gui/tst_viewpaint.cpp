@@ -93,8 +93,8 @@ void TestViewPaint::cellsLookAsTheStyleDrawsThem()
                                            | QItemSelectionModel::Rows);
     r.list()->selectionModel()->setCurrentIndex(r.list()->model().index(4, 1),
                                                 QItemSelectionModel::NoUpdate);
-    r.satItem(1)->setExpanded(true);
-    r.tree()->setCurrentItem(r.tpItem(1, 0));
+    r.tree()->expand(r.satItem(1));
+    r.tree()->setCurrentIndex(r.tpItem(1, 0));
     // The names' columns as a user may widen one and narrow another.
     r.list()->setColumnWidth(static_cast<int>(ProgColumn::ServiceName), 150);
 

@@ -177,15 +177,43 @@ public:
         return keys;
     }
 
-    // Tree items by what they show.
-    QTreeWidgetItem *satItem(int row) const { return tree()->satItem(row); }
-    QTreeWidgetItem *tpItem(int satRow, int k) const { return tree()->tpItem(satRow, k); }
-
-    // A mouse click on the middle of the item's row (the item must be visible).
-    void clickTree(QTreeWidgetItem *item, Qt::MouseButton button = Qt::LeftButton)
+    // Tree rows by what they show.
+    QModelIndex satItem(int row) const { return tree()->satItem(row); }
+    QModelIndex tpItem(int satRow, int k) const { return tree()->tpItem(satRow, k); }
+    // A tree row's label, as the display role (and assistive tools) have it.
+    static QString text(const QModelIndex &item) { return item.data().toString(); }
+    // The labels of a tree row's children, top to bottom.
+    QStringList childTexts(const QModelIndex &item) const
     {
-        tree()->scrollToItem(item);
-        QTest::mouseClick(tree()->viewport(), button, {}, tree()->visualItemRect(item).center());
+        QStringList texts;
+        for (int k = 0; k < tree()->model()->rowCount(item); ++k)
+            texts << text(tree()->model()->index(k, 0, item));
+        return texts;
+    }
+    // Every row's label, depth first, open or not.
+    QStringList treeTexts(const QModelIndex &under = {}) const
+    {
+        QStringList texts;
+        const QAbstractItemModel *m = tree()->model();
+        for (int k = 0; k < m->rowCount(under); ++k) {
+            const QModelIndex item = m->index(k, 0, under);
+            texts << text(item) << treeTexts(item);
+        }
+        return texts;
+    }
+    // Whether the row is the tree's current one and selected.
+    bool isChosen(const QModelIndex &item) const
+    {
+        return item.isValid() && tree()->currentIndex() == item
+            && tree()->selectionModel()->isSelected(item);
+    }
+    bool nothingSelected() const { return !tree()->selectionModel()->hasSelection(); }
+
+    // A mouse click on the middle of the row (the row must be visible).
+    void clickTree(const QModelIndex &item, Qt::MouseButton button = Qt::LeftButton)
+    {
+        tree()->scrollTo(item);
+        QTest::mouseClick(tree()->viewport(), button, {}, tree()->visualRect(item).center());
     }
     void clickTreeAt(const QPoint &viewportPos, Qt::MouseButton button = Qt::LeftButton)
     {
