@@ -553,29 +553,31 @@ ShownWork workShown(const UserDb &db, const EditState &es, bool keepShown)
     w.plan.deleted = keepShown ? w.plan.hidden : w.plan.shown;
     w.plan.kept = count - w.plan.deleted;
 
-    const int tps = std::min(db.counts.iNumTp, kMaxTp);
+    // A satellite that loses its last program goes with all its transponders; elsewhere a
+    // transponder goes when it loses its last program.
     const int sats = std::min(db.counts.iNumNet, kMaxSat);
-    std::vector<int> satTps(static_cast<std::size_t>(sats), 0);
-    std::vector<int> satGone(static_cast<std::size_t>(sats), 0);
-    for (int r = 0; r < tps; ++r) {
-        const TpRecord &t = db.tps[static_cast<std::size_t>(r)];
-        const bool gone = touched.test(t.u16TpIndex) && left[t.u16TpIndex] == 0;
-        if (gone) {
-            w.goneTps.set(t.u16TpIndex);
-            ++w.plan.emptiedTps;
-        }
-        if (t.u16SatIndex < sats) {
-            ++satTps[t.u16SatIndex];
-            satGone[t.u16SatIndex] += gone ? 1 : 0;
-        }
+    std::vector<uint8_t> satLoses(static_cast<std::size_t>(sats), 0);
+    std::vector<uint8_t> satKeeps(static_cast<std::size_t>(sats), 0);
+    for (int r = 0; r < count; ++r) {
+        const uint16_t s = db.progs[static_cast<std::size_t>(r)].u16SatIndex;
+        if (s < sats)
+            (w.remove[static_cast<std::size_t>(r)] ? satLoses : satKeeps)[s] = 1;
     }
     for (int s = 0; s < sats; ++s) {
-        if (satGone[static_cast<std::size_t>(s)] > 0
-            && satGone[static_cast<std::size_t>(s)] == satTps[static_cast<std::size_t>(s)]) {
+        if (satLoses[static_cast<std::size_t>(s)] && !satKeeps[static_cast<std::size_t>(s)])
             w.goneSats.push_back(s);
-            ++w.plan.emptiedSats;
-        }
     }
+    const int tps = std::min(db.counts.iNumTp, kMaxTp);
+    for (int r = 0; r < tps; ++r) {
+        const TpRecord &t = db.tps[static_cast<std::size_t>(r)];
+        const bool satGoes = t.u16SatIndex < sats
+            && std::binary_search(w.goneSats.begin(), w.goneSats.end(), int(t.u16SatIndex));
+        if (touched.test(t.u16TpIndex) && left[t.u16TpIndex] == 0)
+            w.goneTps.set(t.u16TpIndex);
+        if (satGoes || w.goneTps.test(t.u16TpIndex))
+            ++w.plan.emptiedTps;
+    }
+    w.plan.emptiedSats = static_cast<int>(w.goneSats.size());
     return w;
 }
 
@@ -597,7 +599,7 @@ Result removeShown(UserDb &db, EditState &es, bool keepShown, bool removeEmptied
     }
     deleteSelectedPrograms(db, keys);
     res.change.tables = kProgs;
-    if (!removeEmptied || w.plan.emptiedTps == 0)
+    if (!removeEmptied || (w.plan.emptiedTps == 0 && w.plan.emptiedSats == 0))
         return res;
 
     // The emptied transponders hold no program any more: they go in one pass.
@@ -613,8 +615,7 @@ Result removeShown(UserDb &db, EditState &es, bool keepShown, bool removeEmptied
     db.counts.iNumTp = kept;
     res.change.tables |= kTps;
 
-    bool filterGone = es.u32FilterTpId != kFilterAll && es.u32FilterTpId <= 0xffff
-        && w.goneTps.test(es.u32FilterTpId);
+    bool filterGone = false;
     uint32_t filterSat = es.u32FilterSatId;
     // Last satellite first, so the rows still to go keep theirs.
     for (auto it = w.goneSats.rbegin(); it != w.goneSats.rend(); ++it) {
@@ -628,6 +629,8 @@ Result removeShown(UserDb &db, EditState &es, bool keepShown, bool removeEmptied
         else if (filterSat > s)
             --filterSat;
     }
+    if (es.u32FilterTpId != kFilterAll && findTpRow(db, static_cast<int>(es.u32FilterTpId)) < 0)
+        filterGone = true;
     if (filterGone) {
         es.u32FilterSatId = kFilterAll;
         es.u32FilterTpId = kFilterAll;

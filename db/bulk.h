@@ -179,8 +179,9 @@ struct ShownPlan
     int hidden = 0;     // the other programs
     int deleted = 0;    // programs the command removes
     int kept = 0;       // programs that stay
-    // With the clean-up: transponders that lose their last program and satellites that
-    // then lose their last transponder. Ones that were empty before stay.
+    // With the clean-up: satellites that lose their last program (with all their
+    // transponders), and elsewhere the transponders that lose their last program. Records
+    // that held no program before stay.
     int emptiedTps = 0;
     int emptiedSats = 0;
 };
@@ -190,7 +191,7 @@ ShownPlan planShown(const UserDb &db, const EditState &es, bool keepShown);
 Verdict canKeepShown(const UserDb &db, const EditState &es);
 Verdict canDeleteShown(const UserDb &db, const EditState &es);
 // Removes the programs the view hides (keepShown) or shows, renumbers the keys, and with
-// removeEmptied the transponders and satellites that are left empty by it. A list filter
+// removeEmptied the satellites and transponders it leaves without programs (planShown). A list filter
 // on a removed record becomes "all"; one on a later satellite follows it.
 Result keepShown(UserDb &db, EditState &es, bool removeEmptied);
 Result deleteShown(UserDb &db, EditState &es, bool removeEmptied);
