@@ -192,9 +192,7 @@ void DataCommands::OnApplyOrder()
     if (path.isEmpty())
         return;
     const NameEncoder encode = [](std::string_view utf8) {
-        const QByteArray bytes = gbk::encodeCut(
-            QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())), kProgNameSize);
-        return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        return gbk::fromUtf8Cut(utf8, kProgNameSize);
     };
     const RefReadResult ref = readOrderReference(localPath(path), encode);
     if (!ref.ok()) {
@@ -254,9 +252,7 @@ void DataCommands::OnExportDvbv5()
     if (path.isEmpty())
         return;
     path = withSuffix(path, QStringLiteral("conf"));
-    const Dvbv5Export r = exportDvbv5(m_doc.db(), localPath(path), [](std::string_view bytes) {
-        return gbk::decode(bytes).toUtf8().toStdString();
-    });
+    const Dvbv5Export r = exportDvbv5(m_doc.db(), localPath(path), gbk::toUtf8);
     if (!r.ok()) {
         diag("DataCommands", __LINE__, "cannot export %s: %s\n", localPath(path).c_str(),
              r.error.c_str());

@@ -12,7 +12,7 @@
 #include "tables.h"
 #include "tp_import.h"
 
-#include "gbk.h"
+#include "gbk_bytes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -154,9 +154,7 @@ BENCHMARK(BM_PlanAndApplyOrder)->Unit(benchmark::kMicrosecond);
 
 std::string utf8ToGbk(std::string_view utf8)
 {
-    const QByteArray b = gbk::encodeCut(
-        QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())), kProgNameSize);
-    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+    return gbk::fromUtf8Cut(utf8, kProgNameSize);
 }
 
 // A saved CSV of the largest list, read back as a reference (names through the codec).

@@ -1,7 +1,7 @@
 #include "cli.h"
 #include "diff.h"
 #include "dump_formats.h"
-#include "gbk.h"
+#include "gbk_bytes.h"
 #include "queries.h"
 
 #include <iostream>
@@ -38,7 +38,7 @@ constexpr const char *kHelp =
 
 std::string utf8(std::string_view gbkBytes)
 {
-    return gbk::decode(gbkBytes).toUtf8().toStdString();
+    return gbk::toUtf8(gbkBytes);
 }
 
 // The record's name as the user knows it: from B when B has it.

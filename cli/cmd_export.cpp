@@ -4,7 +4,7 @@
 #include "numbers.h"
 #include "program_csv.h"
 
-#include "gbk.h"
+#include "gbk_bytes.h"
 
 #include <iostream>
 
@@ -83,9 +83,7 @@ int runExport(const std::vector<std::string> &words)
             throw Failure("export: cannot write " + out + ": " + error);
         return 0;
     }
-    const Dvbv5Export r = exportDvbv5(*db, out, [](std::string_view bytes) {
-        return gbk::decode(bytes).toUtf8().toStdString();
-    });
+    const Dvbv5Export r = exportDvbv5(*db, out, gbk::toUtf8);
     if (!r.ok())
         throw Failure("export: cannot write " + out + ": " + r.error);
     for (const std::string &w : r.warnings)

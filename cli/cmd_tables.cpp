@@ -5,7 +5,7 @@
 #include "tables.h"
 #include "tp_import.h"
 
-#include "gbk.h"
+#include "gbk_bytes.h"
 
 #include <cstdio>
 #include <iostream>
@@ -33,7 +33,7 @@ constexpr const char *kHelp =
 
 std::string utf8(std::string_view gbkBytes)
 {
-    return gbk::decode(gbkBytes).toUtf8().toStdString();
+    return gbk::toUtf8(gbkBytes);
 }
 
 std::string tpText(uint32_t mhzTimes1000, uint8_t pol, uint32_t ksps)

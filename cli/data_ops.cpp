@@ -7,7 +7,7 @@
 #include "tables.h"
 #include "tp_import.h"
 
-#include "gbk.h"
+#include "gbk_bytes.h"
 
 #include <string>
 
@@ -62,9 +62,7 @@ void importTable(UserDb &db, EditState &es, const EditOp &op)
 void applyReference(UserDb &db, EditState &es, const EditOp &op)
 {
     const NameEncoder encode = [](std::string_view utf8) {
-        const QByteArray bytes = gbk::encodeCut(
-            QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())), kProgNameSize);
-        return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        return gbk::fromUtf8Cut(utf8, kProgNameSize);
     };
     const RefReadResult ref = readOrderReference(op.file, encode);
     if (!ref.ok())

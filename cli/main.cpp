@@ -31,6 +31,7 @@ constexpr const char *kHelp =
     "\n"
     "  --verbose                 also print the channel database's diagnostics on\n"
     "                            standard error\n"
+    "  -v, --version             show the version and exit\n"
     "\n"
     "'qvt-cli COMMAND --help' describes each command. Exit status: 0 on success, 1 on\n"
     "any failure, with one line on standard error saying what was wrong (check and diff\n"
@@ -59,6 +60,11 @@ int dispatch(std::vector<std::string> words)
     words.erase(words.begin());
     if (command == "--help" || command == "-h" || command == "help") {
         std::cout << kHelp;
+        return 0;
+    }
+    // The same form as the editor's "qvt (Velorin) 1.2.3", for scripts and packagers.
+    if (command == "--version" || command == "-v") {
+        std::cout << "qvt-cli (Velorin) " QVT_VERSION "\n";
         return 0;
     }
     if (command == "info")

@@ -1,24 +1,20 @@
 #include "name_codec.h"
 
-#include "gbk.h"
-
-#include <QString>
+#include "gbk_bytes.h"
 
 namespace cli {
 
 cmd::NameCodec nameCodec()
 {
     cmd::NameCodec codec;
-    codec.toUtf8 = [](std::string_view bytes) { return gbk::decode(bytes).toStdString(); };
+    codec.toUtf8 = [](std::string_view bytes) { return gbk::toUtf8(bytes); };
     codec.toGbk = [](std::string_view utf8, std::string &out, char32_t &lacking) {
-        const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-        if (const std::optional<char32_t> c = gbk::firstUnencodable(text)) {
+        if (const std::optional<char32_t> c = gbk::firstUnencodableUtf8(utf8)) {
             lacking = *c;
             return false;
         }
         // Cut far past any name field, so a name too long shows its whole length.
-        const QByteArray bytes = gbk::encodeCut(text, static_cast<int>(utf8.size()) * 2 + 2);
-        out.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        out = gbk::fromUtf8Cut(utf8, utf8.size() * 2 + 2);
         return true;
     };
     return codec;
@@ -26,11 +22,9 @@ cmd::NameCodec nameCodec()
 
 ProgSearch searchFor(const std::string &utf8, bool freeOnly)
 {
-    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     ProgSearch search;
-    const QByteArray bytes = gbk::encodeCut(text, static_cast<int>(utf8.size()) * 2 + 2);
-    search.text.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    search.unencodable = gbk::firstUnencodable(text).has_value();
+    search.text = gbk::fromUtf8Cut(utf8, utf8.size() * 2 + 2);
+    search.unencodable = gbk::firstUnencodableUtf8(utf8).has_value();
     search.freeOnly = freeOnly;
     return search;
 }

@@ -1,11 +1,10 @@
 #include "record_edits.h"
 
 #include "cli.h"
-#include "gbk.h"
+#include "gbk_bytes.h"
 #include "numbers.h"
 #include "record_fields.h"
 
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <cstdio>
@@ -268,18 +267,15 @@ int64_t readValue(RecordType type, std::string_view op, const SettableField &f,
 
 std::string readName(std::string_view op, const SettableField &f, std::string_view text)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString name = utf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-    if (utf8.hasError())
+    if (!gbk::isUtf8(text))
         fail(op, std::string(f.name) + " is not UTF-8 text");
-    if (const std::optional<char32_t> c = gbk::firstUnencodable(name)) {
+    if (const std::optional<char32_t> c = gbk::firstUnencodableUtf8(text)) {
         char code[16];
         std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*c));
-        const std::string shown = QString::fromUcs4(&*c, 1).toUtf8().toStdString();
-        fail(op, std::string(f.name) + ": GBK has no code for '" + shown + "' (" + code + ")");
+        fail(op, std::string(f.name) + ": GBK has no code for '" + gbk::utf8Char(*c) + "' ("
+                     + code + ")");
     }
-    const QByteArray bytes = gbk::encodeCut(name, static_cast<int>(f.max));
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return gbk::fromUtf8Cut(text, static_cast<std::size_t>(f.max));
 }
 
 // A name box gives back the stored name up to its first zero byte, zero-padded: bytes a

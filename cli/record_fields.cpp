@@ -1,6 +1,6 @@
 #include "record_fields.h"
 
-#include "gbk.h"
+#include "gbk_bytes.h"
 #include "queries.h"
 
 #include <cstdio>
@@ -40,7 +40,7 @@ Field hexBits(const char *name, uint8_t byte, uint8_t mask)
 template<std::size_t N>
 std::string name(const char (&field)[N])
 {
-    return gbk::decodeField(field).toUtf8().toStdString();
+    return gbk::fieldToUtf8(field);
 }
 
 template<std::size_t N>
@@ -115,7 +115,7 @@ RecordFields tpFields(const TpRecord &t, int row)
 RecordFields progFields(const UserDb &db, const ProgRecord &p, int row)
 {
     // The label keeps the transponder's name bytes; decode it like every other name.
-    const std::string label = gbk::decode(tpLabel(db, p.u16TpIndex)).toUtf8().toStdString();
+    const std::string label = gbk::toUtf8(tpLabel(db, p.u16TpIndex));
     return {
         number("row", static_cast<uint64_t>(row)),
         text("acName", name(p.acName)),

@@ -349,8 +349,8 @@ private:
     }
 
     // Public tables go stale, but a transponder that the table of its position does not
-    // list (same polarization within 2 MHz) has often moved or gone off air. Positions
-    // without a table say nothing.
+    // list (no entry is the same transponder, identity.h) has often moved or gone off air.
+    // Positions without a table say nothing.
     void publicTable(int r, const TpRecord &t)
     {
         if (!m_tables || m_tables(m_db, t) != PublicListing::NotListed)

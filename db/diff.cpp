@@ -1,5 +1,6 @@
 #include "diff.h"
 
+#include "identity.h"
 #include "queries.h"
 #include "tp_rows.h"
 
@@ -268,8 +269,10 @@ Matching matchTps(const UserDb &a, const UserDb &b, const Matching &sats)
             satA[static_cast<std::size_t>(r)] = sats.aOfB[s];
     }
     // Exact frequencies first, so that a near one cannot take the row an exact one needs;
-    // then the nearest within 2 MHz, lower first on a tie.
-    for (const int delta : {0, -1, 1, -2, 2}) {
+    // then the nearest that is still the same transponder (identity.h), lower first on a
+    // tie: offsets 0, -1, +1, -2, +2, ... MHz.
+    for (int step = 0; step <= 2 * kSameTpToleranceMHz; ++step) {
+        const int delta = step % 2 == 1 ? -(step + 1) / 2 : step / 2;
         for (int r = 0; r < b.counts.iNumTp; ++r) {
             const int s = satA[static_cast<std::size_t>(r)];
             if (s < 0 || m.aOfB[static_cast<std::size_t>(r)] >= 0)

@@ -4,8 +4,8 @@
 //
 // Records are matched by what identifies them to a user, not by row:
 //   satellites   by name and longitude (degrees and east/west);
-//   transponders by their matched satellite, polarization, symbol rate and a frequency
-//                within 2 MHz (an exact frequency is matched first);
+//   transponders by their matched satellite, symbol rate and sameTransponder (identity.h:
+//                polarization, a frequency within 2 MHz; an exact frequency first);
 //   programs     by service id, TS id, original network id and their matched transponder.
 // Records with the same identity (duplicates) are matched in table order, the first of a
 // with the first of b. Working values that follow from position (the satellite, transponder

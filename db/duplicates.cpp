@@ -1,5 +1,6 @@
 #include "duplicates.h"
 
+#include "identity.h"
 #include "tp_rows.h"
 
 #include <algorithm>
@@ -46,8 +47,8 @@ std::vector<DuplicateGroup> runsOf(const std::vector<std::pair<uint64_t, int>> &
 
 std::vector<DuplicateGroup> transponderGroups(const UserDb &db)
 {
-    // Key: satellite, polarization, frequency; sorted, neighbours within 2 MHz on the
-    // same satellite and polarization join one group.
+    // Key: satellite, polarization, frequency; sorted, neighbours on the same satellite
+    // that are the same transponder (identity.h) join one group.
     std::vector<std::pair<uint64_t, int>> keys;
     keys.reserve(static_cast<std::size_t>(db.counts.iNumTp));
     for (int r = 0; r < db.counts.iNumTp; ++r) {
@@ -60,7 +61,8 @@ std::vector<DuplicateGroup> transponderGroups(const UserDb &db)
     }
     std::sort(keys.begin(), keys.end());
     return runsOf(keys, [](uint64_t a, uint64_t b) {
-        return (a >> 16) == (b >> 16) && (b & 0xffff) - (a & 0xffff) <= kDuplicateFreqMHz;
+        return (a >> 16) == (b >> 16)
+               && sameTpFrequency(uint32_t(a & 0xffff) * 1000, uint32_t(b & 0xffff) * 1000);
     });
 }
 

@@ -2,8 +2,8 @@
 // The duplicate search: transponders entered twice and programs stored twice for one
 // service. The list check reports what it finds; "Remove Duplicates" removes it.
 //
-// Transponders: on one satellite with one polarization, frequencies at most 2 MHz apart
-// are one transponder (a rescan or a hand entry that rounded differently). Frequencies
+// Transponders: on one satellite, the same transponder by sameTransponder (identity.h:
+// same polarization, frequencies at most 2 MHz apart) (a rescan or a hand entry that rounded differently). Frequencies
 // that are linked through a chain of such steps form one group.
 // Programs: the same service id, TS id and original network id on the same transponder,
 // where the transponders of one duplicate group count as the same transponder, since
@@ -37,6 +37,3 @@ struct DedupePlan
 // Every duplicate group of the list, each keeping its first row in table order. A front
 // end may change a group's keeper to another of its rows before removing.
 DedupePlan findDuplicates(const UserDb &db);
-
-// The frequency distance up to which two transponders are one.
-constexpr int kDuplicateFreqMHz = 2;

@@ -68,15 +68,6 @@ const char *importMarkText(ImportMark mark)
     return "";
 }
 
-bool sameTransponder(const TpRecord &stored, uint8_t pol, uint32_t freqKHz)
-{
-    if (stored.u8Pol != pol)
-        return false;
-    const uint32_t have = uint32_t{stored.u16Freq} * 1000;
-    const uint32_t gap = have > freqKHz ? have - freqKHz : freqKHz - have;
-    return gap <= kSameTpToleranceKHz;
-}
-
 std::vector<TpRecord> TpImportPreview::records(const std::vector<bool> &checked) const
 {
     std::vector<TpRecord> out;
@@ -111,7 +102,7 @@ TpImportPreview previewTpImport(const UserDb &db, int satRow, std::span<const Ta
         for (int r = 0; r < db.counts.iNumTp; ++r) {
             const TpRecord &t = db.tps[r];
             if (t.u16SatIndex == satIndex && t.u8Pol < 4)
-                stored[t.u8Pol].push_back({uint32_t{t.u16Freq} * 1000, t.u16TpIndex});
+                stored[t.u8Pol].push_back({tpFreqKHz(t), t.u16TpIndex});
         }
         for (auto &list : stored)
             std::sort(list.begin(), list.end());
@@ -124,8 +115,7 @@ TpImportPreview previewTpImport(const UserDb &db, int satRow, std::span<const Ta
         TpImportItem item;
         item.entry = e;
         const uint8_t pol = e.rec.u8Pol;
-        const uint32_t low = e.freqKHz > kSameTpToleranceKHz ? e.freqKHz - kSameTpToleranceKHz : 0;
-        const uint32_t high = e.freqKHz + kSameTpToleranceKHz;
+        const auto [low, high] = sameTpWindow(e.freqKHz);
         if (pol < 4) {
             // The nearest stored transponder in the window names the match.
             const auto &list = stored[pol];

@@ -5,6 +5,7 @@
 // needs the entries, so it stays free of outside libraries and is what the tests drive.
 
 #include "commands.h"
+#include "identity.h"
 #include "userdb.h"
 
 #include <cstdint>
@@ -48,17 +49,11 @@ std::string tableTpName(uint32_t freqKHz, uint8_t pol);
 // 'V', 'H', 'L', 'R' for the record's polarization codes 0 to 3, '?' otherwise.
 char polarizationLetter(int code);
 
-// Two transponders are the same when they have the same polarization and their
-// frequencies are at most 2 MHz apart: tables and lists round differently, and a
-// transponder is seldom moved by less.
-constexpr uint32_t kSameTpToleranceKHz = 2000;
-bool sameTransponder(const TpRecord &stored, uint8_t pol, uint32_t freqKHz);
-
 // Whether a transponder appears in the public table of its satellite's position. The
 // tables are read by the DVB library target (PublicTables in dvb/tables.h); a check in this
 // library takes the answer as a function, so it needs no outside library itself.
 enum class PublicListing {
-    Listed,     // a table entry has its polarization and lies within 2 MHz
+    Listed,     // a table entry is the same transponder (identity.h)
     NotListed,  // tables exist for the position, and none lists it
     NoTable,    // no readable table for the position (or no such satellite)
 };
@@ -66,7 +61,7 @@ using PublicTableLookup = std::function<PublicListing(const UserDb &, const TpRe
 
 enum class ImportMark {
     New,        // the satellite has no such transponder: checked for import
-    InList,     // the satellite already has it (same polarization, within 2 MHz)
+    InList,     // the satellite already has the same transponder (identity.h)
     Repeated,   // an earlier new entry of the same file is the same transponder
 };
 

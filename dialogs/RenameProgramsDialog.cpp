@@ -2,7 +2,7 @@
 
 #include "BulkScope.h"
 #include "db/queries.h"
-#include "text/gbk.h"
+#include "text/gbk_bytes.h"
 
 #include <QAbstractTableModel>
 #include <QBrush>
@@ -92,17 +92,16 @@ private:
 
 cmd::NameCodec RenameProgramsDialog::nameCodec()
 {
+    // The same conversions as qvt-cli's, so a rename gives the same bytes in both.
     cmd::NameCodec codec;
-    codec.toUtf8 = [](std::string_view bytes) { return gbk::decode(bytes).toStdString(); };
+    codec.toUtf8 = [](std::string_view bytes) { return gbk::toUtf8(bytes); };
     codec.toGbk = [](std::string_view utf8, std::string &out, char32_t &lacking) {
-        const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-        if (const std::optional<char32_t> c = gbk::firstUnencodable(text)) {
+        if (const std::optional<char32_t> c = gbk::firstUnencodableUtf8(utf8)) {
             lacking = *c;
             return false;
         }
         // Cut far past any name field, so a name too long shows its whole length.
-        const QByteArray bytes = gbk::encodeCut(text, static_cast<int>(utf8.size()) * 2 + 2);
-        out.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        out = gbk::fromUtf8Cut(utf8, utf8.size() * 2 + 2);
         return true;
     };
     return codec;

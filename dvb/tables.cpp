@@ -1,5 +1,6 @@
 #include "tables.h"
 
+#include "identity.h"
 #include "library_messages.h"
 
 #include <libdvbv5/dvb-fe.h>
@@ -325,12 +326,13 @@ PublicListing PublicTables::lookup(const UserDb &db, const TpRecord &tp)
         return PublicListing::NoTable;
     if (tp.u8Pol > 3)
         return PublicListing::NotListed;
-    const uint32_t want = uint32_t{tp.u16Freq} * 1000;
+    // The table's frequencies of that polarization are sorted: the first one at or above
+    // the window's low end is the only candidate.
     const auto &list = ix.freqs[tp.u8Pol];
-    const uint32_t low = want > kSameTpToleranceKHz ? want - kSameTpToleranceKHz : 0;
-    const auto it = std::lower_bound(list.begin(), list.end(), low);
-    return it != list.end() && *it <= want + kSameTpToleranceKHz ? PublicListing::Listed
-                                                                 : PublicListing::NotListed;
+    const SameTpWindow window = sameTpWindow(tpFreqKHz(tp));
+    const auto it = std::lower_bound(list.begin(), list.end(), window.lowKHz);
+    return it != list.end() && *it <= window.highKHz ? PublicListing::Listed
+                                                     : PublicListing::NotListed;
 }
 
 std::vector<SatTableComparison> compareWithTables(const UserDb &db, PublicTables &tables)

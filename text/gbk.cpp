@@ -1,6 +1,6 @@
 #include "gbk.h"
 
-#include <QTextCodec>
+#include "gbk_bytes.h"
 
 #include <algorithm>
 #include <array>
@@ -8,28 +8,14 @@
 #include <functional>
 #include <string>
 
+// The QString face of gbk_bytes.h: the rules are all there; this file only moves text
+// between UTF-8 and QString.
+
 namespace gbk {
-
-namespace {
-QTextCodec *codec()
-{
-    static QTextCodec *const c = QTextCodec::codecForName("GBK");
-    return c;
-}
-
-// The length in UTF-16 units of the character that starts at i: 2 for a surrogate pair.
-qsizetype charUnits(const QString &text, qsizetype i)
-{
-    return text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()
-        ? 2
-        : 1;
-}
-} // namespace
 
 QString decode(std::string_view bytes)
 {
-    // Most names and labels are plain ASCII, which reads the same in GBK; the codec costs
-    // far more per call, so only text with wider characters goes through it.
+    // Most names and labels are plain ASCII, which reads the same in GBK.
     const bool ascii = std::all_of(bytes.begin(), bytes.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (ascii)
@@ -49,7 +35,8 @@ QString decode(std::string_view bytes)
     Slot &slot = cache[std::hash<std::string_view>{}(bytes) % kSlots];
     if (slot.used && slot.bytes == bytes)
         return slot.text;
-    slot.text = codec()->toUnicode(bytes.data(), static_cast<int>(bytes.size()));
+    const std::string utf8 = toUtf8(bytes);
+    slot.text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     slot.bytes.assign(bytes.data(), bytes.size());
     slot.used = true;
     return slot.text;
@@ -63,22 +50,13 @@ QString decodeField(const char *field, std::size_t size)
 
 QByteArray encodeCut(const QString &text, int maxBytes)
 {
-    QByteArray out = codec()->fromUnicode(text);
-    if (out.size() <= maxBytes)
-        return out;
-    // The bytes alone do not tell where a character ends: most take two, but a few (the
-    // euro sign, 0x80) take one byte above 0x7f. So whole characters are encoded one by
-    // one until the next does not fit.
-    QByteArray cut;
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype units = charUnits(text, i);
-        const QByteArray one = codec()->fromUnicode(text.mid(i, units));
-        if (cut.size() + one.size() > maxBytes)
-            break;
-        cut += one;
-        i += units;
-    }
-    return cut;
+    // A lone surrogate has no UTF-8 form; QString::toUtf8 writes it as U+FFFD, which GBK
+    // stores as '?' like any character it lacks.
+    const QByteArray utf8 = text.toUtf8();
+    const std::string bytes = fromUtf8Cut(
+        std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
+        static_cast<std::size_t>(std::max(maxBytes, 0)));
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 void storeField(char *field, std::size_t size, const QString &text)
@@ -90,25 +68,25 @@ void storeField(char *field, std::size_t size, const QString &text)
 
 std::optional<char32_t> firstUnencodable(const QString &text)
 {
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype units = charUnits(text, i);
-        const QString one = text.mid(i, units);
-        // A lone surrogate is no character at all, and no codec can store it.
-        if (text.at(i).isSurrogate() && units == 1)
-            return text.at(i).unicode();
-        if (text.at(i).unicode() >= 0x80 && !codec()->canEncode(one))
-            return units == 2 ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1))
-                              : char32_t(text.at(i).unicode());
-        i += units;
+    // A lone surrogate is no character at all, and no conversion can store it.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (c.isSurrogate()) {
+            // Only what comes before it decides whether an earlier character is reported.
+            const QByteArray before = text.left(i).toUtf8();
+            if (const std::optional<char32_t> earlier = firstUnencodableUtf8(
+                    std::string_view(before.constData(), static_cast<std::size_t>(before.size()))))
+                return earlier;
+            return c.unicode();
+        }
     }
-    return std::nullopt;
-}
-
-bool isValid(std::string_view bytes)
-{
-    QTextCodec::ConverterState state;
-    codec()->toUnicode(bytes.data(), static_cast<int>(bytes.size()), &state);
-    return state.invalidChars == 0 && state.remainingChars == 0;
+    const QByteArray utf8 = text.toUtf8();
+    return firstUnencodableUtf8(
+        std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
 } // namespace gbk

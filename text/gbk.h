@@ -1,8 +1,11 @@
 #pragma once
-// The one bridge between the file's GBK name bytes and Qt text. Both front ends use it.
+// The editor's bridge between the file's GBK name bytes and Qt text. The conversion
+// itself is gbk_bytes.h (no Qt), which qvt-cli uses directly, so both give the same bytes.
 
 #include <QByteArray>
 #include <QString>
+
+#include "gbk_bytes.h"
 
 #include <cstddef>
 #include <optional>
@@ -29,8 +32,5 @@ void storeField(char (&field)[N], const QString &text) { storeField(field, N, te
 // The first character of text that GBK has no code for (encodeCut would store it as '?'),
 // or nothing when GBK holds every character.
 std::optional<char32_t> firstUnencodable(const QString &text);
-
-// Whether the bytes decode as GBK without loss.
-bool isValid(std::string_view bytes);
 
 } // namespace gbk

@@ -332,6 +332,22 @@ void CQVTListView::currentChanged(const QModelIndex &current, const QModelIndex 
         current.isValid() ? m_model->progKey(current.row()) : kNoProgram;
 }
 
+void CQVTListView::focusInEvent(QFocusEvent *event)
+{
+    // Qt makes the first row current when the list gets the focus without a current row,
+    // for a user who comes to the list with the keyboard; the current row is the program
+    // that Edit and Add New Program take. The focus also comes back when a context menu
+    // closes, before the chosen command runs: after a right click below the rows (or on an
+    // empty list), which named no program, the command must find none.
+    const bool hadCurrent = currentIndex().isValid();
+    const uint32_t clicked = m_doc.editState().u32CurIndex;
+    QTableView::focusInEvent(event);
+    if (event->reason() == Qt::PopupFocusReason && !hadCurrent && currentIndex().isValid()) {
+        selectionModel()->clearCurrentIndex();
+        m_doc.editState().u32CurIndex = clicked;
+    }
+}
+
 void CQVTListView::mouseDoubleClickEvent(QMouseEvent *event)
 {
     const QModelIndex index = indexAt(event->position().toPoint());
@@ -453,10 +469,7 @@ void CQVTListView::rightClickRow(int row, const QPoint &globalPos)
 std::unique_ptr<QMenu> CQVTListView::buildContextMenu()
 {
     emit menuAboutToOpen();
-    auto menu = std::make_unique<QMenu>(this);
-    menu->setObjectName(QStringLiteral("programMenu"));
-    menu->addActions(m_menuActions);
-    return menu;
+    return makeContextMenu(this, QStringLiteral("programMenu"), m_menuActions);
 }
 
 void CQVTListView::mousePressEvent(QMouseEvent *event)

@@ -535,12 +535,11 @@ std::unique_ptr<QMenu> CQVTTreeView::buildContextMenu(ItemKind kind)
     if (kind == ItemKind::None || actions.isEmpty())
         return nullptr;
     emit menuAboutToOpen(kind);
-    auto menu = std::make_unique<QMenu>(this);
-    menu->setObjectName(kind == ItemKind::Satellite   ? QStringLiteral("satelliteMenu")
-                        : kind == ItemKind::Root      ? QStringLiteral("rootMenu")
-                                                      : QStringLiteral("transponderMenu"));
-    menu->addActions(actions);
-    return menu;
+    return makeContextMenu(this,
+                           kind == ItemKind::Satellite ? QStringLiteral("satelliteMenu")
+                           : kind == ItemKind::Root    ? QStringLiteral("rootMenu")
+                                                       : QStringLiteral("transponderMenu"),
+                           actions);
 }
 
 QTreeWidgetItem *CQVTTreeView::itemOnRow(const QPoint &viewportPos) const

@@ -2,7 +2,9 @@
 """Reads the editor's window as a screen reader does, through the accessibility tree
 (AT-SPI), and checks what it finds there: every counter says what it counts and its value,
 the type buttons are named by their visible text, the status bar names the current file, and
-every push button, radio button and label names its visible text.
+every push button, radio button and label names its visible text. The list's and the tree's
+context menus are opened twice each (a right click through the accessibility bus's input
+synthesis, Escape to close): both times every entry must be there and named.
 
     check_atspi.py QVT QVT_CLI
 
@@ -66,6 +68,115 @@ def visible_text(acc):
 def plain(text):
     text = text.replace("&", "").strip()
     return text[:-1].strip() if text.endswith(":") else text
+
+
+def extents(acc):
+    """(x, y, width, height) of acc on the screen."""
+    e = acc.queryComponent().getExtents(0)  # 0: screen coordinates
+    return e.x, e.y, e.width, e.height
+
+
+def pump(until, seconds):
+    """Runs the AT-SPI event loop until until() holds or the time is up."""
+    from gi.repository import GLib
+    context = GLib.MainContext.default()
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        while context.iteration(False):
+            pass
+        if until():
+            return True
+        time.sleep(0.1)
+    return until()
+
+
+def read_menu(click_at, pyatspi):
+    """Right-clicks at click_at, reads the menu that opens, closes it with Escape. Returns
+    (entry count, the names of the entries the menu hands out) or None when none opened.
+
+    A popup menu is no child of the application in the accessibility tree; a screen reader
+    learns of it as Qt announces it ("showing"), and so does this."""
+    shown = []
+    hidden = []
+
+    def on_showing(event):
+        try:
+            if event.source.getRoleName() != "popup menu":
+                return
+        except Exception:
+            # A menu that is gone already: its "not showing" announcement.
+            hidden.append(event)
+            return
+        (shown if event.detail1 else hidden).append(event.source)
+
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    try:
+        x, y = click_at
+        pyatspi.Registry.generateMouseEvent(x, y, "b3c")
+        if not pump(lambda: shown, 10):
+            return None
+        menu = shown[0]
+        count = menu.childCount
+        names = []
+        for i in range(count):
+            try:
+                child = menu.getChildAtIndex(i)
+                if child is None:
+                    names.append(None)
+                elif child.getRoleName() == "separator":
+                    names.append("-")
+                else:
+                    names.append(child.name)
+            except Exception:
+                names.append(None)
+        pyatspi.Registry.generateKeyboardEvent(0xff1b, None, pyatspi.KEY_SYM)  # Escape
+        pump(lambda: hidden, 10)
+        time.sleep(0.5)
+        return count, names
+    finally:
+        pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
+
+
+def check_menus(app, pyatspi):
+    """Opens the program list's and the tree's context menus twice each. A screen reader
+    must hear the same named entries every time a menu opens, not only the first."""
+    failures = []
+    views = {}
+    for node in walk(app):
+        try:
+            if node.name in ("Programs", "Satellites and transponders") and \
+                    node.getRoleName() in ("table", "tree table", "tree", "list"):
+                views[node.name] = node
+        except Exception:
+            pass
+    for name, inset in (("Programs", (60, 30)), ("Satellites and transponders", (40, 36))):
+        view = views.get(name)
+        if view is None:
+            failures.append("no view named %r to open a context menu on" % name)
+            continue
+        x, y, w, h = extents(view)
+        # A row near the top, below the header: a program; in the tree the root or the
+        # first satellite.
+        at = (x + min(inset[0], w // 2), y + min(inset[1], h // 2))
+        seen = []
+        for attempt in (1, 2):
+            got = read_menu(at, pyatspi)
+            if got is None:
+                failures.append("the %s menu did not open the %s time"
+                                % (name, "first" if attempt == 1 else "second"))
+                break
+            count, names = got
+            print("%s menu, opening %d: %d entries %r" % (name, attempt, count, names))
+            if count == 0 or any(not n for n in names):
+                failures.append("the %s menu, opened the %s time, reports %d entries but "
+                                "hands out %r" % (name, "first" if attempt == 1 else "second",
+                                                  count, names))
+            seen.append(names)
+        if len(seen) == 2 and seen[0] != seen[1]:
+            failures.append("the %s menu read %r the first time and %r the second"
+                            % (name, seen[0], seen[1]))
+    return failures
+
 
 
 def main(argv):
@@ -176,6 +287,8 @@ def main(argv):
             checked += 1
             if shown not in name:
                 failures.append("%s shows %r but is named %r" % (role, shown, name))
+        # The accessible found above is the application: its windows, and the menus it opens.
+        failures += check_menus(window, pyatspi)
         for f in failures:
             print("FAIL: " + f)
         for want in expected:

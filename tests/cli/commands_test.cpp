@@ -34,6 +34,25 @@ TEST_F(CliTest, HelpOnEveryCommand)
         EXPECT_NE(edit.find(std::string("  ") + op + " "), std::string::npos) << op;
 }
 
+// --version answers like the editor's: the program's name, "(Velorin)" and the version of
+// the build, on standard output.
+TEST_F(CliTest, VersionLikeTheEditors)
+{
+    for (const char *option : {"--version", "-v"}) {
+        const RunResult r = runCli({option});
+        SCOPED_TRACE(option);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.out, "qvt-cli (Velorin) " QVT_VERSION "\n");
+        EXPECT_EQ(r.err, "");
+    }
+    EXPECT_EQ(runCli({"--verbose", "--version"}).out, "qvt-cli (Velorin) " QVT_VERSION "\n");
+#ifdef QVT_PATH
+    const RunResult editor = runProgram(QVT_PATH, {"--version"});
+    EXPECT_EQ(editor.exitCode, 0);
+    EXPECT_EQ("qvt-cli" + editor.out.substr(editor.out.find(' ')), runCli({"--version"}).out);
+#endif
+}
+
 TEST_F(CliTest, UsageErrorsAreOneLine)
 {
     struct Case

@@ -1,10 +1,9 @@
-// The GBK bridge's decoding: with its cache of recent texts it gives what the codec gives,
-// also when many different names share the cache's slots.
+// The editor's GBK decoding: with its cache of recent texts it gives what the uncached
+// conversion gives, also when many different names share the cache's slots.
 
 #include "text/gbk.h"
 
 #include <QTest>
-#include <QTextCodec>
 
 #include <string>
 #include <vector>
@@ -19,8 +18,6 @@ private slots:
 
 void TestGbk::cachedDecodingMatchesTheCodec()
 {
-    QTextCodec *codec = QTextCodec::codecForName("GBK");
-    QVERIFY(codec);
     // Far more names than the cache holds, each of two-byte characters, a mixed one and an
     // invalid tail, decoded in three rounds so that hits, misses and evictions all occur.
     std::vector<std::string> names;
@@ -36,7 +33,7 @@ void TestGbk::cachedDecodingMatchesTheCodec()
     for (int round = 0; round < 3; ++round) {
         for (std::size_t i = 0; i < names.size(); i += round + 1) {
             const std::string &n = names[i];
-            QCOMPARE(gbk::decode(n), codec->toUnicode(n.data(), int(n.size())));
+            QCOMPARE(gbk::decode(n), QString::fromStdString(gbk::toUtf8(n)));
         }
     }
 }

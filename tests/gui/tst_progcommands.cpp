@@ -108,6 +108,25 @@ QStringList messageTexts(const FakePrompts &p)
     return texts;
 }
 
+// Shows the context menus as a user sees them: a real popup, which takes the focus from the
+// list and gives it back when it closes, and a mouse click on the entry with this
+// objectName.
+void clickEntriesOfShownMenus(MainRoad &r, const QString &pick)
+{
+    r.list()->setMenuRunner([pick](QMenu &menu, const QPoint &pos) {
+        QTimer::singleShot(0, &menu, [&menu, pick] {
+            for (QAction *a : menu.actions()) {
+                if (a->objectName() == pick) {
+                    QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(a).center());
+                    return;
+                }
+            }
+            menu.close();
+        });
+        menu.exec(pos);
+    });
+}
+
 QByteArray tablesOf(const MainRoad &r)
 {
     return QByteArray(reinterpret_cast<const char *>(&r.db()), sizeof(UserDb));
@@ -128,6 +147,8 @@ class TestProgCommands : public QObject
 private slots:
     void addProgram_data();
     void addProgram();
+    void addFromShownMenu_data();
+    void addFromShownMenu();
     void addRefusedWhenTableFull();
     void typeLimitRefusesAddAndEdit_data();
     void typeLimitRefusesAddAndEdit();
@@ -215,6 +236,68 @@ void TestProgCommands::addProgram()
              listed.contains(u"new"_qs) ? QList<uint32_t>{10} : QList<uint32_t>());
     QVERIFY(r.prompts.messages.isEmpty());
     QVERIFY(r.app->doc().isModified());
+}
+
+void TestProgCommands::addFromShownMenu_data()
+{
+    // edited: before, Edit Program on this row of the view of all programs gives it the
+    // transponder H (-1: no edit); then a click on transponder H in the tree, and Add New
+    // Program from a right click on this row of the list (-1: below the last row).
+    QTest::addColumn<int>("edited");
+    QTest::addColumn<int>("clicked");
+    QTest::addColumn<QString>("nameShown");
+    QTest::addColumn<int>("typeShown");
+    QTest::addColumn<int>("serviceIdShown");
+
+    // H lists p3 p5 p8.
+    QTest::newRow("on a row: a copy of it") << -1 << 1 << u"p5"_qs << 2 << 105;
+    QTest::newRow("below the rows: an empty record") << -1 << -1 << QString() << 0 << 0;
+    // The edited program is the list's current one when the tree is clicked; in the view
+    // of H it is the first row.
+    QTest::newRow("below the rows after an edit moved a program there")
+        << 0 << -1 << QString() << 0 << 0;
+    QTest::newRow("on a row after an edit moved a program there") << 0 << 2 << u"p5"_qs << 2
+                                                                   << 105;
+}
+
+void TestProgCommands::addFromShownMenu()
+{
+    QFETCH(int, edited);
+    QFETCH(int, clicked);
+    QFETCH(QString, nameShown);
+    QFETCH(int, typeShown);
+    QFETCH(int, serviceIdShown);
+    MainRoad r;
+    DbBuilder b = tenPrograms();
+    QVERIFY(r.openBuilt(b));
+    r.frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(r.frame.get()));
+    if (edited >= 0) {
+        r.prompts.dialogHandlers.enqueue(
+            answers::ok([](QDialog &d) { chooseValue(d, "tpCombo", 2); }));
+        chooseInList(r, edited, "actionEditProg");
+        QCOMPARE(r.db().progs[static_cast<std::size_t>(edited)].u16TpIndex, uint16_t(2));
+    }
+    r.clickTree(r.tpItem(1, 0));
+    QString name = u"no dialog"_qs;
+    int typeValue = -1;
+    int tpValue = -1;
+    QString serviceId;
+    r.prompts.dialogHandlers.enqueue(answers::cancel([&](QDialog &d) {
+        name = field<QLineEdit>(d, "nameEdit")->text();
+        typeValue = field<QComboBox>(d, "progTypeCombo")->currentData().toInt();
+        tpValue = field<QComboBox>(d, "tpCombo")->currentData().toInt();
+        serviceId = field<QLineEdit>(d, "serviceIdEdit")->text();
+    }));
+    clickEntriesOfShownMenus(r, u"actionAddProg"_qs);
+
+    chooseInList(r, clicked, "actionAddProg");
+
+    QCOMPARE(name, nameShown);
+    QCOMPARE(typeValue, typeShown);
+    QCOMPARE(serviceId, QString::number(serviceIdShown));
+    // The view's transponder is preset in every case.
+    QCOMPARE(tpValue, 2);
 }
 
 void TestProgCommands::addRefusedWhenTableFull()
