@@ -119,13 +119,15 @@ EditOp parseSet(std::string_view text, const std::vector<std::string> &parts)
     if (info->field == cmd::ProgField::Type && (lower == "tv" || lower == "radio")) {
         op.value = lower == "tv" ? kProgTypeTv : kProgTypeRadio;
     } else {
-        const ParsedNumber v = parseDecimal(value, info->max);
+        // A type is checked for its meaning below, after the byte it is stored in.
+        const bool type = info->field == cmd::ProgField::Type;
+        const ParsedNumber v = parseDecimal(value, type ? 0xff : info->max);
         if (v.status == ParsedNumber::Status::NotANumber)
             fail(text, "'" + value + "' is not a decimal number" + (info->field
                        == cmd::ProgField::Type ? std::string(" (nor TV or Radio)") : ""));
         if (v.status == ParsedNumber::Status::OutOfRange)
             fail(text, value + " is out of range for " + name + " (0.."
-                           + std::to_string(info->max) + ")");
+                           + std::to_string(type ? 0xff : info->max) + ")");
         op.value = v.value;
         if (info->field == cmd::ProgField::Type && op.value != kProgTypeTv
             && op.value != kProgTypeRadio)
