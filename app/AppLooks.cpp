@@ -102,12 +102,16 @@ int schemeLookId(AppLooks::Office2007Scheme scheme)
 
 // What an id draws: its own row, or for an unknown id the Office 2007 row of the scheme in
 // force.
-const LookDefinition &resolve(int id)
+const LookDefinition &resolve(int id, AppLooks::Office2007Scheme inForce)
 {
     if (const LookDefinition *look = findLook(id))
         return *look;
-    return *findLook(schemeLookId(AppLooks::office2007Scheme()));
+    return *findLook(schemeLookId(inForce));
 }
+
+// The property of the application that names the style a look set, so that the style
+// (which repolishes every widget) is replaced only when it changes.
+constexpr const char *kAppliedStyle = "qvtAppliedStyle";
 
 // Dimmed text: a third of the way from the background to the text colour.
 QColor mix(const QColor &text, const QColor &background)
@@ -134,9 +138,6 @@ public:
 
 } // namespace
 
-int AppLooks::s_currentLook = 0;
-AppLooks::Office2007Scheme AppLooks::s_scheme = AppLooks::Office2007Scheme::Blue;
-QString AppLooks::s_appliedStyle;
 
 QList<int> AppLooks::lookIds()
 {
@@ -174,14 +175,14 @@ std::optional<AppLooks::Office2007Scheme> AppLooks::schemeOf(int id)
     }
 }
 
-QString AppLooks::styleName(int id)
+QString AppLooks::styleName(int id, Office2007Scheme inForce)
 {
-    return QString::fromUtf16(resolve(id).styleName);
+    return QString::fromUtf16(resolve(id, inForce).styleName);
 }
 
-LookColours AppLooks::colours(int id)
+LookColours AppLooks::colours(int id, Office2007Scheme inForce)
 {
-    const auto &c = resolve(id).rgb;
+    const auto &c = resolve(id, inForce).rgb;
     return LookColours{QColor(c[0]),  QColor(c[1]),  QColor(c[2]),  QColor(c[3]),
                        QColor(c[4]),  QColor(c[5]),  QColor(c[6]),  QColor(c[7]),
                        QColor(c[8]),  QColor(c[9]),  QColor(c[10]), QColor(c[11]),
@@ -189,9 +190,9 @@ LookColours AppLooks::colours(int id)
                        QColor(c[16]), QColor(c[17]), QColor(c[18])};
 }
 
-QPalette AppLooks::palette(int id)
+QPalette AppLooks::palette(int id, Office2007Scheme inForce)
 {
-    const LookColours c = colours(id);
+    const LookColours c = colours(id, inForce);
     // Views keep black text on white in every look, as the document area of each of these
     // looks does; a view that sets only its own background (the program list) then still
     // draws readable text.
@@ -232,9 +233,9 @@ QPalette AppLooks::palette(int id)
     return p;
 }
 
-QString AppLooks::styleSheet(int id)
+QString AppLooks::styleSheet(int id, Office2007Scheme inForce)
 {
-    const LookColours c = colours(id);
+    const LookColours c = colours(id, inForce);
     // Only the bars are named: a rule for views or plain widgets would override the palettes
     // that views set for themselves.
     return QStringLiteral(
@@ -274,29 +275,25 @@ QString AppLooks::styleSheet(int id)
                    cssColour(mix(c.statusText, c.statusBar)));
 }
 
-void AppLooks::applyLook(int id, QWidget *mainWindow)
+void AppLooks::applyLook(int id, QWidget *mainWindow, Office2007Scheme inForce)
 {
     WaitCursor wait;
-    s_currentLook = id;
-    if (const auto scheme = schemeOf(id))
-        s_scheme = *scheme;
-
     // Replacing the style repolishes every widget, so do it only when the style changes.
-    const QString style = styleName(id);
-    if (style != s_appliedStyle) {
+    const QString style = styleName(id, inForce);
+    if (style != qApp->property(kAppliedStyle).toString()) {
         if (QStyle *created = QStyleFactory::create(style))
             QApplication::setStyle(created);
-        s_appliedStyle = style;
+        qApp->setProperty(kAppliedStyle, style);
     }
-    QApplication::setPalette(palette(id));
+    QApplication::setPalette(palette(id, inForce));
     // Trees draw their branch arrows in the window text colour but on the white view
     // background; in a look with light window text (Black Style) the arrows would vanish.
-    QPalette trees = palette(id);
+    QPalette trees = palette(id, inForce);
     trees.setColor(QPalette::WindowText, trees.color(QPalette::Text));
     trees.setColor(QPalette::Disabled, QPalette::WindowText,
                    trees.color(QPalette::Disabled, QPalette::Text));
     QApplication::setPalette(trees, "QTreeView");
-    qApp->setStyleSheet(styleSheet(id));
+    qApp->setStyleSheet(styleSheet(id, inForce));
 
     // Palette and style sheet changes reach each widget as its own event; redraw the window
     // with all its bars and panes in one pass so no half-changed frame stays on screen.
@@ -311,16 +308,6 @@ void AppLooks::applyLook(int id, QWidget *mainWindow)
     }
 
     Settings::setApplicationLook(id);
-}
-
-int AppLooks::currentLook()
-{
-    return s_currentLook != 0 ? s_currentLook : storedLook();
-}
-
-AppLooks::Office2007Scheme AppLooks::office2007Scheme()
-{
-    return s_scheme;
 }
 
 int AppLooks::storedLook()
@@ -392,8 +379,16 @@ void LookCommands::applyInitialLook()
     setLook(AppLooks::initialLook());
 }
 
+int LookCommands::currentLook() const
+{
+    return m_current != 0 ? m_current : AppLooks::storedLook();
+}
+
 void LookCommands::setLook(int id)
 {
-    AppLooks::applyLook(id, m_window);
+    m_current = id;
+    if (const auto scheme = AppLooks::schemeOf(id))
+        m_scheme = *scheme;
+    AppLooks::applyLook(id, m_window, m_scheme);
     AppLooks::checkLookActions(m_actions, id);
 }

@@ -61,21 +61,18 @@ public: // the look table
     static std::optional<Office2007Scheme> schemeOf(int id);
 
     // What a look draws with. An unknown id draws as the Office 2007 look in the scheme in
-    // force (office2007Scheme()).
-    static QString styleName(int id);
-    static LookColours colours(int id);
-    static QPalette palette(int id);
-    static QString styleSheet(int id);
+    // force (inForce; LookCommands keeps which one that is).
+    static QString styleName(int id, Office2007Scheme inForce = Office2007Scheme::Blue);
+    static LookColours colours(int id, Office2007Scheme inForce = Office2007Scheme::Blue);
+    static QPalette palette(int id, Office2007Scheme inForce = Office2007Scheme::Blue);
+    static QString styleSheet(int id, Office2007Scheme inForce = Office2007Scheme::Blue);
 
-public: // the look in force
+public: // applying a look
     // Shows the wait cursor while it works; makes the id's style, palette and style sheet the
-    // application's own; redraws mainWindow (may be null) and all its children at once; and
-    // writes the id, known or not, to the settings.
-    static void applyLook(int id, QWidget *mainWindow);
-    // The id last applied; the stored look before the first applyLook().
-    static int currentLook();
-    // The Office 2007 scheme last selected; Blue until one of 215 to 218 is applied.
-    static Office2007Scheme office2007Scheme();
+    // application's own (an unknown id in the scheme inForce); redraws mainWindow (may be
+    // null) and all its children at once; and writes the id, known or not, to the settings.
+    static void applyLook(int id, QWidget *mainWindow,
+                          Office2007Scheme inForce = Office2007Scheme::Blue);
 
     // The stored look (default 210).
     static int storedLook();
@@ -86,15 +83,11 @@ public: // the look in force
     // for 219 and for unknown ids, which have no menu entry.
     static void checkLookActions(const QList<QAction *> &actions, int id);
 
-private:
-    static int s_currentLook;
-    static Office2007Scheme s_scheme;
-    static QString s_appliedStyle;
 };
 
 // The look commands of the View menu: one checkable action per menu entry (205 to 210,
 // 215 to 218), data() the look id, object name "actionLook<id>", a status tip naming the
-// look, in one exclusive group.
+// look, in one exclusive group. They keep the look in force for the window's lifetime.
 class LookCommands : public QObject
 {
     Q_OBJECT
@@ -114,7 +107,15 @@ public:
     // Applies a look as its command does and moves the mark.
     void setLook(int id);
 
+    // The id last applied; the stored look before the first one.
+    int currentLook() const;
+    // The Office 2007 scheme last selected; Blue until one of 215 to 218 is applied. An
+    // unknown look draws in it.
+    AppLooks::Office2007Scheme office2007Scheme() const { return m_scheme; }
+
 private:
+    int m_current = 0;
+    AppLooks::Office2007Scheme m_scheme = AppLooks::Office2007Scheme::Blue;
     QWidget *m_window;
     QActionGroup *m_group;
     QList<QAction *> m_actions;

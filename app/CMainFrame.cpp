@@ -7,7 +7,6 @@
 #include "Settings.h"
 #include "dialogs/FileNames.h"
 #include "CustomizeDialog.h"
-#include "DataCommands.h"
 #include "Icons.h"
 #include "LanguageCommands.h"
 #include "ToolbarCustomizer.h"
@@ -15,6 +14,7 @@
 
 #include "commands/CheckCommands.h"
 #include "commands/CompareCommands.h"
+#include "commands/DataCommands.h"
 #include "commands/DuplicateCommands.h"
 #include "commands/EditCommands.h"
 #include "commands/ProgCommands.h"

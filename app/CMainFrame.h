@@ -62,6 +62,7 @@ public: // the parts
     FileCommands *fileCommands() const { return m_file; }
     EditCommands *editCommands() const { return m_edit; }
     TreeCommands *treeCommands() const { return m_treeCommands; }
+    LookCommands *lookCommands() const { return m_looks; }
     ProgCommands *progCommands() const { return m_progCommands; }
     ReorderCommands *reorderCommands() const { return m_reorder; }
     BulkCommands *bulkCommands() const { return m_bulk; }

@@ -343,16 +343,11 @@ QStringList FileCommands::recentFiles() const
 
 void FileCommands::addRecentFile(const QString &path)
 {
+    const QStringList files = Settings::withRecentFile(m_recentFiles, path);
     // A file that already heads the list (opened or saved again) changes nothing.
-    const QString absolute = FileNames::absolute(path);
-    if (!m_recentFiles.isEmpty()
-        && QDir::cleanPath(m_recentFiles.first()) == QDir::cleanPath(absolute))
+    if (files == m_recentFiles)
         return;
-    // The same file reached through another relative path is still the same entry.
-    m_recentFiles.removeIf(
-        [&](const QString &f) { return QDir::cleanPath(f) == QDir::cleanPath(absolute); });
-    m_recentFiles.prepend(absolute);
-    m_recentFiles = m_recentFiles.mid(0, Settings::recentFileCount);
+    m_recentFiles = files;
     updateRecentActions();
     scheduleRecentFilesWrite();
 }

@@ -76,17 +76,15 @@ void setRecentFiles(const QStringList &files)
     QSettings().setValue(Key::recentFiles, entries);
 }
 
-QStringList addRecentFile(const QString &path)
+QStringList withRecentFile(const QStringList &files, const QString &path)
 {
-    // The same file reached through another relative path is still the same entry.
     const QString absolute = FileNames::absolute(path);
-    QStringList files = recentFiles();
-    files.removeIf([&](const QString &f) {
+    QStringList result = files;
+    result.removeIf([&](const QString &f) {
         return QDir::cleanPath(f) == QDir::cleanPath(absolute);
     });
-    files.prepend(absolute);
-    setRecentFiles(files);
-    return files.mid(0, recentFileCount);
+    result.prepend(absolute);
+    return result.mid(0, recentFileCount);
 }
 
 // QMainWindow::statusBar() would create a bar where the window has none.

@@ -61,9 +61,10 @@ QString language();
 void setLanguage(const QString &language);
 
 QStringList recentFiles();
-// Puts path first, drops an older entry of the same file and keeps recentFileCount entries;
-// returns the stored list.
-QStringList addRecentFile(const QString &path);
+// The recent-files list with path added: path made absolute and put first, an older entry
+// of the same file (reached through another relative path too) dropped, at most
+// recentFileCount entries. The one rule for the list; it stores nothing.
+QStringList withRecentFile(const QStringList &files, const QString &path);
 void setRecentFiles(const QStringList &files);
 
 // Window geometry, dock and toolbar layout and status bar visibility. Restoring the toolbar

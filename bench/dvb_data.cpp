@@ -177,9 +177,7 @@ void BM_ExportDvbv5(benchmark::State &state)
 {
     const std::string path =
         (std::filesystem::temp_directory_path() / "qvt-bench-export.conf").string();
-    const NameDecoder decode = [](std::string_view bytes) {
-        return gbk::decode(bytes).toUtf8().toStdString();
-    };
+    const NameDecoder decode = [](std::string_view bytes) { return gbk::toUtf8(bytes); };
     for (auto _ : state) {
         const Dvbv5Export r = exportDvbv5(maxDb(), path, decode);
         if (!r.ok())

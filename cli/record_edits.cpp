@@ -5,7 +5,6 @@
 #include "numbers.h"
 #include "record_fields.h"
 
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -14,128 +13,14 @@
 
 namespace cli {
 
-enum class FieldKind {
-    Name,    // a GBK name
-    Number,  // a number box: any value of the range
-    Choice,  // a list: one of its entries, by value or by the name the dump shows for it
-};
-
-struct SettableField
-{
-    const char *name;
-    FieldKind kind;
-    int64_t min;
-    int64_t max;
-    // The one that fits the record type; a name goes to acName directly.
-    void (*setSat)(SatRecord &, int64_t);
-    void (*setTp)(TpRecord &, int64_t);
-    void (*setProg)(ProgRecord &, int64_t);
-};
+using recedit::EditField;
+using recedit::FieldKind;
 
 namespace {
 
-using U = uint16_t;
-constexpr int64_t kU8 = 0xff;
-constexpr int64_t kU16 = 0xffff;
-// A 32-bit box takes either reading of its bits: signed, as the editor shows longitudes
-// west of zero and service types, or unsigned.
-constexpr int64_t kS32Min = -2147483648LL;
-constexpr int64_t kU32 = 4294967295LL;
-
-constexpr SettableField sat(const char *name, FieldKind kind, int64_t min, int64_t max,
-                            void (*set)(SatRecord &, int64_t))
+std::span<const EditField> fieldsOf(RecordType type)
 {
-    return {name, kind, min, max, set, nullptr, nullptr};
-}
-
-constexpr SettableField tp(const char *name, FieldKind kind, int64_t min, int64_t max,
-                           void (*set)(TpRecord &, int64_t))
-{
-    return {name, kind, min, max, nullptr, set, nullptr};
-}
-
-constexpr SettableField prog(const char *name, FieldKind kind, int64_t min, int64_t max,
-                             void (*set)(ProgRecord &, int64_t))
-{
-    return {name, kind, min, max, nullptr, nullptr, set};
-}
-
-constexpr FieldKind kName = FieldKind::Name;
-constexpr FieldKind kNumber = FieldKind::Number;
-constexpr FieldKind kChoice = FieldKind::Choice;
-
-// The satellite dialog's boxes and lists, with the entries each list offers. The 12 V
-// output is not offered; the valid and edited marks are set by OK.
-const SettableField kSatFields[] = {
-    sat("acName", kName, 0, kSatNameSize, nullptr),
-    sat("u32Longitude", kNumber, kS32Min, kU32,
-        [](SatRecord &r, int64_t v) { r.u32Longitude = static_cast<uint32_t>(v); }),
-    sat("u8WestEast", kChoice, 0, 1, [](SatRecord &r, int64_t v) { r.setWestEast(unsigned(v)); }),
-    sat("u8MotorMode", kChoice, 0, 2,
-        [](SatRecord &r, int64_t v) { r.setMotorMode(unsigned(v)); }),
-    sat("u8MotorPos", kNumber, 0, kU8,
-        [](SatRecord &r, int64_t v) { r.u8MotorPos = static_cast<uint8_t>(v); }),
-    sat("u8LnbType", kChoice, 0, 2, [](SatRecord &r, int64_t v) { r.setLnbType(unsigned(v)); }),
-    sat("u8Tone22K", kChoice, 0, 2, [](SatRecord &r, int64_t v) { r.setTone22K(unsigned(v)); }),
-    sat("u8LnbPower", kChoice, 0, 1, [](SatRecord &r, int64_t v) { r.setLnbPower(unsigned(v)); }),
-    sat("u16LnbLowFreq", kNumber, 0, kU16,
-        [](SatRecord &r, int64_t v) { r.u16LnbLowFreq = U(v); }),
-    sat("u16LnbHighFreq", kNumber, 0, kU16,
-        [](SatRecord &r, int64_t v) { r.u16LnbHighFreq = U(v); }),
-    sat("u8DiseqcMode", kChoice, 0, 2,
-        [](SatRecord &r, int64_t v) { r.setDiseqcMode(unsigned(v)); }),
-    sat("u8Diseqc10Port", kChoice, 0, 3,
-        [](SatRecord &r, int64_t v) { r.setDiseqc10Port(unsigned(v)); }),
-    sat("u8Diseqc11Port", kChoice, 0, 15,
-        [](SatRecord &r, int64_t v) { r.setDiseqc11Port(unsigned(v)); }),
-};
-
-// The transponder dialog: its index box is read-only, and OK marks the record valid.
-const SettableField kTpFields[] = {
-    tp("acName", kName, 0, kTpNameSize, nullptr),
-    tp("u16SatIndex", kNumber, 0, kU16, [](TpRecord &r, int64_t v) { r.u16SatIndex = U(v); }),
-    tp("u16Freq", kNumber, 0, kU16, [](TpRecord &r, int64_t v) { r.u16Freq = U(v); }),
-    tp("u16SymbolRate", kNumber, 0, kU16,
-       [](TpRecord &r, int64_t v) { r.u16SymbolRate = U(v); }),
-    tp("u8Pol", kChoice, 0, 3, [](TpRecord &r, int64_t v) { r.u8Pol = static_cast<uint8_t>(v); }),
-    tp("u8Fec", kNumber, 0, kU8,
-       [](TpRecord &r, int64_t v) { r.u8Fec = static_cast<uint8_t>(v); }),
-    tp("u16EmmPid", kNumber, 0, kU16, [](TpRecord &r, int64_t v) { r.u16EmmPid = U(v); }),
-    tp("u16NetId", kNumber, 0, kU16, [](TpRecord &r, int64_t v) { r.u16NetId = U(v); }),
-};
-
-// The program dialog: OK takes only a TV or a radio program and marks it valid.
-const SettableField kProgFields[] = {
-    prog("acName", kName, 0, kProgNameSize, nullptr),
-    prog("u8ProgType", kChoice, kProgTypeTv, kProgTypeRadio,
-         [](ProgRecord &r, int64_t v) { r.u8ProgType = static_cast<uint8_t>(v); }),
-    prog("u16TpIndex", kNumber, 0, kU16, [](ProgRecord &r, int64_t v) { r.u16TpIndex = U(v); }),
-    prog("u16ServiceId", kNumber, 0, kU16,
-         [](ProgRecord &r, int64_t v) { r.u16ServiceId = U(v); }),
-    prog("u16TsId", kNumber, 0, kU16, [](ProgRecord &r, int64_t v) { r.u16TsId = U(v); }),
-    prog("u16OrigNetId", kNumber, 0, kU16,
-         [](ProgRecord &r, int64_t v) { r.u16OrigNetId = U(v); }),
-    prog("u32ServiceType", kNumber, kS32Min, kU32,
-         [](ProgRecord &r, int64_t v) { r.u32ServiceType = static_cast<uint32_t>(v); }),
-    prog("u16VideoPid", kNumber, 0, kU16, [](ProgRecord &r, int64_t v) { r.u16VideoPid = U(v); }),
-    prog("u16Audio1Pid", kNumber, 0, kU16,
-         [](ProgRecord &r, int64_t v) { r.u16Audio1Pid = U(v); }),
-    prog("u16Audio2Pid", kNumber, 0, kU16,
-         [](ProgRecord &r, int64_t v) { r.u16Audio2Pid = U(v); }),
-    prog("u16PcrPid", kNumber, 0, kU16, [](ProgRecord &r, int64_t v) { r.u16PcrPid = U(v); }),
-    prog("u16PmtPid", kNumber, 0, kU16, [](ProgRecord &r, int64_t v) { r.u16PmtPid = U(v); }),
-    prog("u16CaSystemId", kNumber, 0, kU16,
-         [](ProgRecord &r, int64_t v) { r.u16CaSystemId = U(v); }),
-};
-
-std::span<const SettableField> fieldsOf(RecordType type)
-{
-    switch (type) {
-    case RecordType::Satellite: return kSatFields;
-    case RecordType::Transponder: return kTpFields;
-    case RecordType::Program: return kProgFields;
-    }
-    return {};
+    return recedit::editFields(type);
 }
 
 const char *typeWord(RecordType type)
@@ -157,7 +42,7 @@ const UserDb &emptyDb()
 
 // The dump's description of a zero record of the type whose field f holds v (the zero
 // record itself when f is null).
-RecordFields dumpOf(RecordType type, const SettableField *f, int64_t v)
+RecordFields dumpOf(RecordType type, const EditField *f, int64_t v)
 {
     switch (type) {
     case RecordType::Satellite: {
@@ -183,7 +68,7 @@ RecordFields dumpOf(RecordType type, const SettableField *f, int64_t v)
 }
 
 // What the dump shows for value v of a list field: the name of the list's entry.
-std::string valueName(RecordType type, const SettableField &f, int64_t v)
+std::string valueName(RecordType type, const EditField &f, int64_t v)
 {
     for (const Field &shown : dumpOf(type, &f, v)) {
         if (std::strcmp(shown.name, f.name) == 0)
@@ -192,7 +77,7 @@ std::string valueName(RecordType type, const SettableField &f, int64_t v)
     return {};
 }
 
-std::string choices(RecordType type, const SettableField &f)
+std::string choices(RecordType type, const EditField &f)
 {
     std::string text;
     for (int64_t v = f.min; v <= f.max; ++v)
@@ -240,7 +125,7 @@ ParsedNumber::Status readSigned(std::string_view text, int64_t &value)
     return n.status;
 }
 
-int64_t readValue(RecordType type, std::string_view op, const SettableField &f,
+int64_t readValue(RecordType type, std::string_view op, const EditField &f,
                   std::string_view text)
 {
     int64_t v = 0;
@@ -265,7 +150,7 @@ int64_t readValue(RecordType type, std::string_view op, const SettableField &f,
     return v;
 }
 
-std::string readName(std::string_view op, const SettableField &f, std::string_view text)
+std::string readName(std::string_view op, const EditField &f, std::string_view text)
 {
     if (!gbk::isUtf8(text))
         fail(op, std::string(f.name) + " is not UTF-8 text");
@@ -278,22 +163,6 @@ std::string readName(std::string_view op, const SettableField &f, std::string_vi
     return gbk::fromUtf8Cut(text, static_cast<std::size_t>(f.max));
 }
 
-// A name box gives back the stored name up to its first zero byte, zero-padded: bytes a
-// file may hold after that zero do not survive a dialog's OK.
-template<std::size_t N>
-void storeName(char (&field)[N], std::string_view bytes)
-{
-    std::memset(field, 0, N);
-    std::memcpy(field, bytes.data(), std::min(N, bytes.size()));
-}
-
-template<std::size_t N>
-void keepShownName(char (&field)[N])
-{
-    const std::size_t shown = strnlen(field, N);
-    std::memset(field + shown, 0, N - shown);
-}
-
 const FieldSetting *find(std::span<const FieldSetting> settings, const char *name)
 {
     for (const FieldSetting &s : settings) {
@@ -301,18 +170,6 @@ const FieldSetting *find(std::span<const FieldSetting> settings, const char *nam
             return &s;
     }
     return nullptr;
-}
-
-template<typename Rec, typename Setter>
-void apply(Rec &r, std::span<const FieldSetting> settings, Setter SettableField::*setter)
-{
-    keepShownName(r.acName);
-    for (const FieldSetting &s : settings) {
-        if (s.field->kind == FieldKind::Name)
-            storeName(r.acName, s.bytes);
-        else
-            (s.field->*setter)(r, s.number);
-    }
 }
 
 } // namespace
@@ -325,9 +182,9 @@ FieldSetting parseFieldSetting(RecordType type, std::string_view op, std::string
     const std::string_view name = text.substr(0, eq);
     const std::string_view value = text.substr(eq + 1);
 
-    const std::span<const SettableField> fields = fieldsOf(type);
+    const std::span<const EditField> fields = fieldsOf(type);
     const auto it = std::find_if(fields.begin(), fields.end(),
-                                 [&](const SettableField &f) { return name == f.name; });
+                                 [&](const EditField &f) { return name == f.name; });
     if (it == fields.end()) {
         for (const Field &shown : dumpOf(type, nullptr, 0)) {
             if (name == shown.name)
@@ -335,7 +192,7 @@ FieldSetting parseFieldSetting(RecordType type, std::string_view op, std::string
                              + whyNotSettable(type, name));
         }
         std::string names;
-        for (const SettableField &f : fields)
+        for (const EditField &f : fields)
             names += (names.empty() ? "" : ", ") + std::string(f.name);
         fail(op, "unknown " + std::string(typeWord(type)) + " field '" + std::string(name)
                      + "' (fields: " + names + ")");
@@ -352,54 +209,36 @@ FieldSetting parseFieldSetting(RecordType type, std::string_view op, std::string
 SatRecord satFromDialog(const SatRecord &source, std::span<const FieldSetting> settings,
                         std::string_view op)
 {
-    SatRecord r = source;
-    apply(r, settings, &SettableField::setSat);
-    // A universal Ku-band LNB switches its band with the tone: the dialog's tone list then
-    // offers only AUTO, and OK stores it.
-    constexpr unsigned kKuBand = 1;
-    constexpr unsigned kToneAuto = 2;
-    if (r.u8LnbType() == kKuBand) {
+    const SatRecord r = recedit::satAfterEdit(source, settings);
+    // The dialog's tone list offers only the forced tone; a script asking for another one
+    // asks for what the editor cannot store.
+    if (const std::optional<unsigned> forced = recedit::forcedTone22K(r.u8LnbType())) {
         const FieldSetting *tone = find(settings, "u8Tone22K");
-        if (tone && tone->number != kToneAuto)
-            fail(op, "u8Tone22K of an LNB of type 1 (LNB_TYPE_KUBAND) is always 2 "
-                     "(TONE22K_AUTO)");
-        r.setTone22K(kToneAuto);
+        if (tone && tone->number != static_cast<int64_t>(*forced))
+            fail(op, "u8Tone22K of an LNB of type " + std::to_string(r.u8LnbType()) + " ("
+                         + valueName(RecordType::Satellite,
+                                     *recedit::editField(RecordType::Satellite, "u8LnbType"),
+                                     r.u8LnbType())
+                         + ") is always " + std::to_string(*forced) + " ("
+                         + valueName(RecordType::Satellite, *tone->field, *forced) + ")");
     }
-    r.setValid(1);
-    r.setEditedFlag(1);
     return r;
 }
 
 TpRecord tpFromDialog(const TpRecord &source, std::span<const FieldSetting> settings)
 {
-    // The dialog builds a new record from its boxes: what it has no box for is zero.
-    TpRecord r{};
-    std::memcpy(r.acName, source.acName, sizeof r.acName);
-    r.u16TpIndex = source.u16TpIndex;
-    r.u16SatIndex = source.u16SatIndex;
-    r.u16Freq = source.u16Freq;
-    r.u16SymbolRate = source.u16SymbolRate;
-    r.u8Pol = source.u8Pol;
-    r.u8Fec = source.u8Fec;
-    r.u16EmmPid = source.u16EmmPid;
-    r.u16NetId = source.u16NetId;
-    apply(r, settings, &SettableField::setTp);
-    r.u8Valid = 1;
-    return r;
+    return recedit::tpAfterEdit(source, settings);
 }
 
 ProgRecord progFromDialog(const ProgRecord &source, std::span<const FieldSetting> settings)
 {
-    ProgRecord r = source;
-    apply(r, settings, &SettableField::setProg);
-    r.u8Valid = 1;
-    return r;
+    return recedit::progAfterEdit(source, settings);
 }
 
 std::string settableFieldNames(RecordType type)
 {
     std::string names;
-    for (const SettableField &f : fieldsOf(type))
+    for (const EditField &f : fieldsOf(type))
         names += (names.empty() ? "" : " ") + std::string(f.name);
     return names;
 }

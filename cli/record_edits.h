@@ -3,6 +3,7 @@
 // let a user set, under the names "qvt-cli dump" gives them, checked as the dialogs check
 // them, and the record each dialog stores when OK is pressed.
 
+#include "record_edit.h"
 #include "userdb.h"
 
 #include <cstdint>
@@ -12,17 +13,9 @@
 
 namespace cli {
 
-enum class RecordType { Satellite, Transponder, Program };
-
-struct SettableField;
-
-// One checked FIELD=VALUE.
-struct FieldSetting
-{
-    const SettableField *field = nullptr;
-    int64_t number = 0;   // a number field's value
-    std::string bytes;    // a name field's GBK bytes, already cut to the field's size
-};
+using recedit::RecordType;
+// One checked FIELD=VALUE: a name's GBK bytes already cut to the field's size.
+using FieldSetting = recedit::FieldValue;
 
 // Reads FIELD=VALUE (escapes already taken out) for a record of the type. Throws Failure,
 // naming op, for a field the dump does not name, one the editor does not let the user set,
@@ -31,9 +24,8 @@ struct FieldSetting
 FieldSetting parseFieldSetting(RecordType type, std::string_view op, std::string_view text);
 
 // The record the dialog stores on OK when it was opened on source and the settings were
-// typed in: what the dialog keeps of source, the settings, and what OK itself sets (the
-// valid and edited marks; a Ku-band LNB's automatic tone). Throws Failure, naming op, for
-// a combination the dialog cannot produce.
+// typed in (recedit::satAfterEdit and the others). Throws Failure, naming op, for a
+// combination the dialog cannot produce (a tone the LNB type does not leave to choose).
 SatRecord satFromDialog(const SatRecord &source, std::span<const FieldSetting> settings,
                         std::string_view op);
 TpRecord tpFromDialog(const TpRecord &source, std::span<const FieldSetting> settings);

@@ -12,8 +12,6 @@
 #include "views/CQVTListView.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QDialog>
 #include <QItemSelectionModel>
 #include <QKeySequence>
 
@@ -21,6 +19,8 @@
 #include <vector>
 
 namespace {
+
+using Wording = CommandRunner::Wording;
 
 std::vector<uint32_t> selection(const EditState &es)
 {
@@ -35,31 +35,6 @@ QString progName(const UserDb &db, uint32_t key)
                    : gbk::decodeField(db.progs[static_cast<std::size_t>(row)].acName);
 }
 
-QString refusalText(const cmd::Verdict &v)
-{
-    //: %1 is why the move was refused
-    return QCoreApplication::translate("ProgCommands", "%1\nNothing was moved.")
-        .arg(QString::fromStdString(v.why));
-}
-
-QString nothingChanged(const std::string &why)
-{
-    //: %1 is why the edit was refused
-    return QCoreApplication::translate("ProgCommands", "%1\nNothing was changed.")
-        .arg(QString::fromStdString(why));
-}
-
-bool accepted(UserPrompts &prompts, QDialog &dialog)
-{
-    return prompts.execDialog(dialog) == QDialog::Accepted;
-}
-
-void enable(QAction *action, const cmd::Verdict &verdict)
-{
-    action->setEnabled(verdict.ok());
-    action->setStatusTip(verdict.ok() ? QString() : QString::fromStdString(verdict.why));
-}
-
 } // namespace
 
 ProgCommands::ProgCommands(CQVTDoc &doc, UserPrompts &prompts, CQVTListView &list,
@@ -68,6 +43,7 @@ ProgCommands::ProgCommands(CQVTDoc &doc, UserPrompts &prompts, CQVTListView &lis
     , m_doc(doc)
     , m_prompts(prompts)
     , m_list(list)
+    , m_run(doc, prompts, &list)
 {
     setObjectName(QStringLiteral("progCommands"));
     m_add = makeAction(QT_TR_NOOP("Add New Program"), "actionAddProg", &ProgCommands::OnAddProg);
@@ -101,7 +77,6 @@ ProgCommands::ProgCommands(CQVTDoc &doc, UserPrompts &prompts, CQVTListView &lis
     connect(&m_list, &CQVTListView::selectionSynced, this, &ProgCommands::updateActions);
     connect(&m_doc, &CQVTDoc::changed, this, &ProgCommands::updateActions);
     connect(&m_doc, &CQVTDoc::reset, this, &ProgCommands::updateActions);
-    connect(&m_list, &CQVTListView::orderChanged, this, &ProgCommands::updateActions);
     updateActions();
 }
 
@@ -119,9 +94,9 @@ void ProgCommands::updateActions()
     const UserDb &db = m_doc.db();
     const EditState &es = m_doc.editState();
     const std::vector<uint32_t> keys = selection(es);
-    enable(m_add, cmd::canAddProgram(db));
-    enable(m_delete, cmd::canDeletePrograms(db, keys));
-    enable(m_edit, cmd::canEditProgram(db, es.u32CurIndex));
+    CommandRunner::offer(m_add, cmd::canAddProgram(db));
+    CommandRunner::offer(m_delete, cmd::canDeletePrograms(db, keys));
+    CommandRunner::offer(m_edit, cmd::canEditProgram(db, es.u32CurIndex));
     cmd::Verdict move = cmd::canMovePrograms(db, es, keys);
     // A row number names a place of the channel list only while the list shows it.
     if (move && !m_list.isInChannelOrder())
@@ -129,40 +104,29 @@ void ProgCommands::updateActions()
                 tr("The list is sorted by a column; programs move only in channel order. "
                    "Click the column title until the list is back in channel order.")
                     .toStdString()};
-    enable(m_move, move);
-    enable(m_sort, cmd::canSortPrograms(db, es));
-}
-
-void ProgCommands::notice(const std::string &why)
-{
-    m_prompts.message(&m_list, tr("Notice"), QString::fromStdString(why));
+    CommandRunner::offer(m_move, move);
+    CommandRunner::offer(m_sort, cmd::canSortPrograms(db, es));
 }
 
 void ProgCommands::OnAddProg()
 {
-    EditState &es = m_doc.editState();
+    EditState &es = m_run.start(EditMode::AddProg);
     const UserDb &db = m_doc.db();
-    es.u8EditMode = EditMode::AddProg;
     // Refused before the dialog, so nothing is typed in vain.
-    if (const cmd::Verdict v = cmd::canAddProgram(db); !v) {
-        notice(v.why);
+    if (!m_run.allowed(cmd::canAddProgram(db), Wording::Plain))
         return;
-    }
     CDialogProgEdit dialog(db, es, m_prompts, &m_list);
-    if (!accepted(m_prompts, dialog))
+    if (!m_run.ask(dialog))
         return;
     const ProgRecord rec = dialog.m_progRecord;
-    const cmd::Result res = m_doc.apply(
-        tr("Add program %1").arg(gbk::decodeField(rec.acName)),
-        [rec](UserDb &d, EditState &e) { return cmd::addProgram(d, e, rec); });
-    if (!res.ok())
-        m_prompts.message(&m_list, tr("Notice"), nothingChanged(res.verdict.why));
+    m_run.apply(tr("Add program %1").arg(gbk::decodeField(rec.acName)),
+                [rec](UserDb &d, EditState &e) { return cmd::addProgram(d, e, rec); },
+                Wording::NothingChanged);
 }
 
 void ProgCommands::OnDeleteProg()
 {
-    EditState &es = m_doc.editState();
-    es.u8EditMode = EditMode::DeleteProg;
+    EditState &es = m_run.start(EditMode::DeleteProg);
     const std::vector<uint32_t> keys = selection(es);
     if (keys.empty() || !cmd::canDeletePrograms(m_doc.db(), keys))
         return;
@@ -175,65 +139,57 @@ void ProgCommands::OnDeleteProg()
     int first = m_list.currentIndex().isValid() ? m_list.currentIndex().row() : 0;
     for (const QModelIndex &row : rows)
         first = std::min(first, row.row());
-    const cmd::Result res = m_doc.apply(
-        text, [keys](UserDb &d, EditState &e) { return cmd::deletePrograms(d, e, keys); });
+    const cmd::Result res = m_run.apply(
+        text, [keys](UserDb &d, EditState &e) { return cmd::deletePrograms(d, e, keys); },
+        Wording::NothingChanged);
     if (res.ok())
         m_list.selectRow(first);
 }
 
 void ProgCommands::OnEditProg()
 {
-    EditState &es = m_doc.editState();
+    EditState &es = m_run.start(EditMode::EditProg);
     const UserDb &db = m_doc.db();
-    es.u8EditMode = EditMode::EditProg;
     const uint32_t key = es.u32CurIndex;
     if (!cmd::canEditProgram(db, key))
         return;
     CDialogProgEdit dialog(db, es, m_prompts, &m_list);
-    if (!accepted(m_prompts, dialog))
+    if (!m_run.ask(dialog))
         return;
     const ProgRecord rec = dialog.m_progRecord;
-    const cmd::Result res = m_doc.apply(
-        tr("Edit program %1").arg(gbk::decodeField(rec.acName)),
-        [key, rec](UserDb &d, EditState &e) { return cmd::editProgram(d, e, key, rec); });
-    if (!res.ok())
-        m_prompts.message(&m_list, tr("Notice"), nothingChanged(res.verdict.why));
+    m_run.apply(tr("Edit program %1").arg(gbk::decodeField(rec.acName)),
+                [key, rec](UserDb &d, EditState &e) { return cmd::editProgram(d, e, key, rec); },
+                Wording::NothingChanged);
 }
 
 void ProgCommands::OnMoveProg()
 {
-    EditState &es = m_doc.editState();
+    EditState &es = m_run.start(EditMode::MoveProg);
     const UserDb &db = m_doc.db();
-    es.u8EditMode = EditMode::MoveProg;
     const std::vector<uint32_t> keys = selection(es);
     // Ask only when there is something to move, in an order a row number means.
     if (!m_list.isInChannelOrder() || !cmd::canMovePrograms(db, es, keys))
         return;
     CDialogMove dialog(db, es, m_prompts, &m_list);
-    if (!accepted(m_prompts, dialog))
+    if (!m_run.ask(dialog))
         return;
     const uint32_t to = dialog.m_u32MoveTo;
-    if (const cmd::Verdict v = cmd::canMoveProgramsTo(db, es, keys, to); !v) {
-        m_prompts.message(&m_list, tr("Notice"), refusalText(v));
+    if (!m_run.allowed(cmd::canMoveProgramsTo(db, es, keys, to), Wording::NothingMoved))
         return;
-    }
     const QString text = keys.size() == 1
         ? tr("Move program %1 to row %2").arg(progName(db, keys.front())).arg(to)
         : tr("Move %1 programs to row %2").arg(keys.size()).arg(to);
-    const cmd::Result res = m_doc.apply(
-        text, [keys, to](UserDb &d, EditState &e) { return cmd::movePrograms(d, e, keys, to); });
-    if (!res.ok())
-        m_prompts.message(&m_list, tr("Notice"), refusalText(res.verdict));
+    m_run.apply(text,
+                [keys, to](UserDb &d, EditState &e) { return cmd::movePrograms(d, e, keys, to); },
+                Wording::NothingMoved);
     // The list selects the moved block and shows its first program, in the row typed.
 }
 
 void ProgCommands::OnSortProgs()
 {
     const EditState &es = m_doc.editState();
-    if (const cmd::Verdict v = cmd::canSortPrograms(m_doc.db(), es); !v) {
-        notice(v.why);
+    if (!m_run.allowed(cmd::canSortPrograms(m_doc.db(), es), Wording::Plain))
         return;
-    }
     // The column the list is sorted by, when a sort key matches it, is the likely choice:
     // it makes the order the user is looking at the channel order.
     ProgSortKey key = ProgSortKey::Name;
@@ -245,17 +201,16 @@ void ProgCommands::OnSortProgs()
     const bool descending = !m_list.isInChannelOrder()
         && m_list.sortOrder() == Qt::DescendingOrder;
     SortProgramsDialog dialog(countViewPrograms(m_doc.db(), es), key, descending, &m_list);
-    if (!accepted(m_prompts, dialog))
+    if (!m_run.ask(dialog))
         return;
     key = dialog.key();
     const bool desc = dialog.descending();
-    const cmd::Result res = m_doc.apply(
+    const cmd::Result res = m_run.apply(
         tr("Sort programs"),
-        [key, desc](UserDb &d, EditState &e) { return cmd::sortPrograms(d, e, key, desc); });
-    if (!res.ok()) {
-        notice(res.verdict.why + "\nNothing was changed.");
+        [key, desc](UserDb &d, EditState &e) { return cmd::sortPrograms(d, e, key, desc); },
+        Wording::NothingChanged);
+    if (!res.ok())
         return;
-    }
     if (res.change.progKeys.empty()) {
         m_prompts.message(&m_list, tr("Sort Programs"),
                           tr("The programs are in that order already. Nothing was changed."));

@@ -10,6 +10,8 @@
 // The list's keys reach them: Delete, F2 or Return (and a double click), Insert. Moving
 // needs the list in channel order: while it is sorted by a column, Move is off.
 
+#include "CommandRunner.h"
+
 #include <QObject>
 
 class CQVTDoc;
@@ -54,11 +56,11 @@ public: // the commands
 
 private:
     QAction *makeAction(const char *text, const char *objectName, void (ProgCommands::*run)());
-    void notice(const std::string &why);
 
     CQVTDoc &m_doc;
     UserPrompts &m_prompts;
     CQVTListView &m_list;
+    CommandRunner m_run;
     QAction *m_add = nullptr;
     QAction *m_delete = nullptr;
     QAction *m_edit = nullptr;

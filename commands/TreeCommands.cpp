@@ -12,11 +12,12 @@
 #include "views/CQVTTreeView.h"
 
 #include <QAction>
-#include <QDialog>
 
 #include <algorithm>
 
 namespace {
+
+using Wording = CommandRunner::Wording;
 
 constexpr const char *kModule = "QVTTreeView";
 
@@ -56,11 +57,6 @@ void reportDuplicate(const UserDb &db, const TpRecord &rec, int self)
     }
 }
 
-bool accepted(UserPrompts &prompts, QDialog &dialog)
-{
-    return prompts.execDialog(dialog) == QDialog::Accepted;
-}
-
 } // namespace
 
 TreeCommands::TreeCommands(CQVTDoc &doc, UserPrompts &prompts, CQVTTreeView &tree,
@@ -69,6 +65,7 @@ TreeCommands::TreeCommands(CQVTDoc &doc, UserPrompts &prompts, CQVTTreeView &tre
     , m_doc(doc)
     , m_prompts(prompts)
     , m_tree(tree)
+    , m_run(doc, prompts, &tree)
 {
     setObjectName(QStringLiteral("treeCommands"));
     m_addSat = makeAction(QT_TR_NOOP("Add New Satallite"), "actionAddSat", &TreeCommands::OnAddSat);
@@ -98,18 +95,12 @@ TreeCommands::TreeCommands(CQVTDoc &doc, UserPrompts &prompts, CQVTTreeView &tre
 }
 
 QAction *TreeCommands::makeAction(const char *text, const char *objectName,
-                                  int (TreeCommands::*command)())
+                                  void (TreeCommands::*command)())
 {
     auto *action = new QAction(tr(text), this);
     action->setObjectName(QString::fromLatin1(objectName));
-    connect(action, &QAction::triggered, this, [this, command] { run(command); });
+    connect(action, &QAction::triggered, this, command);
     return action;
-}
-
-void TreeCommands::enable(QAction *action, const cmd::Verdict &verdict)
-{
-    action->setEnabled(verdict.ok());
-    action->setStatusTip(verdict.ok() ? QString() : QString::fromStdString(verdict.why));
 }
 
 void TreeCommands::updateActions()
@@ -120,34 +111,15 @@ void TreeCommands::updateActions()
     int tpIndex = -1;
     const bool onTp = m_tree.selectedTp(nullptr, nullptr, &tpIndex);
 
-    enable(m_addSat, cmd::canAddSat(db));
+    CommandRunner::offer(m_addSat, cmd::canAddSat(db));
     const cmd::Verdict satVerdict = onSat ? cmd::canEditSat(db, sat) : cmd::Verdict{};
     for (QAction *a : {m_deleteSat, m_editSat, m_moveSat})
-        enable(a, satVerdict);
-    enable(m_addTpToSat, cmd::canAddTp(db));
-    enable(m_addTp, cmd::canAddTp(db));
+        CommandRunner::offer(a, satVerdict);
+    CommandRunner::offer(m_addTpToSat, cmd::canAddTp(db));
+    CommandRunner::offer(m_addTp, cmd::canAddTp(db));
     const cmd::Verdict tpVerdict = onTp ? cmd::canEditTp(db, tpIndex) : cmd::Verdict{};
     for (QAction *a : {m_deleteTp, m_editTp, m_moveTp})
-        enable(a, tpVerdict);
-}
-
-void TreeCommands::run(int (TreeCommands::*command)())
-{
-    m_failure.clear();
-    if ((this->*command)() != 0)
-        return;
-    // The receiver's editor says only "Error Occurred!"; the line under it says what went
-    // wrong and what to do about it.
-    QString text = tr("Error Occurred!");
-    if (!m_failure.isEmpty())
-        text += QLatin1Char('\n') + m_failure;
-    m_prompts.message(dialogParent(), tr("Notice"), text);
-}
-
-int TreeCommands::fail(const cmd::Verdict &verdict)
-{
-    m_failure = QString::fromStdString(verdict.why);
-    return 0;
+        CommandRunner::offer(a, tpVerdict);
 }
 
 QWidget *TreeCommands::dialogParent() const
@@ -170,72 +142,62 @@ int TreeCommands::selectedOrParentSat() const
     return m_tree.selectedTp(&tpSat, nullptr, nullptr) ? tpSat : -1;
 }
 
-int TreeCommands::OnAddSat()
+void TreeCommands::OnAddSat()
 {
-    EditState &es = m_doc.editState();
+    EditState &es = m_run.start(EditMode::AddSat);
     const UserDb &db = m_doc.db();
-    es.u8EditMode = EditMode::AddSat;
     const int i = m_tree.selectedSat();
     if (i < 0 && !rootSelected())
-        return 1;
+        return;
     // Refused before the dialog: a record typed in vain would be worse than saying so.
-    if (const cmd::Verdict v = cmd::canAddSat(db); !v) {
-        m_prompts.message(dialogParent(), tr("Notice"),
-                          QString::fromStdString(v.why));
-        return 1;
-    }
+    if (!m_run.allowed(cmd::canAddSat(db), Wording::Plain))
+        return;
     es.u32CurIndex = static_cast<uint32_t>(std::max(i, 0));
     CDialogSatEdit dialog(db, es, m_prompts, dialogParent());
-    if (!accepted(m_prompts, dialog))
-        return 1;
+    if (!m_run.ask(dialog))
+        return;
     const SatRecord rec = dialog.m_satRecord;
-    const cmd::Result res = m_doc.apply(
-        tr("Add satellite %1").arg(gbk::decodeField(rec.acName)),
-        [rec](UserDb &d, EditState &e) { return cmd::addSat(d, e, rec); });
-    return res.ok() ? 1 : fail(res.verdict);
+    m_run.apply(tr("Add satellite %1").arg(gbk::decodeField(rec.acName)),
+                [rec](UserDb &d, EditState &e) { return cmd::addSat(d, e, rec); },
+                Wording::ErrorOccurred);
 }
 
-int TreeCommands::OnEditSat()
+void TreeCommands::OnEditSat()
 {
-    EditState &es = m_doc.editState();
+    EditState &es = m_run.start(EditMode::EditSat);
     const UserDb &db = m_doc.db();
-    es.u8EditMode = EditMode::EditSat;
     const int i = m_tree.selectedSat();
     if (i < 0)
-        return 1;
+        return;
     es.u32CurIndex = static_cast<uint32_t>(i);
     CDialogSatEdit dialog(db, es, m_prompts, dialogParent());
-    if (!accepted(m_prompts, dialog))
-        return 1;
+    if (!m_run.ask(dialog))
+        return;
     const SatRecord rec = dialog.m_satRecord;
-    const cmd::Result res = m_doc.apply(
-        tr("Edit satellite %1").arg(gbk::decodeField(rec.acName)),
-        [i, rec](UserDb &d, EditState &e) { return cmd::editSat(d, e, i, rec); });
-    return res.ok() ? 1 : fail(res.verdict);
+    m_run.apply(tr("Edit satellite %1").arg(gbk::decodeField(rec.acName)),
+                [i, rec](UserDb &d, EditState &e) { return cmd::editSat(d, e, i, rec); },
+                Wording::ErrorOccurred);
 }
 
-int TreeCommands::OnDeleteSat()
+void TreeCommands::OnDeleteSat()
 {
-    EditState &es = m_doc.editState();
-    es.u8EditMode = EditMode::DeleteSat;
+    EditState &es = m_run.start(EditMode::DeleteSat);
     const int i = m_tree.selectedSat();
     if (i < 0)
-        return 1;
+        return;
     es.u32CurIndex = static_cast<uint32_t>(i);
-    const cmd::Result res = m_doc.apply(
-        tr("Delete satellite %1").arg(satName(m_doc.db(), i)),
-        [i](UserDb &d, EditState &e) { return cmd::deleteSatellite(d, e, i); });
-    return res.ok() ? 1 : fail(res.verdict);
+    m_run.apply(tr("Delete satellite %1").arg(satName(m_doc.db(), i)),
+                [i](UserDb &d, EditState &e) { return cmd::deleteSatellite(d, e, i); },
+                Wording::ErrorOccurred);
 }
 
-int TreeCommands::OnMoveSat()
+void TreeCommands::OnMoveSat()
 {
-    EditState &es = m_doc.editState();
+    EditState &es = m_run.start(EditMode::MoveSat);
     const UserDb &db = m_doc.db();
-    es.u8EditMode = EditMode::MoveSat;
     const int i = m_tree.selectedSat();
     if (i < 0)
-        return 1;
+        return;
     es.u32CurIndex = static_cast<uint32_t>(i);
     CDialogMove dialog(db, es, m_prompts, dialogParent());
     // The dialog refuses what the move would refuse (its own place among them), so the
@@ -243,97 +205,90 @@ int TreeCommands::OnMoveSat()
     dialog.setPlaceCheck([&db, i](uint32_t to) {
         return cmd::canMoveSat(db, i, static_cast<int>(to) - 1);
     });
-    if (!accepted(m_prompts, dialog))
-        return 1;
+    if (!m_run.ask(dialog))
+        return;
     const uint32_t t = dialog.m_u32MoveTo;
-    if (t == 0 || t > static_cast<uint32_t>(db.counts.iNumNet))
-        return fail(cmd::canMoveSat(db, i, static_cast<int>(t) - 1));
+    if (t == 0 || t > static_cast<uint32_t>(db.counts.iNumNet)) {
+        m_run.tell(cmd::canMoveSat(db, i, static_cast<int>(t) - 1), Wording::ErrorOccurred);
+        return;
+    }
     const int d = static_cast<int>(t) - 1;
-    const cmd::Result res = m_doc.apply(
-        tr("Move satellite %1 to %2").arg(satName(db, i)).arg(t),
-        [i, d](UserDb &u, EditState &e) { return cmd::moveSatellite(u, e, i, d); });
-    return res.ok() ? 1 : fail(res.verdict);
+    m_run.apply(tr("Move satellite %1 to %2").arg(satName(db, i)).arg(t),
+                [i, d](UserDb &u, EditState &e) { return cmd::moveSatellite(u, e, i, d); },
+                Wording::ErrorOccurred);
 }
 
-int TreeCommands::OnAddTp()
+void TreeCommands::OnAddTp()
 {
-    EditState &es = m_doc.editState();
+    EditState &es = m_run.start(EditMode::AddTp);
     const UserDb &db = m_doc.db();
-    es.u8EditMode = EditMode::AddTp;
     const int clicked = selectedOrParentSat();
     if (clicked < 0)
-        return 1;
-    if (const cmd::Verdict v = cmd::canAddTp(db); !v) {
-        m_prompts.message(dialogParent(), tr("Notice"),
-                          QString::fromStdString(v.why));
-        return 1;
-    }
+        return;
+    if (!m_run.allowed(cmd::canAddTp(db), Wording::Plain))
+        return;
     cmd::prepareNextTpId(db, es);
     DialogTpEdit dialog(db, es, m_prompts, dialogParent());
     // The dialog starts on the satellite the user right-clicked.
     dialog.selectSatellite(clicked);
-    if (!accepted(m_prompts, dialog))
-        return 1;
+    if (!m_run.ask(dialog))
+        return;
     // The satellite chosen in the dialog is the one the transponder belongs to.
     const TpRecord rec = dialog.m_tpRecord;
-    const cmd::Result res = m_doc.apply(
-        tr("Add transponder %1").arg(tpText(rec)),
-        [rec](UserDb &d, EditState &e) { return cmd::addTp(d, e, rec); });
+    const cmd::Result res =
+        m_run.apply(tr("Add transponder %1").arg(tpText(rec)),
+                    [rec](UserDb &d, EditState &e) { return cmd::addTp(d, e, rec); },
+                    Wording::ErrorOccurred);
     if (res.verdict.refusal == cmd::Refusal::Duplicate)
         reportDuplicate(db, rec, -1);
-    return res.ok() ? 1 : fail(res.verdict);
 }
 
-int TreeCommands::OnEditTp()
+void TreeCommands::OnEditTp()
 {
-    EditState &es = m_doc.editState();
+    EditState &es = m_run.start(EditMode::EditTp);
     const UserDb &db = m_doc.db();
-    es.u8EditMode = EditMode::EditTp;
     int sat = -1;
     int id = -1;
     if (!m_tree.selectedTp(&sat, nullptr, &id))
-        return 1;
+        return;
     // The dialog reads the transponder and its satellite's count from the edit state.
     es.u32CurIndex = static_cast<uint32_t>(id);
     es.u32CurTpCount = static_cast<uint32_t>(m_tree.tpItemCount(sat));
     DialogTpEdit dialog(db, es, m_prompts, dialogParent());
-    if (!accepted(m_prompts, dialog))
-        return 1;
+    if (!m_run.ask(dialog))
+        return;
     const TpRecord rec = dialog.m_tpRecord;
-    const cmd::Result res = m_doc.apply(
-        tr("Edit transponder %1").arg(tpText(rec)),
-        [id, rec](UserDb &d, EditState &e) { return cmd::editTp(d, e, id, rec); });
+    const cmd::Result res =
+        m_run.apply(tr("Edit transponder %1").arg(tpText(rec)),
+                    [id, rec](UserDb &d, EditState &e) { return cmd::editTp(d, e, id, rec); },
+                    Wording::ErrorOccurred);
     if (res.verdict.refusal == cmd::Refusal::Duplicate)
         reportDuplicate(db, rec, id);
-    return res.ok() ? 1 : fail(res.verdict);
 }
 
-int TreeCommands::OnDeleteTp()
+void TreeCommands::OnDeleteTp()
 {
-    EditState &es = m_doc.editState();
-    es.u8EditMode = EditMode::DeleteTp;
+    EditState &es = m_run.start(EditMode::DeleteTp);
     int sat = -1;
     int id = -1;
     if (!m_tree.selectedTp(&sat, nullptr, &id))
-        return 1;
+        return;
     es.u32CurIndex = static_cast<uint32_t>(id);
     es.u32CurTpCount = static_cast<uint32_t>(m_tree.tpItemCount(sat));
-    const cmd::Result res = m_doc.apply(
-        tr("Delete transponder %1").arg(tpText(m_doc.db(), id)),
-        [id](UserDb &d, EditState &e) { return cmd::deleteTransponder(d, e, id); });
-    return res.ok() ? 1 : fail(res.verdict);
+    m_run.apply(tr("Delete transponder %1").arg(tpText(m_doc.db(), id)),
+                [id](UserDb &d, EditState &e) { return cmd::deleteTransponder(d, e, id); },
+                Wording::ErrorOccurred);
 }
 
-int TreeCommands::OnMoveTp()
+void TreeCommands::OnMoveTp()
 {
-    EditState &es = m_doc.editState();
+    EditState &es = m_run.start(EditMode::MoveTp);
     const UserDb &db = m_doc.db();
-    es.u8EditMode = EditMode::MoveTp;
     int sat = -1;
     int pos = -1;
     int id = -1;
     if (!m_tree.selectedTp(&sat, &pos, &id))
-        return 1;
+        return;
     const int count = m_tree.tpItemCount(sat);
     es.u32CurIndex = static_cast<uint32_t>(id);
     es.u32CurTpCount = static_cast<uint32_t>(count);
@@ -347,14 +302,14 @@ int TreeCommands::OnMoveTp()
     dialog.setPlaceCheck([&db, id, targetAt](uint32_t place) {
         return cmd::canMoveTp(db, id, targetAt(place));
     });
-    if (!accepted(m_prompts, dialog))
-        return 1;
+    if (!m_run.ask(dialog))
+        return;
     const uint32_t t = dialog.m_u32MoveTo;
     const int target = t < static_cast<uint32_t>(count) ? targetAt(t) : -1;
-    if (const cmd::Verdict v = cmd::canMoveTp(db, id, target); !v)
-        return fail(v);
-    const cmd::Result res = m_doc.apply(
+    if (!m_run.allowed(cmd::canMoveTp(db, id, target), Wording::ErrorOccurred))
+        return;
+    m_run.apply(
         tr("Move transponder %1 to %2").arg(tpText(db, id)).arg(t),
-        [id, target](UserDb &d, EditState &e) { return cmd::moveTransponder(d, e, id, target); });
-    return res.ok() ? 1 : fail(res.verdict);
+        [id, target](UserDb &d, EditState &e) { return cmd::moveTransponder(d, e, id, target); },
+        Wording::ErrorOccurred);
 }

@@ -6,8 +6,11 @@
 //
 // The commands own their actions. updateActions() enables each entry only where its core
 // check passes for the selected item, and puts the reason in the entry's status tip where
-// it does not. A command that the core refuses after its dialog is reported as
-// "Error Occurred!" (caption "Notice").
+// it does not. The commands run through a CommandRunner: a command that the core refuses
+// after its dialog is reported as "Error Occurred!" (caption "Notice"), with the reason
+// under it.
+
+#include "CommandRunner.h"
 
 #include <QObject>
 #include <QString>
@@ -40,23 +43,18 @@ public: // actions, by objectName
     // Enables the entries for the tree's selected item.
     void updateActions();
 
-public: // the commands: 1 when done or nothing to do (also after Cancel), 0 when failed
-    int OnAddSat();
-    int OnDeleteSat();
-    int OnEditSat();
-    int OnMoveSat();
-    int OnAddTp();
-    int OnDeleteTp();
-    int OnEditTp();
-    int OnMoveTp();
+public: // the commands; each tells a refusal itself
+    void OnAddSat();
+    void OnDeleteSat();
+    void OnEditSat();
+    void OnMoveSat();
+    void OnAddTp();
+    void OnDeleteTp();
+    void OnEditTp();
+    void OnMoveTp();
 
 private:
-    QAction *makeAction(const char *text, const char *objectName, int (TreeCommands::*run)());
-    static void enable(QAction *action, const cmd::Verdict &verdict);
-    // Runs one command; a failure is reported as "Error Occurred!".
-    void run(int (TreeCommands::*command)());
-    // Returns 0 (a failed command) and keeps why, the line "Error Occurred!" gets.
-    int fail(const cmd::Verdict &verdict);
+    QAction *makeAction(const char *text, const char *objectName, void (TreeCommands::*run)());
     bool rootSelected() const;
     // The node row of the selected satellite item or of the selected transponder's
     // satellite, else -1.
@@ -66,7 +64,7 @@ private:
     CQVTDoc &m_doc;
     UserPrompts &m_prompts;
     CQVTTreeView &m_tree;
-    QString m_failure; // what went wrong in the command that ran last, and what to do
+    CommandRunner m_run;
     QAction *m_addSat = nullptr;
     QAction *m_deleteSat = nullptr;
     QAction *m_editSat = nullptr;

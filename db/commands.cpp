@@ -1,6 +1,7 @@
 #include "commands.h"
 
 #include "filelimits.h"
+#include "identity.h"
 #include "operations.h"
 #include "queries.h"
 
@@ -50,28 +51,12 @@ Verdict noTp(int tpIndex)
     return refuse(Refusal::NoSuchRecord, "No transponder has index " + n(tpIndex) + ".");
 }
 
-// The stored transponder that makes rec a duplicate (same satellite, frequency, symbol
-// rate and polarization), skipping the one with index self; -1 when none does.
-int duplicateRow(const UserDb &db, const TpRecord &rec, int self)
-{
-    for (int r = 0; r < db.counts.iNumTp; ++r) {
-        const TpRecord &t = db.tps[static_cast<std::size_t>(r)];
-        if (t.u16Freq != rec.u16Freq || t.u16SymbolRate != rec.u16SymbolRate
-            || t.u16SatIndex != rec.u16SatIndex || t.u8Pol != rec.u8Pol)
-            continue;
-        if (self >= 0 && t.u16TpIndex == self)
-            continue;
-        return r;
-    }
-    return -1;
-}
-
 Verdict checkTpRecord(const UserDb &db, const TpRecord &rec, int self)
 {
     if (!satRowInUse(db, rec.u16SatIndex))
         return refuse(Refusal::NoSatellite, "The transponder names satellite row "
                                                 + n(rec.u16SatIndex) + ", which does not exist.");
-    const int dup = duplicateRow(db, rec, self);
+    const int dup = duplicateTpRow(db, rec, self);
     if (dup >= 0) {
         const TpRecord &t = db.tps[static_cast<std::size_t>(dup)];
         return refuse(Refusal::Duplicate,

@@ -3,8 +3,8 @@
 // service. The list check reports what it finds; "Remove Duplicates" removes it.
 //
 // Transponders: on one satellite, the same transponder by sameTransponder (identity.h:
-// same polarization, frequencies at most 2 MHz apart) (a rescan or a hand entry that rounded differently). Frequencies
-// that are linked through a chain of such steps form one group.
+// same polarization, frequencies at most 2 MHz apart; a rescan or a hand entry that
+// rounded differently). Frequencies linked through a chain of such steps form one group.
 // Programs: the same service id, TS id and original network id on the same transponder,
 // where the transponders of one duplicate group count as the same transponder, since
 // removing the duplicates brings their programs together.

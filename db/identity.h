@@ -7,8 +7,13 @@
 // their frequencies are at most 2 MHz apart: tables and lists round differently, and a
 // transponder is seldom moved by less. (Which satellite they belong to is the caller's
 // part: a record names its satellite by row, and rows differ between lists.)
+//
+// A transponder entered twice, which the add and edit commands and the table import
+// refuse, is a narrower thing: the same satellite, frequency, symbol rate and
+// polarization, exactly.
 
 #include "records.h"
+#include "userdb.h"
 
 #include <cstdint>
 
@@ -46,3 +51,14 @@ constexpr SameTpWindow sameTpWindow(uint32_t freqKHz)
 bool sameTransponder(const TpRecord &a, uint8_t pol, uint32_t freqKHz);
 // Two stored transponders.
 bool sameTransponder(const TpRecord &a, const TpRecord &b);
+
+// The exact duplicate rule as one value: two transponders have the same key exactly when
+// one duplicates the other.
+constexpr uint64_t duplicateTpKey(const TpRecord &t)
+{
+    return (uint64_t{t.u16SatIndex} << 48) | (uint64_t{t.u16Freq} << 32)
+           | (uint64_t{t.u16SymbolRate} << 16) | t.u8Pol;
+}
+// The row of the first stored transponder that rec duplicates, passing over the one with
+// index self (the record being edited; -1 passes over none); -1 when there is none.
+int duplicateTpRow(const UserDb &db, const TpRecord &rec, int self = -1);

@@ -1,5 +1,7 @@
 #include "names.h"
 
+#include <cstring>
+
 bool isGbkSequence(std::string_view bytes)
 {
     for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -18,4 +20,12 @@ bool isGbkSequence(std::string_view bytes)
 bool isBlankName(std::string_view bytes)
 {
     return bytes.find_first_not_of(' ') == std::string_view::npos;
+}
+
+std::string_view fieldText(const char *field, std::size_t size)
+{
+    const void *end = std::memchr(field, 0, size);
+    const std::size_t len = end ? static_cast<std::size_t>(static_cast<const char *>(end) - field)
+                                : size;
+    return std::string_view(field, len);
 }

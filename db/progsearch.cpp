@@ -1,6 +1,6 @@
 #include "progsearch.h"
 
-#include "queries.h"
+#include "names.h"
 
 #include <algorithm>
 #include <vector>

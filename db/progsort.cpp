@@ -182,11 +182,6 @@ constexpr std::array<std::string_view, 4> kKeyNames{"name", "service-id", "trans
 
 } // namespace
 
-std::string_view progSortKeyName(ProgSortKey key)
-{
-    return kKeyNames[static_cast<std::size_t>(key)];
-}
-
 bool progSortKeyFromName(std::string_view name, ProgSortKey &key)
 {
     for (std::size_t i = 0; i < kKeyNames.size(); ++i) {

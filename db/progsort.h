@@ -26,9 +26,8 @@ enum class ProgSortKey {
     Type,         // TV before radio
 };
 
-// The word for a key in qvt-cli ops ("name", "service-id", "transponder", "type"), and back
-// (false for an unknown word).
-std::string_view progSortKeyName(ProgSortKey key);
+// The key a word of qvt-cli's ops names ("name", "service-id", "transponder", "type");
+// false for an unknown word.
 bool progSortKeyFromName(std::string_view name, ProgSortKey &key);
 
 namespace cmd {

@@ -1,5 +1,7 @@
 #include "queries.h"
 
+#include "identity.h"
+
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -38,14 +40,6 @@ std::string format(const char *fmt, Args... args)
 
 } // namespace
 
-std::string_view fieldText(const char *field, std::size_t size)
-{
-    const void *end = std::memchr(field, 0, size);
-    const std::size_t len = end ? static_cast<std::size_t>(static_cast<const char *>(end) - field)
-                                : size;
-    return std::string_view(field, len);
-}
-
 bool inView(const ProgRecord &p, uint8_t typeMask, uint32_t filterSatId, uint32_t filterTpId)
 {
     if ((p.u8ProgType & typeMask) == 0)
@@ -73,17 +67,9 @@ int countViewPrograms(const UserDb &db, const EditState &es)
 
 int isDuplicateTp(const UserDb &db, const EditState &es, const TpRecord &rec)
 {
-    for (int r = 0; r < db.counts.iNumTp; ++r) {
-        const TpRecord &t = db.tps[r];
-        if (t.u16Freq != rec.u16Freq || t.u16SymbolRate != rec.u16SymbolRate
-            || t.u16SatIndex != rec.u16SatIndex || t.u8Pol != rec.u8Pol)
-            continue;
-        // While a transponder is edited, its own stored row is not a duplicate of itself.
-        if (es.u8EditMode == EditMode::EditTp && t.u16TpIndex == rec.u16TpIndex)
-            continue;
-        return 1;
-    }
-    return 0;
+    // While a transponder is edited, its own stored row is not a duplicate of itself.
+    const int self = es.u8EditMode == EditMode::EditTp ? rec.u16TpIndex : -1;
+    return duplicateTpRow(db, rec, self) >= 0 ? 1 : 0;
 }
 
 int findTpRow(const UserDb &db, int tpIndex)

@@ -2,17 +2,13 @@
 // Read-only queries and the display texts shared by the views, dialogs and the CLI.
 // Texts are byte strings: names stay in the file's code page (GBK), the rest is ASCII.
 
+#include "names.h"
 #include "progsearch.h"
 #include "userdb.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
-
-// The text of a fixed-size name field up to its first zero byte (at most size bytes).
-std::string_view fieldText(const char *field, std::size_t size);
-template<std::size_t N>
-std::string_view fieldText(const char (&field)[N]) { return fieldText(field, N); }
 
 // Whether a program row belongs to what the tree's filter and the type buttons select
 // (the counters count this; the find field may narrow the view further).

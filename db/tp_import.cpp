@@ -20,12 +20,6 @@ bool satExists(const UserDb &db, int satRow)
     return satRow >= 0 && satRow < db.counts.iNumNet;
 }
 
-// The duplicate rule of the transponder commands, as one hashable value per satellite.
-uint64_t duplicateKey(const TpRecord &t)
-{
-    return (uint64_t{t.u16Freq} << 24) | (uint64_t{t.u16SymbolRate} << 8) | t.u8Pol;
-}
-
 std::string plural(std::size_t n, const char *one, const char *many)
 {
     return std::to_string(n) + " " + (n == 1 ? one : many);
@@ -56,16 +50,6 @@ std::string tableTpName(uint32_t freqKHz, uint8_t pol)
         std::snprintf(buf, sizeof buf, "%u.%0*u %c", mhz, digits, khz, polarizationLetter(pol));
     }
     return buf;
-}
-
-const char *importMarkText(ImportMark mark)
-{
-    switch (mark) {
-    case ImportMark::New: return "new";
-    case ImportMark::InList: return "already in the list";
-    case ImportMark::Repeated: return "repeated in the table";
-    }
-    return "";
 }
 
 std::vector<TpRecord> TpImportPreview::records(const std::vector<bool> &checked) const
@@ -168,7 +152,7 @@ Verdict canImportTps(const UserDb &db, int satRow, std::span<const TpRecord> rec
     std::unordered_set<uint64_t> keys;
     for (int r = 0; r < db.counts.iNumTp; ++r) {
         if (db.tps[r].u16SatIndex == satIndex)
-            keys.insert(duplicateKey(db.tps[r]));
+            keys.insert(duplicateTpKey(db.tps[r]));
     }
     for (const TpRecord &rec : recs) {
         const std::string what = std::to_string(rec.u16Freq) + " MHz "
@@ -177,7 +161,10 @@ Verdict canImportTps(const UserDb &db, int satRow, std::span<const TpRecord> rec
         if (rec.u8Pol > 3)
             return {Refusal::BadValue, "The transponder at " + std::to_string(rec.u16Freq)
                                            + " MHz has no polarization the list knows."};
-        if (!keys.insert(duplicateKey(rec)).second)
+        // The batch goes to this satellite, whatever the records name.
+        TpRecord onSat = rec;
+        onSat.u16SatIndex = satIndex;
+        if (!keys.insert(duplicateTpKey(onSat)).second)
             return {Refusal::Duplicate, "The satellite already has the transponder " + what
                                             + "."};
     }

@@ -65,9 +65,6 @@ enum class ImportMark {
     Repeated,   // an earlier new entry of the same file is the same transponder
 };
 
-// The mark as the preview shows it: "new", "already in the list", "repeated in the table".
-const char *importMarkText(ImportMark mark);
-
 struct TpImportItem
 {
     TableEntry entry;

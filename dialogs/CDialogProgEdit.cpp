@@ -132,57 +132,36 @@ void CDialogProgEdit::fill(const UserDb &db)
 
 void CDialogProgEdit::accept()
 {
-    if (!m_name->acceptName(m_prompts, this))
+    RecordValues v(recedit::RecordType::Program, m_prompts, this);
+    if (!v.name(m_name))
         return;
     const std::optional<int> type = selectedValue(m_progType);
-    if (type != kProgTypeTv && type != kProgTypeRadio) {
+    if (!type || !v.field("u8ProgType").accepts(*type)) {
         refuse(m_prompts, this, m_progType,
                //: Name the two entries as the type list shows them
                tr("A program must be a TV or a radio program: "
                   "choose PROGTYPE_TV or PROGTYPE_RADIO."));
         return;
     }
+    v.set("u8ProgType", *type);
     const std::optional<int> tpIndex = selectedValue(m_tp);
     if (!tpIndex) {
         refuse(m_prompts, this, m_tp,
                tr("There is no transponder for the program. Add a transponder first."));
         return;
     }
-    struct NumberField
-    {
-        QLineEdit *edit;
-        NumberRange range;
-        qint64 value = 0;
+    v.set("u16TpIndex", *tpIndex);
+    const std::pair<QLineEdit *, const char *> numbers[] = {
+        {m_serviceId, "u16ServiceId"}, {m_tsId, "u16TsId"},
+        {m_origNetId, "u16OrigNetId"}, {m_serviceType, "u32ServiceType"},
+        {m_videoPid, "u16VideoPid"},   {m_audio1Pid, "u16Audio1Pid"},
+        {m_audio2Pid, "u16Audio2Pid"}, {m_pcrPid, "u16PcrPid"},
+        {m_pmtPid, "u16PmtPid"},       {m_caSystemId, "u16CaSystemId"},
     };
-    NumberField numbers[] = {
-        {m_serviceId, kRangeU16},  {m_tsId, kRangeU16},     {m_origNetId, kRangeU16},
-        {m_serviceType, kRangeU32}, {m_videoPid, kRangeU16}, {m_audio1Pid, kRangeU16},
-        {m_audio2Pid, kRangeU16},  {m_pcrPid, kRangeU16},   {m_pmtPid, kRangeU16},
-        {m_caSystemId, kRangeU16},
-    };
-    for (NumberField &n : numbers) {
-        const auto value = readNumber(n.edit, n.range, m_prompts, this);
-        if (!value)
+    for (const auto &[edit, field] : numbers) {
+        if (!v.number(edit, field))
             return;
-        n.value = *value;
     }
-    auto u16 = [](qint64 v) { return static_cast<uint16_t>(v); };
-
-    ProgRecord r = m_progRecord;
-    m_name->storeName(r.acName, sizeof r.acName);
-    r.u8ProgType = static_cast<uint8_t>(*type);
-    r.u16TpIndex = static_cast<uint16_t>(*tpIndex);
-    r.u16ServiceId = u16(numbers[0].value);
-    r.u16TsId = u16(numbers[1].value);
-    r.u16OrigNetId = u16(numbers[2].value);
-    r.u32ServiceType = static_cast<uint32_t>(numbers[3].value);
-    r.u16VideoPid = u16(numbers[4].value);
-    r.u16Audio1Pid = u16(numbers[5].value);
-    r.u16Audio2Pid = u16(numbers[6].value);
-    r.u16PcrPid = u16(numbers[7].value);
-    r.u16PmtPid = u16(numbers[8].value);
-    r.u16CaSystemId = u16(numbers[9].value);
-    r.u8Valid = 1;
-    m_progRecord = r;
+    m_progRecord = recedit::progAfterEdit(m_progRecord, v.values());
     QDialog::accept();
 }

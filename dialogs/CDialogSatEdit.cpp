@@ -13,11 +13,6 @@
 
 using namespace dialogfields;
 
-namespace {
-constexpr unsigned kLnbTypeKuBand = 1;
-constexpr int kToneAuto = 2;
-} // namespace
-
 CDialogSatEdit::CDialogSatEdit(const UserDb &db, const EditState &es, UserPrompts &prompts,
                                QWidget *parent)
     : QDialog(parent)
@@ -144,15 +139,16 @@ CDialogSatEdit::CDialogSatEdit(const UserDb &db, const EditState &es, UserPrompt
 void CDialogSatEdit::fillTone22k(unsigned lnbType)
 {
     m_tone22k->clear();
-    if (lnbType == kLnbTypeKuBand) {
-        // A universal Ku-band LNB switches its band with the tone, so only AUTO makes sense.
-        addEntries(m_tone22k, {{tr("TONE22K_AUTO"), kToneAuto}});
+    if (const std::optional<unsigned> tone = recedit::forcedTone22K(lnbType)) {
+        // The LNB type leaves no choice (a universal Ku-band LNB switches its band with
+        // the tone): the list offers that tone alone.
+        addEntries(m_tone22k, {{tr("TONE22K_AUTO"), static_cast<int>(*tone)}});
         selectIndex(m_tone22k, 0);
         return;
     }
     addEntries(m_tone22k, {{tr("TONE22K_ON"), 0},
                            {tr("TONE22K_OFF"), 1},
-                           {tr("TONE22K_AUTO"), kToneAuto}});
+                           {tr("TONE22K_AUTO"), static_cast<int>(recedit::kToneAuto)}});
     selectIndex(m_tone22k, m_source.u8Tone22K());
 }
 
@@ -166,43 +162,20 @@ void CDialogSatEdit::OnCbnSelendokLnbType(int index)
 void CDialogSatEdit::accept()
 {
     // Check in the order the fields are visited, so the first bad one gets the focus.
-    if (!m_name->acceptName(m_prompts, this))
+    RecordValues v(recedit::RecordType::Satellite, m_prompts, this);
+    if (!v.name(m_name) || !v.number(m_longitude, "u32Longitude")
+        || !v.number(m_motorPos, "u8MotorPos") || !v.number(m_lnbLowFreq, "u16LnbLowFreq")
+        || !v.number(m_lnbHighFreq, "u16LnbHighFreq"))
         return;
-    const auto longitude = readNumber(m_longitude, kRangeU32, m_prompts, this);
-    if (!longitude)
-        return;
-    const auto motorPos = readNumber(m_motorPos, kRangeU8, m_prompts, this);
-    if (!motorPos)
-        return;
-    const auto lowFreq = readNumber(m_lnbLowFreq, kRangeU16, m_prompts, this);
-    if (!lowFreq)
-        return;
-    const auto highFreq = readNumber(m_lnbHighFreq, kRangeU16, m_prompts, this);
-    if (!highFreq)
-        return;
-
-    SatRecord r = m_satRecord;
-    m_name->storeName(r.acName, sizeof r.acName);
-    // A list showing no selection holds a stored value it has no entry for; keep it.
-    auto keep = [](const QComboBox *combo, unsigned stored) {
-        return static_cast<unsigned>(selectedValue(combo).value_or(static_cast<int>(stored)));
-    };
-    r.setLnbType(keep(m_lnbType, r.u8LnbType()));
-    r.setValid(1);
-    r.u16LnbLowFreq = static_cast<uint16_t>(*lowFreq);
-    r.u16LnbHighFreq = static_cast<uint16_t>(*highFreq);
-    r.setTone22K(keep(m_tone22k, r.u8Tone22K()));
-    r.setLnbPower(keep(m_lnbPower, r.u8LnbPower()));
-    r.setVolt12(keep(m_volt12, r.u8Volt12()));
-    r.setWestEast(keep(m_westEast, r.u8WestEast()));
-    r.setMotorMode(keep(m_motorMode, r.u8MotorMode()));
-    r.setEditedFlag(1);
-    r.setDiseqcMode(keep(m_diseqcMode, r.u8DiseqcMode()));
-    r.setDiseqc10Port(keep(m_diseqc10, r.u8Diseqc10Port()));
-    r.setDiseqc11Port(keep(m_diseqc11, r.u8Diseqc11Port()));
-    r.u8MotorPos = static_cast<uint8_t>(*motorPos);
-    // Negative longitudes are kept as their 32-bit pattern.
-    r.u32Longitude = static_cast<uint32_t>(*longitude);
-    m_satRecord = r;
+    v.choice(m_lnbType, "u8LnbType");
+    v.choice(m_tone22k, "u8Tone22K");
+    v.choice(m_lnbPower, "u8LnbPower");
+    v.choice(m_westEast, "u8WestEast");
+    v.choice(m_motorMode, "u8MotorMode");
+    v.choice(m_diseqcMode, "u8DiseqcMode");
+    v.choice(m_diseqc10, "u8Diseqc10Port");
+    v.choice(m_diseqc11, "u8Diseqc11Port");
+    // The hidden 12 V list only shows the stored value, which the record keeps.
+    m_satRecord = recedit::satAfterEdit(m_satRecord, v.values());
     QDialog::accept();
 }

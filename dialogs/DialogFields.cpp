@@ -263,4 +263,50 @@ void GbkNameEdit::storeName(char *field, std::size_t size) const
                 std::min<std::size_t>(size, static_cast<std::size_t>(m_storedBytes.size())));
 }
 
+RecordValues::RecordValues(recedit::RecordType type, UserPrompts &prompts, QWidget *dialog)
+    : m_type(type)
+    , m_prompts(prompts)
+    , m_dialog(dialog)
+{
+}
+
+const recedit::EditField &RecordValues::field(const char *name) const
+{
+    const recedit::EditField *f = recedit::editField(m_type, name);
+    Q_ASSERT_X(f, "RecordValues::field", name);
+    return *f;
+}
+
+bool RecordValues::name(GbkNameEdit *edit)
+{
+    if (!edit->acceptName(m_prompts, m_dialog))
+        return false;
+    const recedit::EditField &f = field("acName");
+    std::string bytes(static_cast<std::size_t>(f.max), '\0');
+    edit->storeName(bytes.data(), bytes.size());
+    m_values.push_back({&f, 0, std::move(bytes)});
+    return true;
+}
+
+bool RecordValues::number(QLineEdit *edit, const char *fieldName)
+{
+    const recedit::EditField &f = field(fieldName);
+    const std::optional<qint64> value = readNumber(edit, {f.min, f.max}, m_prompts, m_dialog);
+    if (!value)
+        return false;
+    m_values.push_back({&f, *value, {}});
+    return true;
+}
+
+void RecordValues::choice(const QComboBox *combo, const char *fieldName)
+{
+    if (const std::optional<int> value = selectedValue(combo))
+        set(fieldName, *value);
+}
+
+void RecordValues::set(const char *fieldName, qint64 value)
+{
+    m_values.push_back({&field(fieldName), value, {}});
+}
+
 } // namespace dialogfields

@@ -2,6 +2,8 @@
 // Building blocks shared by the edit dialogs: labelled fields, checked number boxes, list
 // entries that carry their stored value, and the name box that round-trips GBK bytes.
 
+#include "db/record_edit.h"
+
 #include <QByteArray>
 #include <QLineEdit>
 #include <QString>
@@ -11,6 +13,7 @@
 #include <initializer_list>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class QComboBox;
 class QDialogButtonBox;
@@ -20,16 +23,12 @@ class UserPrompts;
 
 namespace dialogfields {
 
-// The values a numeric field accepts.
+// The values a numeric field accepts (a record field's, db/record_edit.h).
 struct NumberRange
 {
     qint64 min;
     qint64 max;
 };
-inline constexpr NumberRange kRangeU8{0, 0xff};
-inline constexpr NumberRange kRangeU16{0, 0xffff};
-// A 32-bit field takes either reading of its bits: signed, as it is shown, or unsigned.
-inline constexpr NumberRange kRangeU32{-2147483648LL, 4294967295LL};
 
 // A whole decimal number with an optional sign; surrounding white space is ignored and
 // anything else (hex, trailing letters, an empty box) is not a number. Values far beyond
@@ -107,6 +106,37 @@ public:
 private:
     QByteArray m_storedBytes;
     QString m_shownText;
+};
+
+// What a dialog's boxes and lists hold, gathered on OK as the values of the record's
+// settable fields (db/record_edit.h), which builds the record the dialog stores. Numbers
+// are checked against their field's range as they are read.
+class RecordValues
+{
+public:
+    RecordValues(recedit::RecordType type, UserPrompts &prompts, QWidget *dialog);
+
+    // The record field of that name; it must be a settable field of the type.
+    const recedit::EditField &field(const char *name) const;
+    // The name as the box stores it, once acceptName() took it; false (and the user told
+    // why) when not.
+    bool name(GbkNameEdit *edit);
+    // The box's number, when it is one in the field's range; false (and the user told why)
+    // when not.
+    bool number(QLineEdit *edit, const char *fieldName);
+    // The value of the list's selected entry. A list showing no selection holds a stored
+    // value it has no entry for: the record keeps it.
+    void choice(const QComboBox *combo, const char *fieldName);
+    // A value read otherwise (already checked).
+    void set(const char *fieldName, qint64 value);
+
+    const std::vector<recedit::FieldValue> &values() const { return m_values; }
+
+private:
+    recedit::RecordType m_type;
+    UserPrompts &m_prompts;
+    QWidget *m_dialog;
+    std::vector<recedit::FieldValue> m_values;
 };
 
 // The characters of text that GBK cannot hold, each once, in the order they first appear.

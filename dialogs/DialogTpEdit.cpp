@@ -133,7 +133,8 @@ bool DialogTpEdit::selectSatellite(int position)
 
 void DialogTpEdit::accept()
 {
-    if (!m_name->acceptName(m_prompts, this))
+    RecordValues v(recedit::RecordType::Transponder, m_prompts, this);
+    if (!v.name(m_name))
         return;
     const std::optional<int> satIndex = selectedValue(m_sat);
     if (!satIndex) {
@@ -141,35 +142,13 @@ void DialogTpEdit::accept()
                tr("There is no satellite for the transponder. Add a satellite first."));
         return;
     }
-    const auto freq = readNumber(m_freq, kRangeU16, m_prompts, this);
-    if (!freq)
+    v.set("u16SatIndex", *satIndex);
+    if (!v.number(m_freq, "u16Freq") || !v.number(m_symbolRate, "u16SymbolRate")
+        || !v.number(m_fec, "u8Fec") || !v.number(m_emmPid, "u16EmmPid")
+        || !v.number(m_netId, "u16NetId"))
         return;
-    const auto symbolRate = readNumber(m_symbolRate, kRangeU16, m_prompts, this);
-    if (!symbolRate)
-        return;
-    const auto fec = readNumber(m_fec, kRangeU8, m_prompts, this);
-    if (!fec)
-        return;
-    const auto emmPid = readNumber(m_emmPid, kRangeU16, m_prompts, this);
-    if (!emmPid)
-        return;
-    const auto netId = readNumber(m_netId, kRangeU16, m_prompts, this);
-    if (!netId)
-        return;
-
-    TpRecord r{};
-    // The index box is read-only: what it shows is the index the record had.
-    r.u16TpIndex = m_shown.u16TpIndex;
-    m_name->storeName(r.acName, sizeof r.acName);
-    r.u16SatIndex = static_cast<uint16_t>(*satIndex);
-    r.u16Freq = static_cast<uint16_t>(*freq);
-    r.u16SymbolRate = static_cast<uint16_t>(*symbolRate);
-    // A polarization code without an entry shows no selection; keep it as stored.
-    r.u8Pol = static_cast<uint8_t>(selectedValue(m_pol).value_or(m_shown.u8Pol));
-    r.u8Fec = static_cast<uint8_t>(*fec);
-    r.u16EmmPid = static_cast<uint16_t>(*emmPid);
-    r.u16NetId = static_cast<uint16_t>(*netId);
-    r.u8Valid = 1;
-    m_tpRecord = r;
+    v.choice(m_pol, "u8Pol");
+    // The index box is read-only: the record keeps the index it was shown with.
+    m_tpRecord = recedit::tpAfterEdit(m_shown, v.values());
     QDialog::accept();
 }

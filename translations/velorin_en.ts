@@ -766,6 +766,29 @@ Enter another place, or choose Cancel to leave it where it is.</source>
     </message>
 </context>
 <context>
+    <name>CommandRunner</name>
+    <message>
+        <source>Error Occurred!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Nothing was changed.</source>
+        <extracomment>%1 is why the edit was refused</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Nothing was moved.</source>
+        <extracomment>%1 is why the move was refused</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CompareCommands</name>
     <message>
         <source>Compare &amp;With...</source>
@@ -1715,18 +1738,6 @@ Close Velorin and start it again to use it now.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1
-Nothing was moved.</source>
-        <extracomment>%1 is why the move was refused</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1
-Nothing was changed.</source>
-        <extracomment>%1 is why the edit was refused</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Add New Program</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1740,10 +1751,6 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>Move Program</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notice</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2258,14 +2265,6 @@ Uncheck some, or delete transponders the list no longer needs. Nothing was impor
     </message>
     <message>
         <source>Move Tp</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notice</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error Occurred!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

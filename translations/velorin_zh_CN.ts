@@ -765,6 +765,31 @@ Enter another place, or choose Cancel to leave it where it is.</source>
     </message>
 </context>
 <context>
+    <name>CommandRunner</name>
+    <message>
+        <source>Error Occurred!</source>
+        <translation>发生错误！</translation>
+    </message>
+    <message>
+        <source>%1
+Nothing was changed.</source>
+        <extracomment>%1 is why the edit was refused</extracomment>
+        <translation>%1
+没有做任何更改。</translation>
+    </message>
+    <message>
+        <source>%1
+Nothing was moved.</source>
+        <extracomment>%1 is why the move was refused</extracomment>
+        <translation>%1
+没有移动任何内容。</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
     <name>CompareCommands</name>
     <message>
         <source>Compare &amp;With...</source>
@@ -1722,20 +1747,6 @@ Close Velorin and start it again to use it now.</source>
         <translation>将 %1 个节目移到第 %2 行</translation>
     </message>
     <message>
-        <source>%1
-Nothing was moved.</source>
-        <extracomment>%1 is why the move was refused</extracomment>
-        <translation>%1
-没有移动任何内容。</translation>
-    </message>
-    <message>
-        <source>%1
-Nothing was changed.</source>
-        <extracomment>%1 is why the edit was refused</extracomment>
-        <translation>%1
-没有做任何更改。</translation>
-    </message>
-    <message>
         <source>Add New Program</source>
         <translation>添加新节目</translation>
     </message>
@@ -1750,10 +1761,6 @@ Nothing was changed.</source>
     <message>
         <source>Move Program</source>
         <translation>移动节目</translation>
-    </message>
-    <message>
-        <source>Notice</source>
-        <translation>提示</translation>
     </message>
     <message>
         <source>Sort Programs...</source>
@@ -2267,14 +2274,6 @@ Uncheck some, or delete transponders the list no longer needs. Nothing was impor
     <message>
         <source>Move Tp</source>
         <translation>移动转发器</translation>
-    </message>
-    <message>
-        <source>Notice</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <source>Error Occurred!</source>
-        <translation>发生错误！</translation>
     </message>
 </context>
 <context>

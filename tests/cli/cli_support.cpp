@@ -127,66 +127,11 @@ std::string CliTest::expectFailure(const std::vector<std::string> &args)
     return line;
 }
 
-DbBuilder::DbBuilder() : m_db(std::make_unique<UserDb>()) {}
-
-namespace {
-template<std::size_t N>
-void putName(char (&field)[N], const std::string &name)
-{
-    std::memset(field, 0, N);
-    std::memcpy(field, name.data(), std::min(N, name.size()));
-}
-} // namespace
-
-int DbBuilder::sat(const std::string &name)
-{
-    const int row = m_db->counts.iNumNet++;
-    SatRecord &s = m_db->sats[row];
-    s = defaultSatRecord();
-    putName(s.acName, name);
-    s.u16SatIndex = static_cast<uint16_t>(row);
-    return row;
-}
-
-int DbBuilder::tp(int sat, const std::string &name, uint16_t freq, uint16_t symbolRate,
-                  uint8_t pol)
-{
-    const int row = m_db->counts.iNumTp++;
-    TpRecord &t = m_db->tps[row];
-    t = defaultTpRecord();
-    putName(t.acName, name);
-    t.u16Freq = freq;
-    t.u16SymbolRate = symbolRate;
-    t.u8Pol = pol;
-    t.u16SatIndex = static_cast<uint16_t>(sat);
-    t.u16TpIndex = static_cast<uint16_t>(row);
-    return row;
-}
-
-int DbBuilder::prog(int tp, const std::string &name, uint8_t type)
-{
-    const int row = m_db->numProgs();
-    ProgRecord &p = m_db->progs[row];
-    p = ProgRecord{};
-    p.u8Valid = 1;
-    p.u8ProgType = type;
-    putName(p.acName, name);
-    p.u16ProgIndex = static_cast<uint16_t>(row);
-    p.u16TpIndex = static_cast<uint16_t>(tp);
-    p.u16SatIndex = m_db->tps[tp].u16SatIndex;
-    p.u16ServiceId = static_cast<uint16_t>(100 + row);
-    if (type == kProgTypeRadio)
-        ++m_db->counts.iNumRadioProg;
-    else
-        ++m_db->counts.iNumTvProg;
-    return row;
-}
-
 void DbBuilder::write(const std::string &path)
 {
     EditState es;
     std::string error;
-    ASSERT_EQ(writeDbFile(*m_db, es, path, &error), 0) << error;
+    ASSERT_EQ(writeDbFile(db(), es, path, &error), 0) << error;
 }
 
 std::unique_ptr<UserDb> loadFile(const std::string &path)

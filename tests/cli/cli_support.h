@@ -2,6 +2,7 @@
 // What the qvt-cli tests share: running the built binary, a scratch folder per test,
 // small builders for channel lists, and readers for the JSON and CSV the tool prints.
 
+#include "builders.h"
 #include "userdb.h"
 
 #include <gtest/gtest.h>
@@ -47,21 +48,23 @@ private:
     std::filesystem::path m_dir;
 };
 
-// A small channel list built row by row. Names are raw bytes (GBK for Chinese).
-class DbBuilder
+// A small channel list built row by row (tb::DbBuilder, new records). Names are raw bytes
+// (GBK for Chinese); a program's service id is 100 + its row.
+class DbBuilder : public tb::DbBuilder
 {
 public:
-    DbBuilder();
-    int sat(const std::string &name);
+    int sat(const std::string &name) { return tb::DbBuilder::sat(name); }
     int tp(int sat, const std::string &name, uint16_t freq = 11778, uint16_t symbolRate = 27500,
-           uint8_t pol = 1);
-    int prog(int tp, const std::string &name, uint8_t type = 1);
-    UserDb &db() { return *m_db; }
+           uint8_t pol = 1)
+    {
+        return tb::DbBuilder::tp(sat, name, freq, symbolRate, pol);
+    }
+    int prog(int tp, const std::string &name, uint8_t type = 1)
+    {
+        return tb::DbBuilder::prog(tp, name, type, static_cast<uint16_t>(100 + db().numProgs()));
+    }
     // Written with the core's writer.
     void write(const std::string &path);
-
-private:
-    std::unique_ptr<UserDb> m_db;
 };
 
 // Loads a file with the core's loader; fails the test when it is refused.

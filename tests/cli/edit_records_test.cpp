@@ -1,5 +1,5 @@
 // qvt-cli edit's add and edit ops: each against the same edit made in-process through the
-// core commands the editor calls, with the record its dialog stores on OK, byte for byte;
+// core commands the editor calls, with the fields set by hand, byte for byte;
 // the escapes, names in GBK, and every way a FIELD=VALUE or the command can be refused.
 
 #include "cli_support.h"
@@ -7,6 +7,7 @@
 #include "commands.h"
 #include "loader.h"
 #include "queries.h"
+#include "record_edit.h"
 #include "writer.h"
 
 #include <cstring>
@@ -59,51 +60,22 @@ void setName(char (&field)[N], const std::string &bytes)
     std::memcpy(field, bytes.data(), std::min(N, bytes.size()));
 }
 
-// A name box gives back the stored name up to its first zero byte.
-template<std::size_t N>
-void shownName(char (&field)[N])
+// What OK adds to the fields the cases set by hand: the core's record-edit rule, whose
+// bytes the core's own tests check. These cases check what qvt-cli adds to it: reading
+// the FIELD=VALUE text (names, escapes, list entries by name) and running the ops in turn.
+SatRecord satOk(const SatRecord &r)
 {
-    const std::size_t n = strnlen(field, N);
-    std::memset(field + n, 0, N - n);
+    return recedit::satAfterEdit(r, {});
 }
 
-// What the satellite dialog stores on OK (CDialogSatEdit::accept): the record it showed,
-// marked valid and edited, with the tone AUTO for a Ku-band LNB.
-SatRecord satOk(SatRecord r)
-{
-    shownName(r.acName);
-    if (r.u8LnbType() == 1)
-        r.setTone22K(2);
-    r.setValid(1);
-    r.setEditedFlag(1);
-    return r;
-}
-
-// What the transponder dialog stores on OK (DialogTpEdit::accept): a new record from its
-// boxes, marked valid; nothing else of the one it showed survives.
 TpRecord tpOk(const TpRecord &shown)
 {
-    TpRecord r{};
-    std::memcpy(r.acName, shown.acName, sizeof r.acName);
-    shownName(r.acName);
-    r.u16TpIndex = shown.u16TpIndex;
-    r.u16SatIndex = shown.u16SatIndex;
-    r.u16Freq = shown.u16Freq;
-    r.u16SymbolRate = shown.u16SymbolRate;
-    r.u8Pol = shown.u8Pol;
-    r.u8Fec = shown.u8Fec;
-    r.u16EmmPid = shown.u16EmmPid;
-    r.u16NetId = shown.u16NetId;
-    r.u8Valid = 1;
-    return r;
+    return recedit::tpAfterEdit(shown, {});
 }
 
-// What the program dialog stores on OK (CDialogProgEdit::accept).
-ProgRecord progOk(ProgRecord r)
+ProgRecord progOk(const ProgRecord &r)
 {
-    shownName(r.acName);
-    r.u8Valid = 1;
-    return r;
+    return recedit::progAfterEdit(r, {});
 }
 
 // A new program as the dialog starts it without a current program.

@@ -5,6 +5,7 @@
 #include "cli_support.h"
 
 #include "records.h"
+#include "special_files.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -36,20 +37,14 @@ void PrintTo(const BadPath &b, std::ostream *os)
     *os << b.name;
 }
 
-std::string makeNode(const fs::path &dir, const char *name, mode_t type, dev_t dev)
-{
-    const fs::path p = dir / name;
-    return ::mknod(p.c_str(), type | 0666, dev) == 0 ? p.string() : "";
-}
-
 const BadPath kBadInputs[] = {
     {"Folder", [](const fs::path &d) { return d.string(); }, "folder",
      fs::file_type::directory},
-    {"Fifo", [](const fs::path &d) { return makeNode(d, "fifo.bin", S_IFIFO, 0); }, "FIFO",
+    {"Fifo", [](const fs::path &d) { return specialfiles::makeFifo(d); }, "FIFO",
      fs::file_type::fifo},
     // The same device as /dev/zero, made here: it never ends.
     {"EndlessDevice",
-     [](const fs::path &d) { return makeNode(d, "zero.bin", S_IFCHR, makedev(1, 5)); },
+     [](const fs::path &d) { return specialfiles::makeEndlessDevice(d); },
      "character device", fs::file_type::character},
     {"DevZero",
      [](const fs::path &) { return std::string(fs::exists("/dev/zero") ? "/dev/zero" : ""); },
@@ -75,9 +70,9 @@ INSTANTIATE_TEST_SUITE_P(Cli, InfoOnBadInput, ::testing::ValuesIn(kBadInputs),
 const BadPath kBadTargets[] = {
     // The device /dev/null is, made here so that a fault cannot harm the real one.
     {"DeviceNode",
-     [](const fs::path &d) { return makeNode(d, "null.bin", S_IFCHR, makedev(1, 3)); },
+     [](const fs::path &d) { return specialfiles::makeNullDevice(d); },
      "is a device, not a regular file", fs::file_type::character},
-    {"Fifo", [](const fs::path &d) { return makeNode(d, "fifo.bin", S_IFIFO, 0); },
+    {"Fifo", [](const fs::path &d) { return specialfiles::makeFifo(d); },
      "is a FIFO", fs::file_type::fifo},
     {"Folder",
      [](const fs::path &d) {
@@ -87,7 +82,7 @@ const BadPath kBadTargets[] = {
      "is a folder", fs::file_type::directory},
     {"LinkToFifo",
      [](const fs::path &d) {
-         if (makeNode(d, "fifo.bin", S_IFIFO, 0).empty())
+         if (specialfiles::makeFifo(d).empty())
              return std::string();
          fs::create_symlink("fifo.bin", d / "link.bin");
          return (d / "link.bin").string();

@@ -88,6 +88,79 @@ inline int addProg(UserDb &db, uint8_t type, int tpRow, std::string_view name = 
     return row;
 }
 
+// A small channel list built row by row, every index equal to its row as after loading;
+// names are raw bytes (GBK). The one list builder of the tests: the qvt-cli and editor
+// tests wrap it with their own defaults and name types.
+class DbBuilder
+{
+public:
+    enum class Start {
+        NewRecords,  // satellites and transponders start as the editor's new records
+        Blank,       // every record starts all zero but its valid mark
+    };
+    explicit DbBuilder(Start start = Start::NewRecords)
+        : m_db(newDb())
+        , m_start(start)
+    {
+    }
+
+    // Each returns the new record's row.
+    int sat(std::string_view name)
+    {
+        const int row = m_db->counts.iNumNet++;
+        SatRecord &s = m_db->sats[static_cast<std::size_t>(row)];
+        if (m_start == Start::NewRecords) {
+            s = defaultSatRecord();
+        } else {
+            s = SatRecord{};
+            s.setValid(1);
+        }
+        setName(s.acName, name);
+        s.u16SatIndex = static_cast<uint16_t>(row);
+        return row;
+    }
+    int tp(int satRow, std::string_view name, uint16_t freq, uint16_t symbolRate, uint8_t pol)
+    {
+        const int row = m_db->counts.iNumTp++;
+        TpRecord &t = m_db->tps[static_cast<std::size_t>(row)];
+        if (m_start == Start::NewRecords) {
+            t = defaultTpRecord();
+        } else {
+            t = TpRecord{};
+            t.u8Valid = 1;
+        }
+        setName(t.acName, name);
+        t.u16Freq = freq;
+        t.u16SymbolRate = symbolRate;
+        t.u8Pol = pol;
+        t.u16SatIndex = static_cast<uint16_t>(satRow);
+        t.u16TpIndex = static_cast<uint16_t>(row);
+        return row;
+    }
+    // type 1 TV, 2 radio; on the transponder's satellite.
+    int prog(int tpRow, std::string_view name, uint8_t type, uint16_t serviceId)
+    {
+        const int row = m_db->numProgs();
+        ProgRecord &p = m_db->progs[static_cast<std::size_t>(row)];
+        p = ProgRecord{};
+        p.u8Valid = 1;
+        p.u8ProgType = type;
+        setName(p.acName, name);
+        p.u16ProgIndex = static_cast<uint16_t>(row);
+        p.u16TpIndex = static_cast<uint16_t>(tpRow);
+        p.u16SatIndex = m_db->tps[static_cast<std::size_t>(tpRow)].u16SatIndex;
+        p.u16ServiceId = serviceId;
+        (type == kProgTypeRadio ? m_db->counts.iNumRadioProg : m_db->counts.iNumTvProg)++;
+        return row;
+    }
+
+    UserDb &db() { return *m_db; }
+
+private:
+    std::unique_ptr<UserDb> m_db;
+    Start m_start;
+};
+
 // A file image built slot by slot, with the records exactly as given (nothing renumbered).
 struct Image
 {

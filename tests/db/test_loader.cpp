@@ -4,6 +4,7 @@
 #include "builders.h"
 #include "loader.h"
 #include "queries.h"
+#include "special_files.h"
 
 #include <gtest/gtest.h>
 
@@ -430,36 +431,6 @@ void PrintTo(const BadInput &b, std::ostream *os)
     *os << b.name;
 }
 
-std::string makeDevice(const fs::path &dir)
-{
-    // The same device as /dev/zero: endless, so only a refusal before reading ends.
-    const fs::path p = dir / "zero.bin";
-    return ::mknod(p.c_str(), S_IFCHR | 0644, makedev(1, 5)) == 0 ? p.string() : "";
-}
-
-std::string makeFifo(const fs::path &dir)
-{
-    // Opening a FIFO for reading waits for a writer: a hang here is the fault.
-    const fs::path p = dir / "fifo.bin";
-    return ::mkfifo(p.c_str(), 0644) == 0 ? p.string() : "";
-}
-
-std::string makeSocket(const fs::path &dir)
-{
-    const fs::path p = dir / "socket.bin";
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    if (p.string().size() >= sizeof addr.sun_path)
-        return "";
-    std::strcpy(addr.sun_path, p.c_str());
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    const bool bound =
-        fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    return bound ? p.string() : "";
-}
-
 std::string makeUnreadable(const fs::path &dir)
 {
     if (::geteuid() == 0)
@@ -479,21 +450,24 @@ const BadInput kBadInputs[] = {
      nullptr},
     {"NoPermission", makeUnreadable, LoadError::NoPermission, "permission",
      "running as root, which may read any file"},
-    {"DeviceNode", makeDevice, LoadError::NotRegularFile, "character device",
+    {"DeviceNode", [](const fs::path &d) { return specialfiles::makeEndlessDevice(d); },
+     LoadError::NotRegularFile, "character device",
      "this system does not let the test make device nodes"},
     {"DevZero",
      [](const fs::path &) { return std::string(fs::exists("/dev/zero") ? "/dev/zero" : ""); },
      LoadError::NotRegularFile, "character device", "no /dev/zero"},
-    {"Fifo", makeFifo, LoadError::NotRegularFile, "FIFO", "no FIFOs here"},
+    {"Fifo", [](const fs::path &d) { return specialfiles::makeFifo(d); },
+     LoadError::NotRegularFile, "FIFO", "no FIFOs here"},
     {"LinkToFifo",
      [](const fs::path &d) {
-         const std::string fifo = makeFifo(d);
+         const std::string fifo = specialfiles::makeFifo(d);
          if (!fifo.empty())
              fs::create_symlink(fifo, d / "link.bin");
          return fifo.empty() ? fifo : (d / "link.bin").string();
      },
      LoadError::NotRegularFile, "FIFO", "no FIFOs here"},
-    {"Socket", makeSocket, LoadError::NotRegularFile, "socket", "no sockets here"},
+    {"Socket", [](const fs::path &d) { return specialfiles::makeSocket(d); },
+     LoadError::NotRegularFile, "socket", "no sockets here"},
     {"Empty",
      [](const fs::path &d) {
          std::ofstream(d / "empty.bin");

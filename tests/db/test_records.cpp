@@ -1,5 +1,5 @@
-// Record layouts: bit-packed bytes through their accessors, the default records, and the
-// byte-for-byte copy between records and file bytes.
+// Record layouts: bit-packed bytes through their accessors and the default records. (The
+// offsets and sizes of the fields are checked where they are declared, at compile time.)
 
 #include "builders.h"
 #include "queries.h"
@@ -108,30 +108,6 @@ TEST(Records, DefaultRecordsHaveTheirDocumentedBytes)
             EXPECT_EQ(tb[i], 0) << "byte " << i;
         }
     }
-}
-
-// Little-endian fields at their documented offsets: what the receiver writes is what the
-// record reads.
-TEST(Records, MultiByteFieldsReadLittleEndianAtTheirOffsets)
-{
-    uint8_t bytes[92] = {};
-    bytes[52] = 0x01;
-    bytes[53] = 0x02;
-    bytes[54] = 0x03;
-    bytes[55] = 0x84;
-    bytes[86] = 0x34;
-    bytes[87] = 0x12;
-    ProgRecord p;
-    std::memcpy(&p, bytes, sizeof p);
-    EXPECT_EQ(p.u32ServiceType, 0x84030201u);
-    EXPECT_EQ(p.u16SatIndex, 0x1234);
-
-    uint8_t tpBytes[36] = {};
-    tpBytes[22] = 0xCD;
-    tpBytes[23] = 0xAB;
-    TpRecord t;
-    std::memcpy(&t, tpBytes, sizeof t);
-    EXPECT_EQ(t.u16TpIndex, 0xABCD);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "builders.h"
 #include "loader.h"
 #include "safesave.h"
+#include "special_files.h"
 #include "writer.h"
 
 #include <gtest/gtest.h>
@@ -93,39 +94,13 @@ void PrintTo(const BadTarget &b, std::ostream *os)
     *os << b.name;
 }
 
-std::string makeDevice(const fs::path &dir)
-{
-    // The device /dev/null is, made here so that a fault cannot harm the real one.
-    const fs::path p = dir / "null.bin";
-    return ::mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0 ? p.string() : "";
-}
-
-std::string makeFifo(const fs::path &dir)
-{
-    const fs::path p = dir / "fifo.bin";
-    return ::mkfifo(p.c_str(), 0644) == 0 ? p.string() : "";
-}
-
-std::string makeSocket(const fs::path &dir)
-{
-    const fs::path p = dir / "socket.bin";
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    if (p.string().size() >= sizeof addr.sun_path)
-        return "";
-    std::strcpy(addr.sun_path, p.c_str());
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    const bool bound =
-        fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    return bound ? p.string() : "";
-}
-
 const BadTarget kBadTargets[] = {
-    {"DeviceNode", makeDevice, "is a device", fs::file_type::character},
-    {"Fifo", makeFifo, "is a FIFO", fs::file_type::fifo},
-    {"Socket", makeSocket, "is a socket", fs::file_type::socket},
+    {"DeviceNode", [](const fs::path &d) { return specialfiles::makeNullDevice(d); },
+     "is a device", fs::file_type::character},
+    {"Fifo", [](const fs::path &d) { return specialfiles::makeFifo(d); }, "is a FIFO",
+     fs::file_type::fifo},
+    {"Socket", [](const fs::path &d) { return specialfiles::makeSocket(d); }, "is a socket",
+     fs::file_type::socket},
     {"Folder",
      [](const fs::path &d) {
          fs::create_directory(d / "dir.bin");
@@ -134,7 +109,7 @@ const BadTarget kBadTargets[] = {
      "is a folder", fs::file_type::directory},
     {"LinkToFifo",
      [](const fs::path &d) {
-         const std::string fifo = makeFifo(d);
+         const std::string fifo = specialfiles::makeFifo(d);
          if (fifo.empty())
              return fifo;
          fs::create_symlink("fifo.bin", d / "link.bin");

@@ -6,7 +6,7 @@
 #include "helpers/MainRoadFixture.h"
 
 #include "app/CommandCatalog.h"
-#include "app/DataCommands.h"
+#include "commands/DataCommands.h"
 #include "app/FileCommands.h"
 #include "app/ToolbarCustomizer.h"
 #include "db/reference_order.h"
@@ -37,12 +37,6 @@ namespace {
 QByteArray tableBytes(const UserDb &db)
 {
     return QByteArray(reinterpret_cast<const char *>(&db), sizeof(UserDb));
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 void writeText(const QString &path, const QByteArray &text)

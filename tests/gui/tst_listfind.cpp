@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QProcess>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -284,20 +283,9 @@ void TestListFind::sortProgramsIsTheCliOpAndUndoes()
     QVERIFY(r.list()->isInChannelOrder());
     QCOMPARE(r.names(), qsl({"Arte", "DLF", "ZDF"}));
 
-    const QString guiOut = r.path(u"gui.bin"_qs);
-    r.prompts.saveFiles.enqueue(guiOut);
-    QVERIFY(r.frame->saveDocument());
-    const QString cliOut = r.path(u"cli.bin"_qs);
-    QProcess cli;
-    cli.start(QString::fromUtf8(QVT_CLI_PATH),
-              {u"edit"_qs, r.path(u"in.bin"_qs), cliOut, u"view:3:0:65535"_qs,
-               u"sort:name"_qs});
-    QVERIFY(cli.waitForFinished(30000));
-    QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
-    QFile g(guiOut);
-    QFile c(cliOut);
-    QVERIFY(g.open(QIODevice::ReadOnly) && c.open(QIODevice::ReadOnly));
-    QCOMPARE(g.readAll(), c.readAll());
+    compareSaveWithCli(r, {u"view:3:0:65535"_qs, u"sort:name"_qs});
+    if (QTest::currentTestFailed())
+        return;
 
     action(r, "actionUndo")->trigger();
     QCOMPARE(progTable(r.db()), before);

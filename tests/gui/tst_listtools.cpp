@@ -12,7 +12,6 @@
 #include "views/DifferencesView.h"
 
 #include <QDockWidget>
-#include <QProcess>
 #include <QStatusBar>
 #include <QUndoStack>
 #include <QtTest>
@@ -44,12 +43,6 @@ DbBuilder duplicatedList()
     b.prog(tpC, QStringLiteral("CCTV-4"), 1, 203);
     b.prog(tpC, QStringLiteral("CCTV-4 HD"), 1, 203);
     return b;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QStringList childColumn(QTreeWidgetItem *group, int column)
@@ -183,18 +176,7 @@ void TestListTools::defaultKeepersWriteWhatTheCliWrites()
              r.db().tps[0].u16TpIndex);
     QCOMPARE(r.db().numProgs(), 7);
 
-    const QString guiOut = r.path(u"gui.bin"_qs);
-    r.prompts.saveFiles.enqueue(guiOut);
-    QVERIFY(r.frame->saveDocument());
-    const QString cliOut = r.path(u"cli.bin"_qs);
-    QProcess cli;
-    cli.start(QString::fromUtf8(QVT_CLI_PATH),
-              QStringList{u"edit"_qs, r.path(u"in.bin"_qs), cliOut, u"dedupe"_qs});
-    QVERIFY(cli.waitForFinished(30000));
-    QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
-    const QByteArray gui = readAll(guiOut);
-    QVERIFY(!gui.isEmpty());
-    QVERIFY(gui == readAll(cliOut));
+    compareSaveWithCli(r, {u"dedupe"_qs});
 }
 
 void TestListTools::chosenKeepersAreHonouredAndUndoRestores()

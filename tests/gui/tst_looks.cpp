@@ -108,7 +108,6 @@ class TestLooks : public QObject
 private slots:
     void init() { m_settings.clear(); }
 
-    // Runs first: nothing has selected an Office 2007 scheme yet.
     void unknownLookStartsInBlueScheme();
     void firstRunWritesDefault();
     void lookIsTheNextLifetimesLook_data();
@@ -127,9 +126,18 @@ private:
 
 void TestLooks::unknownLookStartsInBlueScheme()
 {
-    QCOMPARE(AppLooks::office2007Scheme(), AppLooks::Office2007Scheme::Blue);
+    // Whatever another window selected before: a new window's looks start in the blue scheme.
+    {
+        LookWindow before;
+        before.looks->setLook(AppLooks::office2007Black);
+    }
+    LookWindow window;
+    QCOMPARE(window.looks->office2007Scheme(), AppLooks::Office2007Scheme::Blue);
     QCOMPARE(AppLooks::palette(300), AppLooks::palette(AppLooks::office2007Blue));
     QCOMPARE(AppLooks::styleSheet(300), AppLooks::styleSheet(AppLooks::office2007Blue));
+    window.looks->setLook(300);
+    QCOMPARE(QApplication::palette().color(QPalette::Window),
+             AppLooks::colours(AppLooks::office2007Blue).window);
 }
 
 void TestLooks::firstRunWritesDefault()
@@ -141,7 +149,7 @@ void TestLooks::firstRunWritesDefault()
     LookWindow window;
     window.looks->applyInitialLook();
     QCOMPARE(QSettings().value(Settings::Key::applicationLook).toInt(), 210);
-    QCOMPARE(AppLooks::currentLook(), 210);
+    QCOMPARE(window.looks->currentLook(), 210);
     QAction *checked = checkedLook(*window.looks);
     QVERIFY(checked);
     QCOMPARE(checked->objectName(), QStringLiteral("actionLook210"));
@@ -176,7 +184,7 @@ void TestLooks::lookIsTheNextLifetimesLook()
 
     LookWindow second;
     second.looks->applyInitialLook();
-    QCOMPARE(AppLooks::currentLook(), id);
+    QCOMPARE(second.looks->currentLook(), id);
     QCOMPARE(QSettings().value(Settings::Key::applicationLook).toInt(), id);
     QCOMPARE(QApplication::palette().color(QPalette::Window),
              AppLooks::colours(id).window);
@@ -214,11 +222,11 @@ void TestLooks::silverAndAquaSchemes()
 {
     LookWindow window;
     window.looks->action(AppLooks::office2007Silver)->trigger();
-    QCOMPARE(int(AppLooks::office2007Scheme()), 3);
+    QCOMPARE(int(window.looks->office2007Scheme()), 3);
     const QColor silver = QApplication::palette().color(QPalette::Window);
 
     window.looks->action(AppLooks::office2007Aqua)->trigger();
-    QCOMPARE(int(AppLooks::office2007Scheme()), 2);
+    QCOMPARE(int(window.looks->office2007Scheme()), 2);
     const QColor aqua = QApplication::palette().color(QPalette::Window);
 
     // Silver is a near-neutral grey; aqua a clear blue-green.
@@ -349,17 +357,20 @@ void TestLooks::recentFilesKeepFourNewestFirst()
     const auto path = [&](const char *name) {
         return folder.filePath(QLatin1StringView(name));
     };
+    QStringList files;
     for (const char *name : {"a.bin", "b.bin", "c.bin", "d.bin", "e.bin"})
-        Settings::addRecentFile(path(name));
+        files = Settings::withRecentFile(files, path(name));
+    Settings::setRecentFiles(files);
     QCOMPARE(Settings::recentFiles(),
              (QStringList{path("e.bin"), path("d.bin"), path("c.bin"), path("b.bin")}));
 
     // The same file reached another way moves to the front instead of appearing twice.
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.path());
-    const QStringList files = Settings::addRecentFile(QStringLiteral("./c.bin"));
+    files = Settings::withRecentFile(Settings::recentFiles(), QStringLiteral("./c.bin"));
     QDir::setCurrent(previous);
     QCOMPARE(files, (QStringList{path("c.bin"), path("e.bin"), path("d.bin"), path("b.bin")}));
+    Settings::setRecentFiles(files);
     QCOMPARE(Settings::recentFiles(), files);
 }
 

@@ -5,6 +5,7 @@
 
 #include "dialogs/FileNames.h"
 #include "app/Settings.h"
+#include "special_files.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -15,16 +16,7 @@
 
 #include <cstddef>
 
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
@@ -222,13 +214,14 @@ void TestMainRoad::openRefused()
     } else if (kind == QLatin1String("folder")) {
         bad = r.path(QString());
     } else if (kind == QLatin1String("fifo")) {
-        // Opening a FIFO for reading would wait for a writer that never comes.
-        bad = r.path(QStringLiteral("fifo.bin"));
-        QVERIFY(::mkfifo(QFile::encodeName(bad).constData(), 0644) == 0);
+        bad = QFile::decodeName(
+            specialfiles::makeFifo(QFile::encodeName(r.path(QString())).toStdString()).c_str());
+        QVERIFY(!bad.isEmpty());
     } else if (kind == QLatin1String("device")) {
-        // The device /dev/zero is: reading it never ends.
-        bad = r.path(QStringLiteral("zero.bin"));
-        if (::mknod(QFile::encodeName(bad).constData(), S_IFCHR | 0644, makedev(1, 5)) != 0)
+        bad = QFile::decodeName(
+            specialfiles::makeEndlessDevice(QFile::encodeName(r.path(QString())).toStdString())
+                .c_str());
+        if (bad.isEmpty())
             QSKIP("this system does not let the test make device nodes");
     }
 

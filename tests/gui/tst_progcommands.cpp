@@ -7,7 +7,6 @@
 
 #include "db/queries.h"
 
-#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -130,12 +129,6 @@ void clickEntriesOfShownMenus(MainRoad &r, const QString &pick)
 QByteArray tablesOf(const MainRoad &r)
 {
     return QByteArray(reinterpret_cast<const char *>(&r.db()), sizeof(UserDb));
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -650,19 +643,9 @@ void TestProgCommands::savedFileMatchesQvtCli()
     chooseInList(r, last, "actionMoveProg");
     QVERIFY(r.prompts.messages.isEmpty());
 
-    const QString guiOut = r.path(u"gui.bin"_qs);
-    r.prompts.saveFiles.enqueue(guiOut);
-    QVERIFY(r.frame->saveDocument());
-
-    const QString cliOut = r.path(u"cli.bin"_qs);
-    QProcess cli;
-    cli.start(QString::fromUtf8(QVT_CLI_PATH),
-              QStringList{u"edit"_qs, r.path(u"in.bin"_qs), cliOut} + ops);
-    QVERIFY(cli.waitForFinished(30000));
-    QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
-    const QByteArray gui = readAll(guiOut);
-    QVERIFY(!gui.isEmpty());
-    QVERIFY2(gui == readAll(cliOut), qPrintable(ops.join(u' ')));
+    const QByteArray gui = compareSaveWithCli(r, ops);
+    if (QTest::currentTestFailed())
+        return;
     // The edits are real: the file differs from the one opened.
     QVERIFY(gui != readAll(r.path(u"in.bin"_qs)));
 }

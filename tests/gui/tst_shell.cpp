@@ -195,7 +195,7 @@ void TestShell::lookAtStart()
     Run run;
     // Written back during start-up, unknown values unchanged.
     QCOMPARE(QSettings().value(Settings::Key::applicationLook).toInt(), look);
-    QCOMPARE(AppLooks::currentLook(), look);
+    QCOMPARE(run.frame->lookCommands()->currentLook(), look);
     QCOMPARE(QApplication::palette().color(QPalette::Window), AppLooks::colours(look).window);
 
     // The tree's branch arrows (drawn in its window text colour) stand out from its

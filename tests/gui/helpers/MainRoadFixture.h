@@ -6,6 +6,7 @@
 // and read the real widgets the way a user would.
 
 #include "FakePrompts.h"
+#include "builders.h"
 
 #include "app/CMainFrame.h"
 #include "app/CQVTApp.h"
@@ -18,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSettings>
@@ -38,70 +40,43 @@ inline QStringList qsl(std::initializer_list<const char *> items)
     return list;
 }
 
-// Small channel lists: every index equals its row, as after loading.
-class DbBuilder
+// Small channel lists (tb::DbBuilder): every index equals its row, as after loading; every
+// record starts all zero but its valid mark, names are typed as text.
+class DbBuilder : public tb::DbBuilder
 {
 public:
-    DbBuilder() : m_db(std::make_unique<UserDb>()) {}
+    DbBuilder() : tb::DbBuilder(Start::Blank) {}
 
     // Returns the satellite's row.
-    int sat(const QString &name)
-    {
-        const int row = m_db->counts.iNumNet++;
-        SatRecord &s = m_db->sats[static_cast<std::size_t>(row)];
-        s = SatRecord{};
-        gbk::storeField(s.acName, name);
-        s.setValid(1);
-        s.u16SatIndex = static_cast<uint16_t>(row);
-        return row;
-    }
+    int sat(const QString &name) { return tb::DbBuilder::sat(bytes(name, kSatNameSize)); }
     // Returns the transponder's row.
     int tp(int satRow, const QString &name, uint16_t freq, uint16_t symbolRate = 27500,
            uint8_t pol = 0)
     {
-        const int row = m_db->counts.iNumTp++;
-        TpRecord &t = m_db->tps[static_cast<std::size_t>(row)];
-        t = TpRecord{};
-        gbk::storeField(t.acName, name);
-        t.u16Freq = freq;
-        t.u16SymbolRate = symbolRate;
-        t.u8Pol = pol;
-        t.u8Valid = 1;
-        t.u16SatIndex = static_cast<uint16_t>(satRow);
-        t.u16TpIndex = static_cast<uint16_t>(row);
-        return row;
+        return tb::DbBuilder::tp(satRow, bytes(name, kTpNameSize), freq, symbolRate, pol);
     }
     // type 1 TV, 2 radio. Returns the program's row.
     int prog(int tpRow, const QString &name, uint8_t type = 1, uint16_t serviceId = 0)
     {
-        const int row = m_db->numProgs();
-        ProgRecord &p = m_db->progs[static_cast<std::size_t>(row)];
-        p = ProgRecord{};
-        p.u8Valid = 1;
-        p.u8ProgType = type;
-        gbk::storeField(p.acName, name);
-        p.u16ProgIndex = static_cast<uint16_t>(row);
-        p.u16TpIndex = static_cast<uint16_t>(tpRow);
-        p.u16SatIndex = m_db->tps[static_cast<std::size_t>(tpRow)].u16SatIndex;
-        p.u16ServiceId = serviceId;
-        (type == 2 ? m_db->counts.iNumRadioProg : m_db->counts.iNumTvProg)++;
-        return row;
+        return tb::DbBuilder::prog(tpRow, bytes(name, kProgNameSize), type, serviceId);
     }
-
-    UserDb &db() { return *m_db; }
 
     // Writes the list with the core writer; fails the test when it cannot.
     void write(const QString &path)
     {
         EditState es;
-        UserDb copy = *m_db;
+        UserDb copy = db();
         std::string error;
         QVERIFY2(writeDbFile(copy, es, FileNames::toLocal(path).toStdString(), &error) == 0,
                  error.c_str());
     }
 
 private:
-    std::unique_ptr<UserDb> m_db;
+    static std::string bytes(const QString &name, int fieldSize)
+    {
+        const QByteArray b = gbk::encodeCut(name, fieldSize);
+        return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+    }
 };
 
 // Two satellites, three transponders, mixed TV and radio, one Chinese name:
@@ -259,3 +234,38 @@ private:
     QTemporaryDir m_files;
     QString m_pick;
 };
+
+// A whole file's bytes; empty when it cannot be read.
+inline QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+#ifdef QVT_CLI_PATH
+// The editor and qvt-cli agree byte for byte: saves the open list as gui.bin through "Save",
+// runs "qvt-cli edit IN cli.bin OPS..." on the file the editor opened, and compares the two
+// files. Fails the test (the caller checks QTest::currentTestFailed() to stop) on any
+// difference, and returns the saved bytes.
+inline QByteArray compareSaveWithCli(MainRoad &r, const QStringList &ops,
+                                     const QString &in = QStringLiteral("in.bin"))
+{
+    const QString guiOut = r.path(QStringLiteral("gui.bin"));
+    r.prompts.saveFiles.enqueue(guiOut);
+    [&] { QVERIFY(r.frame->saveDocument()); }();
+    if (QTest::currentTestFailed())
+        return {};
+    const QString cliOut = r.path(QStringLiteral("cli.bin"));
+    QProcess cli;
+    cli.start(QString::fromUtf8(QVT_CLI_PATH),
+              QStringList{QStringLiteral("edit"), r.path(in), cliOut} + ops);
+    const QByteArray gui = readAll(guiOut);
+    [&] {
+        QVERIFY(cli.waitForFinished(30000));
+        QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
+        QVERIFY(!gui.isEmpty());
+        QVERIFY2(gui == readAll(cliOut), qPrintable(ops.join(u' ')));
+    }();
+    return gui;
+}
+#endif
