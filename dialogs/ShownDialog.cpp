@@ -21,8 +21,8 @@ ShownDialog::ShownDialog(bool keep, const cmd::ShownPlan &plan, QWidget *parent)
         this);
     m_text->setObjectName(QStringLiteral("shownText"));
     m_text->setWordWrap(true);
-    m_cleanUp = new QCheckBox(tr("Also remove the %n transponder(s) and the satellites left "
-                                 "without programs (%1)",
+    m_cleanUp = new QCheckBox(tr("Also remove what is left without programs: %n "
+                                 "transponder(s), %1 satellite(s)",
                                  nullptr, plan.emptiedTps)
                                   .arg(plan.emptiedSats),
                               this);
