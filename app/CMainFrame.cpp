@@ -21,6 +21,7 @@
 #include "commands/DuplicateCommands.h"
 #include "commands/EditCommands.h"
 #include "commands/ProgCommands.h"
+#include "commands/BulkCommands.h"
 #include "commands/ReorderCommands.h"
 #include "commands/TreeCommands.h"
 #include "views/CQVTFormView.h"
@@ -146,6 +147,7 @@ void CMainFrame::createPanes()
     m_treeCommands = new TreeCommands(m_app.doc(), m_app.prompts(), *m_tree, this);
     m_progCommands = new ProgCommands(m_app.doc(), m_app.prompts(), *m_list, this);
     m_data = new DataCommands(m_app.doc(), m_app.prompts(), *m_tree, *m_list, this);
+    m_bulk = new BulkCommands(m_app.doc(), m_app.prompts(), *m_list, this);
     // Dragging, Alt+Up/Down, Cut and Paste; their refusals go to the status bar.
     m_reorder = new ReorderCommands(m_app.doc(), *m_list, *m_tree, this);
     connect(m_reorder, &ReorderCommands::statusMessage, this,
@@ -350,6 +352,8 @@ void CMainFrame::createMenus()
     edit->addSeparator();
     edit->addAction(m_form->findAction());
     edit->addAction(m_progCommands->sortProgsAction());
+    edit->addSeparator();
+    edit->addActions(m_bulk->actions());
 
     QMenu *view = menuBar()->addMenu(tr("View(&V)"));
     view->setObjectName(QStringLiteral("menuView"));

@@ -38,6 +38,7 @@ class DuplicateCommands;
 class EditCommands;
 class FileCommands;
 class ProgCommands;
+class BulkCommands;
 class ReorderCommands;
 class QDockWidget;
 class TreeCommands;
@@ -67,6 +68,7 @@ public: // the parts
     LookCommands *lookCommands() const { return m_looks; }
     ProgCommands *progCommands() const { return m_progCommands; }
     ReorderCommands *reorderCommands() const { return m_reorder; }
+    BulkCommands *bulkCommands() const { return m_bulk; }
     QDockWidget *historyDock() const { return m_historyDock; }
     QDockWidget *problemsDock() const { return m_problemsDock; }
     CheckCommands *checkCommands() const { return m_check; }
@@ -128,6 +130,7 @@ private:
     TreeCommands *m_treeCommands = nullptr;
     ProgCommands *m_progCommands = nullptr;
     ReorderCommands *m_reorder = nullptr;
+    BulkCommands *m_bulk = nullptr;
     QDockWidget *m_historyDock = nullptr;
     QDockWidget *m_problemsDock = nullptr;
     CheckCommands *m_check = nullptr;

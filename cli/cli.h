@@ -1,9 +1,11 @@
 #pragma once
 // The sub-commands of qvt-cli and what they share.
 
+#include "diff.h"
 #include "loader.h"
 #include "userdb.h"
 
+#include <iosfwd>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -66,6 +68,9 @@ void writeOrFail(UserDb &db, EditState &es, const std::string &path, bool keepVe
 
 // The editor's versions folder (its data folder + "/versions"); empty without a home.
 std::string versionsRoot();
+
+// What changed from a to b, one line per item, as "qvt-cli diff" prints it.
+void writeDiffText(std::ostream &out, const UserDb &a, const UserDb &b, const ListDiff &d);
 
 int runInfo(const std::vector<std::string> &words);
 int runDump(const std::vector<std::string> &words);

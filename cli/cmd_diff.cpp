@@ -82,7 +82,9 @@ struct Kind
     bool withFields;
 };
 
-void writeText(std::ostream &out, const UserDb &a, const UserDb &b, const ListDiff &d)
+} // namespace
+
+void writeDiffText(std::ostream &out, const UserDb &a, const UserDb &b, const ListDiff &d)
 {
     const Kind kinds[] = {{"added", d.added, false}, {"removed", d.removed, false},
                           {"changed", d.changed, true}, {"moved", d.moved, false}};
@@ -103,6 +105,8 @@ void writeText(std::ostream &out, const UserDb &a, const UserDb &b, const ListDi
         }
     }
 }
+
+namespace {
 
 std::string jsonRow(int row)
 {
@@ -161,7 +165,7 @@ int diffFiles(const std::vector<std::string> &words)
     if (format == "json")
         writeJson(std::cout, *a, *b, d);
     else
-        writeText(std::cout, *a, *b, d);
+        writeDiffText(std::cout, *a, *b, d);
     std::cout.flush();
     if (!std::cout)
         throw Failure("diff: cannot write to standard output");

@@ -1,6 +1,6 @@
 #include "cli.h"
 #include "dump_formats.h"
-#include "gbk_bytes.h"
+#include "name_codec.h"
 #include "progsearch.h"
 #include "record_fields.h"
 
@@ -10,10 +10,12 @@ namespace cli {
 
 namespace {
 
-constexpr const char *kUsage = "qvt-cli dump FILE [--table sat|tp|prog] [--format text|json|csv] [--find TEXT]";
+constexpr const char *kUsage =
+    "qvt-cli dump FILE [--table sat|tp|prog] [--format text|json|csv] [--find TEXT] [--free]";
 
 constexpr const char *kHelp =
-    "Usage: qvt-cli dump FILE [--table sat|tp|prog] [--format text|json|csv] [--find TEXT]\n"
+    "Usage: qvt-cli dump FILE [--table sat|tp|prog] [--format text|json|csv]\n"
+    "                         [--find TEXT] [--free]\n"
     "\n"
     "Loads FILE as the editor opens it and prints every field of every kept record:\n"
     "names decoded from GBK to UTF-8, bit-packed bytes split into their named fields,\n"
@@ -27,7 +29,10 @@ constexpr const char *kHelp =
     "  --find TEXT  only the programs the editor's find field shows for TEXT: the\n"
     "               name holds TEXT (ASCII letters in any case), or the service id,\n"
     "               TS id, a PID or the transponder frequency equals the number TEXT\n"
-    "               spells\n";
+    "               spells\n"
+    "  --free       only the programs without a CA system (CA system id 0), as the\n"
+    "               editor's \"Free to air only\" filter shows them; with --find, the\n"
+    "               programs that pass both\n";
 
 std::vector<std::string> columnsOf(const RecordFields &fields)
 {
@@ -64,20 +69,11 @@ TableDump progTable(const UserDb &db, const ProgSearch &search)
     return t;
 }
 
-// The find text as the editor takes it from its field: GBK, the bytes a name would hold.
-ProgSearch searchFor(const std::string &utf8)
-{
-    ProgSearch search;
-    search.text = gbk::fromUtf8Cut(utf8, utf8.size() * 2 + 2);
-    search.unencodable = gbk::firstUnencodableUtf8(utf8).has_value();
-    return search;
-}
-
 } // namespace
 
 int runDump(const std::vector<std::string> &words)
 {
-    const Args args("dump", words, {"--table", "--format", "--find"}, {});
+    const Args args("dump", words, {"--table", "--format", "--find"}, {"--free"});
     if (args.helpRequested()) {
         std::cout << kHelp;
         return 0;
@@ -100,7 +96,8 @@ int runDump(const std::vector<std::string> &words)
     if (table == "all" || table == "tp")
         tables.push_back(tpTable(*db));
     if (table == "all" || table == "prog")
-        tables.push_back(progTable(*db, searchFor(args.value("--find", ""))));
+        tables.push_back(
+            progTable(*db, searchFor(args.value("--find", ""), args.has("--free"))));
 
     if (format == "json")
         writeJson(std::cout, tables);

@@ -1,5 +1,6 @@
 #include "cli.h"
 #include "edit_ops.h"
+#include "name_codec.h"
 
 #include <iostream>
 #include <string>
@@ -8,7 +9,9 @@ namespace cli {
 
 namespace {
 
-constexpr const char *kUsage = "qvt-cli edit IN OUT [OP ...] [--no-versions]";
+constexpr const char *kUsage =
+    "qvt-cli edit IN OUT [--find TEXT] [--free] [--no-versions] [OP ...]\n"
+    "       qvt-cli edit IN --dry-run [--find TEXT] [--free] [OP ...]";
 
 // "  label" and the words after it, wrapped under a 15-column margin.
 std::string wrapped(const std::string &label, const std::string &words)
@@ -42,7 +45,7 @@ std::string wrapped(const std::string &label, const std::string &words)
 
 int runEdit(const std::vector<std::string> &words)
 {
-    const Args args("edit", words, {}, {"--no-versions"});
+    const Args args("edit", words, {"--find"}, {"--free", "--dry-run", "--no-versions"});
     if (args.helpRequested()) {
         std::cout << "Usage: " << kUsage << "\n"
                      "\n"
@@ -53,6 +56,18 @@ int runEdit(const std::vector<std::string> &words)
                      "them (see 'qvt-cli versions'), unless --no-versions.\n"
                      "Each op is one word, fields separated by ':'; rows and keys are 0-based,\n"
                      "N is a 1-based view row.\n"
+                     "\n"
+                     "The view is what the editor's program list shows: the type and the\n"
+                     "satellite or transponder of the view op (all programs at the start), the\n"
+                     "find text and the free-to-air filter. prog-move and sort count its rows;\n"
+                     "keep-view, delete-view and the SCOPE 'view' of rename and set take its\n"
+                     "programs.\n"
+                     "  --find TEXT  the view shows only the programs the editor's find field\n"
+                     "               shows for TEXT (see 'qvt-cli dump --help')\n"
+                     "  --free       the view shows only programs without a CA system (CA\n"
+                     "               system id 0): the editor's \"Free to air only\"\n"
+                     "  --dry-run    write nothing: print what the ops would change, in the\n"
+                     "               format of 'qvt-cli diff IN OUT' (no OUT is given)\n"
                      "\n"
                   << editOpsHelp()
                   << "\n"
@@ -70,20 +85,35 @@ int runEdit(const std::vector<std::string> &words)
                   << wrapped("program", settableFieldNames(RecordType::Program));
         return 0;
     }
-    args.expectPositional(2, SIZE_MAX, kUsage);
+    const bool dryRun = args.has("--dry-run");
+    args.expectPositional(dryRun ? 1 : 2, SIZE_MAX, kUsage);
     const std::vector<std::string> &pos = args.positional();
+    const std::size_t firstOp = dryRun ? 1 : 2;
 
     // Every op is read before the file is touched, so a typo late in the list costs nothing.
     std::vector<EditOp> ops;
-    for (std::size_t i = 2; i < pos.size(); ++i)
+    for (std::size_t i = firstOp; i < pos.size(); ++i)
         ops.push_back(parseEditOp(pos[i]));
 
     auto db = newDb();
     EditState es;
     loadOrFail(*db, es, pos[0]);
+    es.search = searchFor(args.value("--find", ""), args.has("--free"));
+    std::unique_ptr<UserDb> before;
+    if (dryRun) {
+        before = newDb();
+        *before = *db;
+    }
     for (const EditOp &op : ops)
         applyEditOp(*db, es, op);
-    writeOrFail(*db, es, pos[1], !args.has("--no-versions"));
+    if (!dryRun) {
+        writeOrFail(*db, es, pos[1], !args.has("--no-versions"));
+        return 0;
+    }
+    writeDiffText(std::cout, *before, *db, diffLists(*before, *db));
+    std::cout.flush();
+    if (!std::cout)
+        throw Failure("edit: cannot write to standard output");
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "edit_ops.h"
 
+#include "bulk_ops.h"
 #include "cli.h"
 #include "commands.h"
 #include "data_ops.h"
@@ -108,6 +109,14 @@ constexpr OpSyntax kOps[] = {
      "view's rows keep their places, the other programs keep theirs",
      "sort:name:desc"},
     {"dedupe", Kind::Dedupe, "dedupe", 0, {}, kDedupeHelp, "dedupe"},
+    {"rename", Kind::Rename, "rename:FIND:REPLACE[:FLAGS][:SCOPE]", kBulkOpFields, {},
+     kRenameHelp, "rename: HD$::rt:view"},
+    {"set", Kind::SetField, "set:FIELD=VALUE[:SCOPE]", kBulkOpFields, {}, kSetHelp,
+     "set:u8ProgType=Radio:4,9,5"},
+    {"keep-view", Kind::KeepView, "keep-view[:clean]", kBulkOpFields, {}, kKeepViewHelp,
+     "keep-view:clean"},
+    {"delete-view", Kind::DeleteView, "delete-view[:clean]", kBulkOpFields, {},
+     kDeleteViewHelp, "delete-view"},
          // Fields read by parseDataOp: a file name may hold ':' itself.
     {"tp-import", Kind::TpImport, "tp-import:S:FILE", kDataOpFields, {}, kTpImportHelp,
      "tp-import:0:AsiaSat-7-105.5E"},
@@ -384,6 +393,8 @@ EditOp parseEditOp(std::string_view text)
         return parseSortOp(text);
     if (syntax->fieldCount == kScanOpFields)
         return parseScanOp(text, syntax->kind, syntax->usage);
+    if (syntax->fieldCount == kBulkOpFields)
+        return parseBulkOp(text, syntax->kind);
 
     const std::vector<std::string_view> parts = split(text, ':');
     const int given = static_cast<int>(parts.size()) - 1;
@@ -483,6 +494,12 @@ void applyEditOp(UserDb &db, EditState &es, const EditOp &op)
     case Kind::CopyFrom:
     case Kind::CarryOver:
         applyScanOp(db, es, op);
+        break;
+    case Kind::Rename:
+    case Kind::SetField:
+    case Kind::KeepView:
+    case Kind::DeleteView:
+        applyBulkOp(db, es, op);
         break;
     }
 }

@@ -3,6 +3,7 @@
 // ':'. Each op is one command of the editor, run through the same core command (commands.h)
 // with the same checks, so a script can do what a user does and is refused what a user is.
 
+#include "bulk.h"
 #include "record_edits.h"
 #include "userdb.h"
 
@@ -19,7 +20,7 @@ struct EditOp
     enum class Kind { SatMove, SatDelete, TpDelete, TpMove, TpRenumber, View, ProgDelete,
                       ProgMove, Dedupe, SatAdd, SatEdit, TpAdd, TpEdit, ProgAdd, ProgEdit,
                       TpImport, ApplyOrder, Sort, ProgImport, CopyFrom,
-                      CarryOver };
+                      CarryOver, Rename, SetField, KeepView, DeleteView };
     Kind kind = Kind::TpRenumber;
     std::string text;                // the op as written, for messages
     std::array<uint32_t, 3> num{};   // the numeric fields in the order written
@@ -32,6 +33,11 @@ struct EditOp
     bool before = false;             // apply-order: unmatched programs first
     int sortKey = 0;                 // sort: a ProgSortKey
     bool descending = false;         // sort: largest first
+    cmd::ProgScope scope;            // rename and set: the programs they work on
+    cmd::RenameRule rename;          // rename: the rule
+    cmd::ProgField field = cmd::ProgField::Type;  // set: the field and its value
+    uint32_t value = 0;
+    bool clean = false;              // keep-view, delete-view: emptied records go too
 };
 
 // Reads one op. Throws Failure naming the op when it is malformed: unknown name, wrong

@@ -132,7 +132,8 @@ std::optional<uint16_t> searchNumber(std::string_view text)
 }
 
 ProgMatcher::ProgMatcher(const UserDb &db, const ProgSearch &search)
-    : m_active(search.active())
+    : m_active(search.hasText())
+    , m_freeOnly(search.freeOnly)
     , m_byName(!search.unencodable)
     , m_needle(gbkname::foldCase(search.text))
     , m_number(searchNumber(search.text))
@@ -151,10 +152,8 @@ ProgMatcher::ProgMatcher(const UserDb &db, const ProgSearch &search)
     }
 }
 
-bool ProgMatcher::matches(const ProgRecord &p) const
+bool ProgMatcher::matchesText(const ProgRecord &p) const
 {
-    if (!m_active)
-        return true;
     if (m_number) {
         const uint16_t n = *m_number;
         if (p.u16ServiceId == n || p.u16TsId == n || p.u16VideoPid == n || p.u16Audio1Pid == n

@@ -43,13 +43,22 @@ public:
     ProgMatcher(const UserDb &db, const ProgSearch &search);
 
     // Whether the search narrows anything (an empty search matches every program).
-    bool active() const { return m_active; }
+    bool active() const { return m_active || m_freeOnly; }
     // The name holds the text, or the service id, TS id, a PID (video, audio 1 and 2, PCR,
-    // PMT) or the frequency of the program's transponder equals the number it spells.
-    bool matches(const ProgRecord &p) const;
+    // PMT) or the frequency of the program's transponder equals the number it spells; and,
+    // with the free-to-air filter, the program has no CA system.
+    bool matches(const ProgRecord &p) const
+    {
+        if (m_freeOnly && p.u16CaSystemId != 0)
+            return false;
+        return !m_active || matchesText(p);
+    }
 
 private:
+    bool matchesText(const ProgRecord &p) const;
+
     bool m_active = false;
+    bool m_freeOnly = false;
     bool m_byName = false;
     std::string m_needle;
     std::optional<uint16_t> m_number;

@@ -31,8 +31,12 @@ struct ProgSearch
     // The typed text has a character no GBK name can hold: no name holds it (a number can
     // still match).
     bool unencodable = false;
+    // "Free to air only": programs without a conditional access system (CA system id 0).
+    bool freeOnly = false;
 
-    bool active() const { return !text.empty() || unencodable; }
+    // Whether the text narrows anything (the free-to-air filter aside).
+    bool hasText() const { return !text.empty() || unencodable; }
+    bool active() const { return hasText() || freeOnly; }
     bool operator==(const ProgSearch &) const = default;
 };
 

@@ -2612,4 +2612,103 @@ The channel list has changes that are not saved.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>BulkScopeChoice</name>
+    <message numerus="yes">
+        <source>All s&amp;hown programs (%n)</source>
+        <translation>
+            <numerusform>The s&amp;hown program (%n)</numerusform>
+            <numerusform>All s&amp;hown programs (%n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>S&amp;elected programs (%n)</source>
+        <translation>
+            <numerusform>S&amp;elected program (%n)</numerusform>
+            <numerusform>S&amp;elected programs (%n)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RenameProgramsDialog</name>
+    <message numerus="yes">
+        <source>%n name(s) cannot be stored and stay as they are (marked in the table).</source>
+        <translation>
+            <numerusform>%n name cannot be stored and stays as it is (marked in the table).</numerusform>
+            <numerusform>%n names cannot be stored and stay as they are (marked in the table).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the programs get a new name.</source>
+        <translation>
+            <numerusform>%n of the programs gets a new name.</numerusform>
+            <numerusform>%n of the programs get a new name.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SetFieldDialog</name>
+    <message numerus="yes">
+        <source>%n more program(s) of this type fit in the file.</source>
+        <translation>
+            <numerusform>%n more program of this type fits in the file.</numerusform>
+            <numerusform>%n more programs of this type fit in the file.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the %1 chosen program(s) change.</source>
+        <translation>
+            <numerusform>%n of the %1 chosen programs changes.</numerusform>
+            <numerusform>%n of the %1 chosen programs change.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShownDialog</name>
+    <message numerus="yes">
+        <source>Also remove what is left without programs: %n transponder(s), %1 satellite(s)</source>
+        <translation>
+            <numerusform>Also remove what is left without programs: %n transponder, %1 satellite(s)</numerusform>
+            <numerusform>Also remove what is left without programs: %n transponders, %1 satellite(s)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The list shows %n program(s): they go, the others stay.</source>
+        <translation>
+            <numerusform>The list shows %n program: it goes, the others stay.</numerusform>
+            <numerusform>The list shows %n programs: they go, the others stay.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The list shows %n program(s): they stay, the others go.</source>
+        <translation>
+            <numerusform>The list shows %n program: it stays, the others go.</numerusform>
+            <numerusform>The list shows %n programs: they stay, the others go.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n program(s) are deleted</source>
+        <translation>
+            <numerusform>%n program is deleted</numerusform>
+            <numerusform>%n programs are deleted</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n program(s) stay</source>
+        <translation>
+            <numerusform>%n program stays</numerusform>
+            <numerusform>%n programs stay</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BulkCommands</name>
+    <message numerus="yes">
+        <source>Rename %n program(s)</source>
+        <translation>
+            <numerusform>Rename %n program</numerusform>
+            <numerusform>Rename %n programs</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

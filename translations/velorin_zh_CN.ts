@@ -614,6 +614,14 @@ Enter another place, or choose Cancel to leave it where it is.</source>
 <context>
     <name>CQVTFormView</name>
     <message>
+        <source>Show only the programs without a conditional access system (CA System ID 0)</source>
+        <translation>只显示没有条件接收系统的节目（CA System ID 为 0）</translation>
+    </message>
+    <message>
+        <source>Free to air only</source>
+        <translation>仅免费节目</translation>
+    </message>
+    <message>
         <source>Program type filter</source>
         <translation>节目类型筛选</translation>
     </message>
@@ -2726,6 +2734,291 @@ Reload it, or keep the list shown?</source>
     <message>
         <source>Restore</source>
         <translation>恢复</translation>
+    </message>
+</context>
+<context>
+    <name>BulkScopeChoice</name>
+    <message numerus="yes">
+        <source>All s&amp;hown programs (%n)</source>
+        <translation>
+            <numerusform>显示的全部节目 (%n)(&amp;H)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>S&amp;elected programs (%n)</source>
+        <translation>
+            <numerusform>选中的节目 (%n)(&amp;E)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RenameProgramsDialog</name>
+    <message numerus="yes">
+        <source>%n name(s) cannot be stored and stay as they are (marked in the table).</source>
+        <translation>
+            <numerusform>%n 个名称无法保存，保持不变（已在表中标出）。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the programs get a new name.</source>
+        <translation>
+            <numerusform>%n 个节目将改名。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>改名(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Programs:</source>
+        <translation>节目：</translation>
+    </message>
+    <message>
+        <source>&amp;Suffix:</source>
+        <translation>后缀(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>&amp;Prefix:</source>
+        <translation>前缀(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>&amp;Letters A-Z:</source>
+        <translation>字母 A-Z(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>&amp;Replace with:</source>
+        <translation>替换为(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>查找(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>lower case</source>
+        <translation>小写</translation>
+    </message>
+    <message>
+        <source>UPPER CASE</source>
+        <translation>大写</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>不变</translation>
+    </message>
+    <message>
+        <source>&amp;Collapse double spaces</source>
+        <translation>合并连续空格(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Trim spaces</source>
+        <translation>去掉首尾空格(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Ignore case</source>
+        <translation>忽略大小写(&amp;I)</translation>
+    </message>
+    <message>
+        <source>ECMAScript syntax: . * + ? [] () | ^ $ \d \s \w {m,n}. In the replace text \1 to \9 stand for the captures, \0 for the match.</source>
+        <translation>ECMAScript 语法：. * + ? [] () | ^ $ \d \s \w {m,n}。替换文本中 \1 至 \9 表示捕获组，\0 表示整个匹配。</translation>
+    </message>
+    <message>
+        <source>Regular e&amp;xpression</source>
+        <translation>正则表达式(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Rename Programs</source>
+        <translation>节目改名</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>说明</translation>
+    </message>
+    <message>
+        <source>New Name</source>
+        <translation>新名称</translation>
+    </message>
+    <message>
+        <source>Old Name</source>
+        <translation>原名称</translation>
+    </message>
+    <message>
+        <source>Program Num</source>
+        <translation>节目号</translation>
+    </message>
+    <message>
+        <source>refused: GBK has no %1</source>
+        <translation>拒绝：GBK 没有字符 %1</translation>
+    </message>
+    <message>
+        <source>refused: %1 bytes in GBK, at most %2</source>
+        <translation>拒绝：GBK 编码需 %1 字节，最多 %2 字节</translation>
+    </message>
+    <message>
+        <source>refused: empty name</source>
+        <translation>拒绝：名称为空</translation>
+    </message>
+    <message>
+        <source>renamed</source>
+        <translation>已改名</translation>
+    </message>
+</context>
+<context>
+    <name>SetFieldDialog</name>
+    <message numerus="yes">
+        <source>%n more program(s) of this type fit in the file.</source>
+        <translation>
+            <numerusform>文件还可容纳 %n 个此类型的节目。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the %1 chosen program(s) change.</source>
+        <translation>
+            <numerusform>所选 %1 个节目中有 %n 个将改变。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Type a number from 0 to %1.</source>
+        <translation>请输入 0 到 %1 之间的数。</translation>
+    </message>
+    <message>
+        <source>&amp;Set</source>
+        <translation>设置(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Programs:</source>
+        <translation>节目：</translation>
+    </message>
+    <message>
+        <source>&amp;Type:</source>
+        <translation>类型(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>&amp;Value:</source>
+        <translation>值(&amp;V)：</translation>
+    </message>
+    <message>
+        <source>&amp;Field:</source>
+        <translation>字段(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>当前值</translation>
+    </message>
+    <message>
+        <source>Service Name</source>
+        <translation>节目名称</translation>
+    </message>
+    <message>
+        <source>Program Num</source>
+        <translation>节目号</translation>
+    </message>
+    <message>
+        <source>Set Field</source>
+        <translation>设置字段</translation>
+    </message>
+</context>
+<context>
+    <name>ShownDialog</name>
+    <message>
+        <source>&amp;Delete Shown</source>
+        <translation>删除显示的节目(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Only Shown</source>
+        <translation>只保留显示的节目(&amp;K)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Also remove what is left without programs: %n transponder(s), %1 satellite(s)</source>
+        <translation>
+            <numerusform>同时删除不再有节目的转发器和卫星：%n 个转发器，%1 个卫星</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The list shows %n program(s): they go, the others stay.</source>
+        <translation>
+            <numerusform>列表显示 %n 个节目：删除它们，保留其余节目。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The list shows %n program(s): they stay, the others go.</source>
+        <translation>
+            <numerusform>列表显示 %n 个节目：保留它们，删除其余节目。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n program(s) are deleted</source>
+        <translation>
+            <numerusform>删除 %n 个节目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n program(s) stay</source>
+        <translation>
+            <numerusform>保留 %n 个节目</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete Shown</source>
+        <translation>删除显示的节目</translation>
+    </message>
+    <message>
+        <source>Keep Only Shown</source>
+        <translation>只保留显示的节目</translation>
+    </message>
+</context>
+<context>
+    <name>BulkCommands</name>
+    <message>
+        <source>Delete Shown</source>
+        <translation>删除显示的节目</translation>
+    </message>
+    <message>
+        <source>Keep Only Shown</source>
+        <translation>只保留显示的节目</translation>
+    </message>
+    <message>
+        <source>Set Field</source>
+        <translation>设置字段</translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>设置 %1</translation>
+    </message>
+    <message>
+        <source>Rename Programs</source>
+        <translation>节目改名</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rename %n program(s)</source>
+        <translation>
+            <numerusform>%n 个节目改名</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1
+Nothing was changed.</source>
+        <translation>%1
+没有任何更改。</translation>
+    </message>
+    <message>
+        <source>The list holds no program.</source>
+        <translation>列表中没有节目。</translation>
+    </message>
+    <message>
+        <source>Delete S&amp;hown</source>
+        <translation>删除显示的节目(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Only Shown</source>
+        <translation>只保留显示的节目(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Set &amp;Field...</source>
+        <translation>设置字段(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>Rena&amp;me Programs...</source>
+        <translation>节目改名(&amp;M)...</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QFocusEvent>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QResizeEvent>
@@ -139,7 +140,16 @@ CQVTFormView::CQVTFormView(CQVTDoc &doc, QWidget *parent)
     m_find->setClearButtonEnabled(true);
     m_find->installEventFilter(this);
     connect(m_find, &QLineEdit::textChanged, this, &CQVTFormView::setSearchText);
-    outer->addWidget(m_find);
+    // "Free to air only" narrows the view with the find text: programs without a CA system.
+    m_free = new QCheckBox(tr("Free to air only"), this);
+    m_free->setObjectName(QStringLiteral("freeToAirCheck"));
+    m_free->setToolTip(tr("Show only the programs without a conditional access system "
+                          "(CA System ID 0)"));
+    connect(m_free, &QCheckBox::toggled, this, &CQVTFormView::setFreeOnly);
+    auto *findRow = new QHBoxLayout;
+    findRow->addWidget(m_find, 1);
+    findRow->addWidget(m_free);
+    outer->addLayout(findRow);
 
     m_findAction = new QAction(tr("&Find Programs"), this);
     m_findAction->setObjectName(QStringLiteral("actionFind"));
@@ -236,6 +246,8 @@ void CQVTFormView::OnInitialUpdate()
     {
         const QSignalBlocker quiet(m_find);
         m_find->clear();
+        const QSignalBlocker quietFree(m_free);
+        m_free->setChecked(false);
     }
     for (QLabel *counter : {m_tvCount, m_radioCount, m_tvRadioCount, m_tpCount, m_satCount,
                             m_shownCount})
@@ -267,14 +279,25 @@ void CQVTFormView::setTypeMask(uint8_t mask)
 
 void CQVTFormView::setSearchText(const QString &text)
 {
+    EditState &es = m_doc.editState();
     ProgSearch search;
     const QByteArray bytes = gbk::encodeCut(text, static_cast<int>(text.size()) * 2 + 2);
     search.text.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     search.unencodable = gbk::firstUnencodable(text).has_value();
-    EditState &es = m_doc.editState();
+    search.freeOnly = es.search.freeOnly;
     if (search == es.search)
         return;
     es.search = std::move(search);
+    if (m_list)
+        m_list->refillList();
+}
+
+void CQVTFormView::setFreeOnly(bool on)
+{
+    EditState &es = m_doc.editState();
+    if (es.search.freeOnly == on)
+        return;
+    es.search.freeOnly = on;
     if (m_list)
         m_list->refillList();
 }
@@ -305,6 +328,10 @@ void CQVTFormView::OnUpdateCounts()
                != search.text) {
         const QSignalBlocker quiet(m_find);
         m_find->setText(gbk::decode(search.text));
+    }
+    if (m_free->isChecked() != search.freeOnly) {
+        const QSignalBlocker quiet(m_free);
+        m_free->setChecked(search.freeOnly);
     }
 }
 

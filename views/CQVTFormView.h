@@ -11,6 +11,7 @@ class CQVTDoc;
 class CQVTListView;
 class QAction;
 class QBoxLayout;
+class QCheckBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -41,6 +42,8 @@ public: // the widgets, for the main window's focus order and for tests
     QLabel *tpCounter() const { return m_tpCount; }
     QLabel *shownCounter() const { return m_shownCount; }
     QLineEdit *findEdit() const { return m_find; }
+    // "Free to air only": the view shows only programs without a CA system.
+    QCheckBox *freeToAirCheck() const { return m_free; }
     // "Find Programs" (Ctrl+F): puts the focus in the find field, its text selected.
     QAction *findAction() const { return m_findAction; }
     QRadioButton *checkedButton() const;
@@ -63,6 +66,7 @@ protected:
 private:
     void setTypeMask(uint8_t mask);
     void setSearchText(const QString &text);
+    void setFreeOnly(bool on);
     // Shows a counter's value, also in its accessible name ("Satellites: 5").
     static void setCount(QLabel *counter, long value);
 
@@ -78,6 +82,7 @@ private:
     QLabel *m_tpCount = nullptr;
     QLabel *m_shownCount = nullptr;
     QLineEdit *m_find = nullptr;
+    QCheckBox *m_free = nullptr;
     QAction *m_findAction = nullptr;
     QBoxLayout *m_rows = nullptr;     // one row, or two when narrow
     QHBoxLayout *m_buttonRow = nullptr;

@@ -1,0 +1,150 @@
+// Commands on many programs at once, on the largest list (7970 programs): the rename
+// preview a keystroke in the dialog recomputes (a regular expression over every name,
+// through the GBK conversion the editor and qvt-cli use), and each bulk command as the
+// undo stack runs it (snapshot, command, undo data) and its undo.
+
+#include "bulk.h"
+#include "demo.h"
+#include "diag.h"
+#include "gbk_bytes.h"
+#include "history.h"
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const bool g_quiet = (setDiagSink({}), true);
+
+const UserDb &largest()
+{
+    static const std::unique_ptr<UserDb> db = [] {
+        auto d = std::make_unique<UserDb>();
+        makeDemoDb(*d, true);
+        // Every fourth program pays: the free-to-air filter has something to leave out.
+        for (int r = 0; r < d->numProgs(); r += 4)
+            d->progs[static_cast<std::size_t>(r)].u16CaSystemId = 0x0b00;
+        return d;
+    }();
+    return *db;
+}
+
+cmd::NameCodec codec()
+{
+    cmd::NameCodec c;
+    c.toUtf8 = [](std::string_view bytes) { return gbk::toUtf8(bytes); };
+    c.toGbk = [](std::string_view utf8, std::string &out, char32_t &lacking) {
+        if (const auto ch = gbk::firstUnencodableUtf8(utf8)) {
+            lacking = *ch;
+            return false;
+        }
+        out = gbk::fromUtf8Cut(utf8, utf8.size() * 2 + 2);
+        return true;
+    };
+    return c;
+}
+
+cmd::RenameRule swapRule()
+{
+    cmd::RenameRule rule;
+    rule.replace = cmd::makeNameReplacer("^(\\S+) (\\d+)$", "\\2 \\1", true, false).replacer;
+    return rule;
+}
+
+void BM_RenamePreviewRegex(benchmark::State &state)
+{
+    const UserDb &db = largest();
+    const EditState es;
+    const cmd::RenameRule rule = swapRule();
+    const cmd::NameCodec c = codec();
+    for (auto _ : state) {
+        const cmd::RenamePlan plan = cmd::planRename(db, es, cmd::ProgScope::shown(), rule, c);
+        benchmark::DoNotOptimize(plan.renamed);
+    }
+}
+BENCHMARK(BM_RenamePreviewRegex)->Unit(benchmark::kMillisecond);
+
+using Command = std::function<cmd::Result(UserDb &, EditState &)>;
+
+EditState freeView()
+{
+    EditState es;
+    es.search.freeOnly = true;
+    return es;
+}
+
+Command command(int which)
+{
+    switch (which) {
+    case 0: {
+        auto plan = std::make_shared<cmd::RenamePlan>(
+            cmd::planRename(largest(), EditState{}, cmd::ProgScope::shown(), swapRule(),
+                            codec()));
+        return [plan](UserDb &db, EditState &es) { return cmd::renamePrograms(db, es, *plan); };
+    }
+    case 1:
+        return [](UserDb &db, EditState &es) {
+            return cmd::setField(db, es, cmd::ProgScope::shown(), cmd::ProgField::CaSystemId,
+                                 0x0100);
+        };
+    case 2:
+        return [](UserDb &db, EditState &es) { return cmd::keepShown(db, es, true); };
+    default:
+        return [](UserDb &db, EditState &es) { return cmd::deleteShown(db, es, true); };
+    }
+}
+
+const char *const kNames[] = {"Rename", "SetCaSystemId", "KeepShownFree", "DeleteShownFree"};
+
+// The tables go back between iterations through the undo data itself, untimed.
+void BM_BulkApply(benchmark::State &state)
+{
+    const Command run = command(static_cast<int>(state.range(0)));
+    auto db = std::make_unique<UserDb>(largest());
+    EditState es = freeView();
+    DbSnapshot snapshot;
+    DbUndoData undo;
+    for (auto _ : state) {
+        snapshot.take(*db, es);
+        const cmd::Result r = run(*db, es);
+        undo = DbUndoData(snapshot, *db);
+        benchmark::ClobberMemory();
+        state.PauseTiming();
+        if (!r.ok())
+            state.SkipWithError(r.verdict.why.c_str());
+        undo.restore(*db, es);
+        state.ResumeTiming();
+    }
+    state.SetLabel(kNames[state.range(0)]);
+    state.counters["undoKB"] = static_cast<double>(undo.bytes()) / 1024.0;
+}
+BENCHMARK(BM_BulkApply)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+void BM_BulkUndo(benchmark::State &state)
+{
+    const Command run = command(static_cast<int>(state.range(0)));
+    auto db = std::make_unique<UserDb>(largest());
+    EditState es = freeView();
+    DbSnapshot snapshot;
+    snapshot.take(*db, es);
+    if (!run(*db, es).ok())
+        state.SkipWithError("the command was refused");
+    const DbUndoData undoData(snapshot, *db);
+    snapshot.take(*db, es);
+    undoData.restore(*db, es);
+    const DbUndoData redoData(snapshot, *db);
+    redoData.restore(*db, es);
+    for (auto _ : state) {
+        undoData.restore(*db, es);
+        benchmark::ClobberMemory();
+        state.PauseTiming();
+        redoData.restore(*db, es);
+        state.ResumeTiming();
+    }
+    state.SetLabel(kNames[state.range(0)]);
+}
+BENCHMARK(BM_BulkUndo)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+} // namespace

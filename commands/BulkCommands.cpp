@@ -1,0 +1,151 @@
+#include "BulkCommands.h"
+
+#include "db/bulk.h"
+#include "db/queries.h"
+#include "dialogs/RenameProgramsDialog.h"
+#include "dialogs/SetFieldDialog.h"
+#include "dialogs/ShownDialog.h"
+#include "dialogs/UserPrompts.h"
+#include "doc/CQVTDoc.h"
+#include "views/CQVTListView.h"
+
+#include <QAction>
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace {
+
+void enable(QAction *action, const cmd::Verdict &verdict)
+{
+    action->setEnabled(verdict.ok());
+    action->setStatusTip(verdict.ok() ? QString() : QString::fromStdString(verdict.why));
+}
+
+} // namespace
+
+BulkCommands::BulkCommands(CQVTDoc &doc, UserPrompts &prompts, CQVTListView &list,
+                           QObject *parent)
+    : QObject(parent)
+    , m_doc(doc)
+    , m_prompts(prompts)
+    , m_list(list)
+{
+    setObjectName(QStringLiteral("bulkCommands"));
+    auto make = [this](const QString &text, const char *name, void (BulkCommands::*run)()) {
+        auto *action = new QAction(text, this);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, run);
+        return action;
+    };
+    m_rename = make(tr("Rena&me Programs..."), "actionRenameProgs",
+                    &BulkCommands::OnRenamePrograms);
+    m_setField = make(tr("Set &Field..."), "actionSetField", &BulkCommands::OnSetField);
+    m_keepShown = make(tr("&Keep Only Shown"), "actionKeepShown", &BulkCommands::OnKeepShown);
+    m_deleteShown = make(tr("Delete S&hown"), "actionDeleteShown", &BulkCommands::OnDeleteShown);
+
+    auto *separator = new QAction(this);
+    separator->setSeparator(true);
+    m_list.setContextMenuActions(QList<QAction *>(m_list.contextMenuActions()) << separator
+                                 << actions());
+    connect(&m_list, &CQVTListView::menuAboutToOpen, this, &BulkCommands::updateActions);
+    connect(&m_list, &CQVTListView::selectionSynced, this, &BulkCommands::updateActions);
+    connect(&m_doc, &CQVTDoc::changed, this, &BulkCommands::updateActions);
+    connect(&m_doc, &CQVTDoc::reset, this, &BulkCommands::updateActions);
+    updateActions();
+}
+
+QList<QAction *> BulkCommands::actions() const
+{
+    return {m_rename, m_setField, m_keepShown, m_deleteShown};
+}
+
+std::vector<uint32_t> BulkCommands::selection() const
+{
+    const EditState &es = m_doc.editState();
+    const std::size_t n = std::min<std::size_t>(es.u32SelProgCount, es.u32SelProgKeys.size());
+    return {es.u32SelProgKeys.begin(), es.u32SelProgKeys.begin() + static_cast<long>(n)};
+}
+
+void BulkCommands::updateActions()
+{
+    const UserDb &db = m_doc.db();
+    const EditState &es = m_doc.editState();
+    const cmd::Verdict any = db.numProgs() > 0
+        ? cmd::Verdict{}
+        : cmd::Verdict{cmd::Refusal::NoSuchRecord, tr("The list holds no program.").toStdString()};
+    enable(m_rename, any);
+    enable(m_setField, any);
+    enable(m_keepShown, cmd::canKeepShown(db, es));
+    enable(m_deleteShown, cmd::canDeleteShown(db, es));
+}
+
+void BulkCommands::notice(const QString &caption, const std::string &why)
+{
+    m_prompts.message(&m_list, caption,
+                      tr("%1\nNothing was changed.").arg(QString::fromStdString(why)));
+}
+
+void BulkCommands::OnRenamePrograms()
+{
+    RenameProgramsDialog dialog(m_doc.db(), m_doc.editState(), selection(), &m_list);
+    if (m_prompts.execDialog(dialog) != QDialog::Accepted)
+        return;
+    // The step stores the plan the user saw; a redo stores the same names again.
+    auto plan = std::make_shared<const cmd::RenamePlan>(dialog.plan());
+    const cmd::Result r = m_doc.apply(tr("Rename %n program(s)", nullptr, plan->renamed),
+                                      [plan](UserDb &db, EditState &es) {
+                                          return cmd::renamePrograms(db, es, *plan);
+                                      });
+    if (!r.ok())
+        notice(tr("Rename Programs"), r.verdict.why);
+}
+
+void BulkCommands::OnSetField()
+{
+    SetFieldDialog dialog(m_doc.db(), m_doc.editState(), selection(), &m_list);
+    if (m_prompts.execDialog(dialog) != QDialog::Accepted || !dialog.value())
+        return;
+    const cmd::ProgField field = dialog.field();
+    const uint32_t value = *dialog.value();
+    const cmd::ProgScope scope = dialog.scope();
+    const QString title = QCoreApplication::translate("ProgListModel",
+                                                      cmd::progFieldInfo(field).title);
+    const cmd::Result r = m_doc.apply(tr("Set %1").arg(title),
+                                      [field, value, scope](UserDb &db, EditState &es) {
+                                          return cmd::setField(db, es, scope, field, value);
+                                      });
+    if (!r.ok())
+        notice(tr("Set Field"), r.verdict.why);
+}
+
+void BulkCommands::OnKeepShown()
+{
+    onShown(true);
+}
+
+void BulkCommands::OnDeleteShown()
+{
+    onShown(false);
+}
+
+void BulkCommands::onShown(bool keep)
+{
+    const UserDb &db = m_doc.db();
+    const EditState &es = m_doc.editState();
+    const QString caption = keep ? tr("Keep Only Shown") : tr("Delete Shown");
+    if (const cmd::Verdict v = keep ? cmd::canKeepShown(db, es) : cmd::canDeleteShown(db, es);
+        !v) {
+        notice(caption, v.why);
+        return;
+    }
+    ShownDialog dialog(keep, cmd::planShown(db, es, keep), &m_list);
+    if (m_prompts.execDialog(dialog) != QDialog::Accepted)
+        return;
+    const bool clean = dialog.removeEmptied();
+    const cmd::Result r = m_doc.apply(caption, [keep, clean](UserDb &d, EditState &e) {
+        return keep ? cmd::keepShown(d, e, clean) : cmd::deleteShown(d, e, clean);
+    });
+    if (!r.ok())
+        notice(caption, r.verdict.why);
+}

@@ -1,0 +1,691 @@
+#include "bulk.h"
+
+#include "operations.h"
+#include "queries.h"
+
+#include <algorithm>
+#include <array>
+#include <bitset>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <regex>
+
+namespace cmd {
+
+namespace {
+
+Verdict refuse(Refusal r, std::string why)
+{
+    return Verdict{r, std::move(why)};
+}
+
+std::string n(long v)
+{
+    return std::to_string(v);
+}
+
+std::string programs(long count)
+{
+    return count == 1 ? std::string("1 program") : n(count) + " programs";
+}
+
+// ---- UTF-8 <-> characters ---------------------------------------------------------------
+
+// Names are short; the rule works on whole characters so that '.' or a trim never splits
+// one. Malformed UTF-8 (a front end's converter never gives it) becomes U+FFFD.
+std::wstring widen(std::string_view s)
+{
+    std::wstring out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1f) : len == 3 ? (c & 0x0f) : (c & 0x07);
+        bool good = len > 0 && i + static_cast<std::size_t>(len) <= s.size();
+        for (int k = 1; good && k < len; ++k) {
+            const auto t = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+            good = (t & 0xc0) == 0x80;
+            cp = (cp << 6) | (t & 0x3f);
+        }
+        if (!good) {
+            out += static_cast<wchar_t>(0xfffd);
+            ++i;
+            continue;
+        }
+        out += static_cast<wchar_t>(cp);
+        i += static_cast<std::size_t>(len);
+    }
+    return out;
+}
+
+std::string narrow(std::wstring_view w)
+{
+    std::string out;
+    out.reserve(w.size());
+    for (const wchar_t wc : w) {
+        auto cp = static_cast<char32_t>(wc);
+        if (cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff))
+            cp = 0xfffd;
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xc0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3f));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xe0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
+            out += static_cast<char>(0x80 | (cp & 0x3f));
+        } else {
+            out += static_cast<char>(0xf0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3f));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
+            out += static_cast<char>(0x80 | (cp & 0x3f));
+        }
+    }
+    return out;
+}
+
+wchar_t foldAscii(wchar_t c)
+{
+    return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c;
+}
+
+bool isSpace(wchar_t c)
+{
+    // The ideographic space is what a Chinese input method types.
+    return c == L' ' || c == L'\t' || c == static_cast<wchar_t>(0x3000);
+}
+
+// The user's \1 written as the library's replacement format: $01 is capture 1 whatever
+// digit follows, and a '$' the user wrote stays a '$'.
+std::wstring replacementFormat(std::wstring_view replace)
+{
+    std::wstring fmt;
+    for (std::size_t i = 0; i < replace.size(); ++i) {
+        const wchar_t c = replace[i];
+        if (c == L'$') {
+            fmt += L"$$";
+        } else if (c == L'\\' && i + 1 < replace.size() && replace[i + 1] >= L'0'
+                   && replace[i + 1] <= L'9') {
+            const wchar_t d = replace[++i];
+            fmt += d == L'0' ? std::wstring(L"$&") : std::wstring(L"$0") + d;
+        } else if (c == L'\\' && i + 1 < replace.size() && replace[i + 1] == L'\\') {
+            fmt += L'\\';
+            ++i;
+        } else {
+            fmt += c;
+        }
+    }
+    return fmt;
+}
+
+std::string trimmedWhy(const char *what)
+{
+    std::string why = what;
+    while (!why.empty() && (why.back() == '.' || why.back() == ' '))
+        why.pop_back();
+    return why;
+}
+
+std::array<int32_t, 0x10000> *firstRowsOf(const UserDb &db,
+                                          std::unique_ptr<std::array<int32_t, 0x10000>> &store)
+{
+    store = std::make_unique<std::array<int32_t, 0x10000>>();
+    store->fill(-1);
+    for (int r = db.numProgs() - 1; r >= 0; --r)
+        (*store)[db.progs[static_cast<std::size_t>(r)].u16ProgIndex] = r;
+    return store.get();
+}
+
+} // namespace
+
+// ---- scope ------------------------------------------------------------------------------
+
+std::vector<int> scopeRows(const UserDb &db, const EditState &es, const ProgScope &scope)
+{
+    std::vector<int> rows;
+    const int count = db.numProgs();
+    if (scope.wholeView) {
+        const ProgView view(db, es);
+        for (int r = 0; r < count; ++r) {
+            if (view.contains(db.progs[static_cast<std::size_t>(r)]))
+                rows.push_back(r);
+        }
+        return rows;
+    }
+    std::unique_ptr<std::array<int32_t, 0x10000>> store;
+    const auto &first = *firstRowsOf(db, store);
+    std::vector<uint8_t> taken(static_cast<std::size_t>(count), 0);
+    for (const uint32_t k : scope.keys) {
+        if (k > 0xffff || first[k] < 0 || taken[static_cast<std::size_t>(first[k])])
+            continue;
+        taken[static_cast<std::size_t>(first[k])] = 1;
+        rows.push_back(first[k]);
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+// ---- rename -----------------------------------------------------------------------------
+
+ReplacerBuild makeNameReplacer(std::string_view find, std::string_view replace, bool regex,
+                               bool ignoreCase)
+{
+    ReplacerBuild build;
+    if (find.empty())
+        return build;
+    const std::wstring wfind = widen(find);
+    const std::wstring wreplace = widen(replace);
+    if (!regex) {
+        build.replacer = [wfind, wreplace, ignoreCase](const std::string &utf8) {
+            const std::wstring name = widen(utf8);
+            const auto same = [&](wchar_t a, wchar_t b) {
+                return ignoreCase ? foldAscii(a) == foldAscii(b) : a == b;
+            };
+            std::wstring out;
+            std::size_t i = 0;
+            while (i < name.size()) {
+                const auto at = std::search(name.begin() + static_cast<std::ptrdiff_t>(i),
+                                            name.end(), wfind.begin(), wfind.end(), same);
+                if (at == name.end())
+                    break;
+                const auto pos = static_cast<std::size_t>(at - name.begin());
+                out.append(name, i, pos - i);
+                out += wreplace;
+                i = pos + wfind.size();
+            }
+            out.append(name, i);
+            return narrow(out);
+        };
+        return build;
+    }
+    auto flags = std::regex_constants::ECMAScript | std::regex_constants::optimize;
+    if (ignoreCase)
+        flags |= std::regex_constants::icase;
+    std::shared_ptr<const std::wregex> re;
+    try {
+        re = std::make_shared<const std::wregex>(wfind, flags);
+    } catch (const std::regex_error &e) {
+        build.error = "The regular expression \"" + std::string(find) + "\" is not valid: "
+            + trimmedWhy(e.what()) + ".";
+        return build;
+    }
+    build.replacer = [re, fmt = replacementFormat(wreplace)](const std::string &utf8) {
+        return narrow(std::regex_replace(widen(utf8), *re, fmt));
+    };
+    return build;
+}
+
+namespace {
+
+std::string applyRule(const RenameRule &rule, const std::string &name)
+{
+    std::wstring w = widen(rule.replace ? rule.replace(name) : name);
+    if (rule.trim) {
+        std::size_t b = 0;
+        std::size_t e = w.size();
+        while (b < e && isSpace(w[b]))
+            ++b;
+        while (e > b && isSpace(w[e - 1]))
+            --e;
+        w = w.substr(b, e - b);
+    }
+    if (rule.collapseSpaces) {
+        std::wstring out;
+        for (const wchar_t c : w) {
+            if (c == L' ' && !out.empty() && out.back() == L' ')
+                continue;
+            out += c;
+        }
+        w = std::move(out);
+    }
+    if (rule.letterCase != LetterCase::Keep) {
+        const bool upper = rule.letterCase == LetterCase::Upper;
+        for (wchar_t &c : w) {
+            if (upper && c >= L'a' && c <= L'z')
+                c = static_cast<wchar_t>(c - L'a' + L'A');
+            else if (!upper && c >= L'A' && c <= L'Z')
+                c = static_cast<wchar_t>(c - L'A' + L'a');
+        }
+    }
+    return rule.prefix + narrow(w) + rule.suffix;
+}
+
+} // namespace
+
+RenamePlan planRename(const UserDb &db, const EditState &es, const ProgScope &scope,
+                      const RenameRule &rule, const NameCodec &codec)
+{
+    RenamePlan plan;
+    const std::vector<int> rows = scopeRows(db, es, scope);
+    plan.rows.reserve(rows.size());
+    for (const int r : rows) {
+        const ProgRecord &p = db.progs[static_cast<std::size_t>(r)];
+        RenameRow row;
+        row.row = r;
+        row.key = p.u16ProgIndex;
+        row.oldName = codec.toUtf8(fieldText(p.acName));
+        try {
+            row.newName = applyRule(rule, row.oldName);
+        } catch (const std::exception &) {
+            // A pattern too costly for the library on this name leaves the name alone.
+            row.newName = row.oldName;
+        }
+        if (row.newName == row.oldName) {
+            row.status = RenameStatus::Same;
+        } else if (row.newName.empty()) {
+            row.status = RenameStatus::Empty;
+        } else if (!codec.toGbk(row.newName, row.newBytes, row.lacking)) {
+            row.status = RenameStatus::Unencodable;
+        } else if (row.newBytes.size() > sizeof p.acName) {
+            row.status = RenameStatus::TooLong;
+            row.byteCount = row.newBytes.size();
+        } else {
+            row.status = RenameStatus::Renamed;
+        }
+        if (row.status == RenameStatus::Renamed)
+            ++plan.renamed;
+        else if (row.refused())
+            ++plan.refused;
+        if (row.status != RenameStatus::Renamed)
+            row.newBytes.clear();
+        plan.rows.push_back(std::move(row));
+    }
+    return plan;
+}
+
+std::string renameRefusalText(const RenameRow &row)
+{
+    const std::string who = "Program " + n(row.key) + " \"" + row.oldName + "\"";
+    switch (row.status) {
+    case RenameStatus::Same:
+    case RenameStatus::Renamed:
+        return {};
+    case RenameStatus::Empty:
+        return who + " would get an empty name.";
+    case RenameStatus::TooLong:
+        return who + ": \"" + row.newName + "\" needs " + n(static_cast<long>(row.byteCount))
+            + " bytes in GBK, and a program name holds " + n(kProgNameSize) + ".";
+    case RenameStatus::Unencodable: {
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(row.lacking));
+        const std::string character = narrow(std::wstring(1, static_cast<wchar_t>(row.lacking)));
+        return who + ": \"" + row.newName + "\" holds " + character + " (" + code
+            + "), which GBK has no code for.";
+    }
+    }
+    return {};
+}
+
+Verdict canRenamePrograms(const RenamePlan &plan)
+{
+    if (plan.renamed > 0)
+        return {};
+    if (plan.refused > 0)
+        return refuse(Refusal::BadValue, "None of the new names can be stored: "
+                                             + renameRefusalText(*std::find_if(
+                                                 plan.rows.begin(), plan.rows.end(),
+                                                 [](const RenameRow &r) { return r.refused(); })));
+    return refuse(Refusal::SamePlace, "No name changes.");
+}
+
+Result renamePrograms(UserDb &db, EditState &, const RenamePlan &plan)
+{
+    Result res;
+    res.verdict = canRenamePrograms(plan);
+    if (!res.ok())
+        return res;
+    const int count = db.numProgs();
+    for (const RenameRow &row : plan.rows) {
+        if (row.status != RenameStatus::Renamed || row.row >= count)
+            continue;
+        ProgRecord &p = db.progs[static_cast<std::size_t>(row.row)];
+        if (p.u16ProgIndex != row.key)
+            continue;
+        std::memset(p.acName, 0, sizeof p.acName);
+        std::memcpy(p.acName, row.newBytes.data(),
+                    std::min(row.newBytes.size(), sizeof p.acName));
+        p.u32ServiceType |= kEditedServiceType;
+        res.change.progKeys.push_back(row.key);
+    }
+    res.change.tables = kProgs;
+    return res;
+}
+
+// ---- set a field ------------------------------------------------------------------------
+
+namespace {
+
+constexpr ProgFieldInfo kFields[] = {
+    {ProgField::Type, "u8ProgType", "TvRadioType", kProgTypeRadio},
+    {ProgField::ServiceType, "u32ServiceType", "Service Type", 0xffffffffu},
+    {ProgField::VideoPid, "u16VideoPid", "Video PID", 0xffff},
+    {ProgField::Audio1Pid, "u16Audio1Pid", "Audio1 PID", 0xffff},
+    {ProgField::Audio2Pid, "u16Audio2Pid", "Audio2 PID", 0xffff},
+    {ProgField::PcrPid, "u16PcrPid", "PCR PID", 0xffff},
+    {ProgField::PmtPid, "u16PmtPid", "PMT PID", 0xffff},
+    {ProgField::CaSystemId, "u16CaSystemId", "CA System ID", 0xffff},
+};
+
+void storeField(ProgRecord &p, ProgField field, uint32_t v)
+{
+    const auto u16 = static_cast<uint16_t>(v);
+    switch (field) {
+    case ProgField::Type: p.u8ProgType = static_cast<uint8_t>(v); break;
+    case ProgField::ServiceType: p.u32ServiceType = v; break;
+    case ProgField::CaSystemId: p.u16CaSystemId = u16; break;
+    case ProgField::VideoPid: p.u16VideoPid = u16; break;
+    case ProgField::Audio1Pid: p.u16Audio1Pid = u16; break;
+    case ProgField::Audio2Pid: p.u16Audio2Pid = u16; break;
+    case ProgField::PcrPid: p.u16PcrPid = u16; break;
+    case ProgField::PmtPid: p.u16PmtPid = u16; break;
+    }
+}
+
+// The value a changed program ends with: a service type keeps the edited bit the program
+// dialog sets on every program it stores.
+uint32_t storedValue(ProgField field, uint32_t value)
+{
+    return field == ProgField::ServiceType ? value | kEditedServiceType : value;
+}
+
+} // namespace
+
+std::span<const ProgFieldInfo> settableProgFields()
+{
+    return kFields;
+}
+
+const ProgFieldInfo *findProgField(std::string_view name)
+{
+    for (const ProgFieldInfo &f : kFields) {
+        if (name == f.name)
+            return &f;
+    }
+    return nullptr;
+}
+
+const ProgFieldInfo &progFieldInfo(ProgField field)
+{
+    for (const ProgFieldInfo &f : kFields) {
+        if (f.field == field)
+            return f;
+    }
+    return kFields[0];
+}
+
+uint32_t progFieldValue(const ProgRecord &p, ProgField field)
+{
+    switch (field) {
+    case ProgField::Type: return p.u8ProgType;
+    case ProgField::ServiceType: return p.u32ServiceType;
+    case ProgField::CaSystemId: return p.u16CaSystemId;
+    case ProgField::VideoPid: return p.u16VideoPid;
+    case ProgField::Audio1Pid: return p.u16Audio1Pid;
+    case ProgField::Audio2Pid: return p.u16Audio2Pid;
+    case ProgField::PcrPid: return p.u16PcrPid;
+    case ProgField::PmtPid: return p.u16PmtPid;
+    }
+    return 0;
+}
+
+SetFieldPlan planSetField(const UserDb &db, const EditState &es, const ProgScope &scope,
+                          ProgField field, uint32_t value)
+{
+    SetFieldPlan plan;
+    const ProgFieldInfo &info = progFieldInfo(field);
+    if (value > info.max || (field == ProgField::Type && value != kProgTypeTv
+                             && value != kProgTypeRadio)) {
+        plan.verdict = refuse(Refusal::BadValue,
+                              field == ProgField::Type
+                                  ? "A program must be a TV (1) or a radio (2) program, not type "
+                                        + n(value) + "."
+                                  : std::string(info.name) + " takes a value from 0 to "
+                                        + std::to_string(info.max) + ", not " + n(value) + ".");
+        return plan;
+    }
+    const std::vector<int> rows = scopeRows(db, es, scope);
+    plan.inScope = static_cast<int>(rows.size());
+    const uint32_t stored = storedValue(field, value);
+    for (const int r : rows) {
+        if (progFieldValue(db.progs[static_cast<std::size_t>(r)], field) != stored)
+            plan.changedRows.push_back(r);
+    }
+    if (rows.empty()) {
+        plan.verdict = refuse(Refusal::NoSuchRecord, "No program is chosen.");
+        return plan;
+    }
+    if (plan.changedRows.empty()) {
+        plan.verdict = refuse(Refusal::SamePlace, std::string("Every chosen program already has ")
+                                                      + info.title + " " + n(value) + ".");
+        return plan;
+    }
+    if (field == ProgField::Type) {
+        // A file announces its TV and radio programs in two counts, and a header beyond the
+        // limits is refused when the file is opened again.
+        const bool tv = value == kProgTypeTv;
+        const int have = tv ? db.counts.iNumTvProg : db.counts.iNumRadioProg;
+        const int max = tv ? kMaxTvProg : kMaxRadioProg;
+        plan.room = std::max(0, max - have);
+        const int wanted = static_cast<int>(plan.changedRows.size());
+        if (wanted > plan.room) {
+            const std::string type = tv ? "TV" : "radio";
+            const std::string fit = plan.room == 0
+                ? "No more " + type + " programs fit"
+                : "Only " + n(plan.room) + " of the " + n(wanted) + " programs fit as " + type
+                    + " programs";
+            plan.verdict = refuse(Refusal::TypeLimit,
+                                  fit + ": a channel list file holds at most " + n(max) + " "
+                                      + type + " programs, and this list has " + n(have) + ".");
+        }
+    }
+    return plan;
+}
+
+Verdict canSetField(const UserDb &db, const EditState &es, const ProgScope &scope,
+                    ProgField field, uint32_t value)
+{
+    return planSetField(db, es, scope, field, value).verdict;
+}
+
+Result setField(UserDb &db, EditState &es, const ProgScope &scope, ProgField field,
+                uint32_t value)
+{
+    SetFieldPlan plan = planSetField(db, es, scope, field, value);
+    Result res;
+    res.verdict = std::move(plan.verdict);
+    if (!res.ok())
+        return res;
+    const uint32_t stored = storedValue(field, value);
+    for (const int r : plan.changedRows) {
+        ProgRecord &p = db.progs[static_cast<std::size_t>(r)];
+        if (field == ProgField::Type) {
+            // The counts say how many rows of each type the table holds; the file's header
+            // carries them. The rows stay: TV and radio share one table.
+            if (p.u8ProgType == kProgTypeTv && stored == kProgTypeRadio) {
+                --db.counts.iNumTvProg;
+                ++db.counts.iNumRadioProg;
+            } else if (p.u8ProgType == kProgTypeRadio && stored == kProgTypeTv) {
+                --db.counts.iNumRadioProg;
+                ++db.counts.iNumTvProg;
+            }
+        }
+        storeField(p, field, stored);
+        p.u32ServiceType |= kEditedServiceType;
+        res.change.progKeys.push_back(p.u16ProgIndex);
+    }
+    res.change.tables = kProgs;
+    return res;
+}
+
+// ---- keep only / delete what the list shows ---------------------------------------------
+
+namespace {
+
+struct ShownWork
+{
+    ShownPlan plan;
+    std::vector<uint8_t> remove;          // per program row
+    std::bitset<0x10000> goneTps;         // transponder indexes the clean-up removes
+    std::vector<int> goneSats;            // satellite rows the clean-up removes, ascending
+};
+
+ShownWork workShown(const UserDb &db, const EditState &es, bool keepShown)
+{
+    ShownWork w;
+    const int count = db.numProgs();
+    w.remove.assign(static_cast<std::size_t>(count), 0);
+    const ProgView view(db, es);
+    std::bitset<0x10000> touched;   // transponders that lose a program
+    std::vector<int> left(0x10000, 0);  // programs each transponder keeps
+    for (int r = 0; r < count; ++r) {
+        const ProgRecord &p = db.progs[static_cast<std::size_t>(r)];
+        const bool shown = view.contains(p);
+        (shown ? w.plan.shown : w.plan.hidden)++;
+        if (shown == keepShown) {
+            ++left[p.u16TpIndex];
+            continue;
+        }
+        w.remove[static_cast<std::size_t>(r)] = 1;
+        touched.set(p.u16TpIndex);
+    }
+    w.plan.deleted = keepShown ? w.plan.hidden : w.plan.shown;
+    w.plan.kept = count - w.plan.deleted;
+
+    // A satellite that loses its last program goes with all its transponders; elsewhere a
+    // transponder goes when it loses its last program.
+    const int sats = std::min(db.counts.iNumNet, kMaxSat);
+    std::vector<uint8_t> satLoses(static_cast<std::size_t>(sats), 0);
+    std::vector<uint8_t> satKeeps(static_cast<std::size_t>(sats), 0);
+    for (int r = 0; r < count; ++r) {
+        const uint16_t s = db.progs[static_cast<std::size_t>(r)].u16SatIndex;
+        if (s < sats)
+            (w.remove[static_cast<std::size_t>(r)] ? satLoses : satKeeps)[s] = 1;
+    }
+    for (int s = 0; s < sats; ++s) {
+        if (satLoses[static_cast<std::size_t>(s)] && !satKeeps[static_cast<std::size_t>(s)])
+            w.goneSats.push_back(s);
+    }
+    const int tps = std::min(db.counts.iNumTp, kMaxTp);
+    for (int r = 0; r < tps; ++r) {
+        const TpRecord &t = db.tps[static_cast<std::size_t>(r)];
+        const bool satGoes = t.u16SatIndex < sats
+            && std::binary_search(w.goneSats.begin(), w.goneSats.end(), int(t.u16SatIndex));
+        if (touched.test(t.u16TpIndex) && left[t.u16TpIndex] == 0)
+            w.goneTps.set(t.u16TpIndex);
+        if (satGoes || w.goneTps.test(t.u16TpIndex))
+            ++w.plan.emptiedTps;
+    }
+    w.plan.emptiedSats = static_cast<int>(w.goneSats.size());
+    return w;
+}
+
+Result removeShown(UserDb &db, EditState &es, bool keepShown, bool removeEmptied)
+{
+    Result res;
+    res.verdict = keepShown ? canKeepShown(db, es) : canDeleteShown(db, es);
+    if (!res.ok())
+        return res;
+    // Keys are rows on a table the commands left; renumbering makes sure of it, so each
+    // key below names exactly its row.
+    renumberPrograms(db);
+    ShownWork w = workShown(db, es, keepShown);
+    std::vector<uint32_t> keys;
+    keys.reserve(static_cast<std::size_t>(w.plan.deleted));
+    for (std::size_t r = 0; r < w.remove.size(); ++r) {
+        if (w.remove[r])
+            keys.push_back(static_cast<uint32_t>(r));
+    }
+    deleteSelectedPrograms(db, keys);
+    res.change.tables = kProgs;
+    if (!removeEmptied || (w.plan.emptiedTps == 0 && w.plan.emptiedSats == 0))
+        return res;
+
+    // The emptied transponders hold no program any more: they go in one pass.
+    int kept = 0;
+    const int tps = db.counts.iNumTp;
+    for (int r = 0; r < tps; ++r) {
+        const TpRecord &t = db.tps[static_cast<std::size_t>(r)];
+        if (w.goneTps.test(t.u16TpIndex))
+            continue;
+        db.tps[static_cast<std::size_t>(kept++)] = t;
+    }
+    std::fill(db.tps.begin() + kept, db.tps.begin() + tps, TpRecord{});
+    db.counts.iNumTp = kept;
+    res.change.tables |= kTps;
+
+    bool filterGone = false;
+    uint32_t filterSat = es.u32FilterSatId;
+    // Last satellite first, so the rows still to go keep theirs.
+    for (auto it = w.goneSats.rbegin(); it != w.goneSats.rend(); ++it) {
+        const auto s = static_cast<uint32_t>(*it);
+        deleteSat(db, *it);
+        res.change.tables |= kSats;
+        if (filterSat == kFilterAll)
+            continue;
+        if (filterSat == s)
+            filterGone = true;
+        else if (filterSat > s)
+            --filterSat;
+    }
+    if (es.u32FilterTpId != kFilterAll && findTpRow(db, static_cast<int>(es.u32FilterTpId)) < 0)
+        filterGone = true;
+    if (filterGone) {
+        es.u32FilterSatId = kFilterAll;
+        es.u32FilterTpId = kFilterAll;
+        res.change.filterChanged = true;
+        res.change.filterReset = true;
+    } else if (filterSat != es.u32FilterSatId) {
+        es.u32FilterSatId = filterSat;
+        res.change.filterChanged = true;
+    }
+    renumberPrograms(db);
+    return res;
+}
+
+} // namespace
+
+ShownPlan planShown(const UserDb &db, const EditState &es, bool keepShown)
+{
+    return workShown(db, es, keepShown).plan;
+}
+
+Verdict canKeepShown(const UserDb &db, const EditState &es)
+{
+    const ProgView view(db, es);
+    int shown = 0;
+    const int count = db.numProgs();
+    for (int r = 0; r < count; ++r)
+        shown += view.contains(db.progs[static_cast<std::size_t>(r)]) ? 1 : 0;
+    if (shown == 0)
+        return refuse(Refusal::NotInView, "The list shows no program: keeping only what it "
+                                          "shows would delete every program.");
+    if (shown == count)
+        return refuse(Refusal::SamePlace,
+                      "The list shows all " + programs(count) + ": there is nothing to delete.");
+    return {};
+}
+
+Verdict canDeleteShown(const UserDb &db, const EditState &es)
+{
+    const ProgView view(db, es);
+    const int count = db.numProgs();
+    for (int r = 0; r < count; ++r) {
+        if (view.contains(db.progs[static_cast<std::size_t>(r)]))
+            return {};
+    }
+    return refuse(Refusal::NoSuchRecord, "The list shows no program to delete.");
+}
+
+Result keepShown(UserDb &db, EditState &es, bool removeEmptied)
+{
+    return removeShown(db, es, true, removeEmptied);
+}
+
+Result deleteShown(UserDb &db, EditState &es, bool removeEmptied)
+{
+    return removeShown(db, es, false, removeEmptied);
+}
+
+} // namespace cmd

@@ -1,0 +1,76 @@
+#pragma once
+// "Rename Programs...": a rule (find text or a regular expression, replace text, trim,
+// collapse spaces, letter case, prefix, suffix) over the chosen programs, with a live table
+// of every old and new name, the number that change and the names that cannot be stored.
+
+#include "db/bulk.h"
+#include "db/userdb.h"
+
+#include <QDialog>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class BulkScopeChoice;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class RenamePreviewModel;
+
+class RenameProgramsDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    RenameProgramsDialog(const UserDb &db, const EditState &es, std::vector<uint32_t> selection,
+                         QWidget *parent = nullptr);
+    ~RenameProgramsDialog() override;
+
+    // The plan of the rule as it stands: what OK renames.
+    const cmd::RenamePlan &plan() const { return m_plan; }
+    // The editor's conversion between name bytes and text (text/gbk.h).
+    static cmd::NameCodec nameCodec();
+
+public: // the widgets, for tests
+    QLineEdit *findEdit() const { return m_find; }
+    QLineEdit *replaceEdit() const { return m_replace; }
+    QCheckBox *regexCheck() const { return m_regex; }
+    QCheckBox *ignoreCaseCheck() const { return m_ignoreCase; }
+    QCheckBox *trimCheck() const { return m_trim; }
+    QCheckBox *collapseCheck() const { return m_collapse; }
+    QComboBox *caseCombo() const { return m_case; }
+    QLineEdit *prefixEdit() const { return m_prefix; }
+    QLineEdit *suffixEdit() const { return m_suffix; }
+    BulkScopeChoice *scopeChoice() const { return m_scope; }
+    QLabel *errorLabel() const { return m_error; }
+    QLabel *countLabel() const { return m_count; }
+    QTableView *previewTable() const { return m_table; }
+    QPushButton *okButton() const { return m_ok; }
+
+private:
+    void updatePreview();
+
+    const UserDb &m_db;
+    const EditState &m_es;
+    cmd::NameCodec m_codec;
+    cmd::RenamePlan m_plan;
+    QLineEdit *m_find = nullptr;
+    QLineEdit *m_replace = nullptr;
+    QCheckBox *m_regex = nullptr;
+    QCheckBox *m_ignoreCase = nullptr;
+    QCheckBox *m_trim = nullptr;
+    QCheckBox *m_collapse = nullptr;
+    QComboBox *m_case = nullptr;
+    QLineEdit *m_prefix = nullptr;
+    QLineEdit *m_suffix = nullptr;
+    BulkScopeChoice *m_scope = nullptr;
+    QLabel *m_error = nullptr;
+    QLabel *m_count = nullptr;
+    QTableView *m_table = nullptr;
+    RenamePreviewModel *m_model = nullptr;
+    QPushButton *m_ok = nullptr;
+};
