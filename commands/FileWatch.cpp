@@ -1,6 +1,6 @@
 #include "FileWatch.h"
 
-#include "dialogs/FileNames.h"
+#include "text/FileNames.h"
 #include "dialogs/UserPrompts.h"
 #include "doc/CQVTDoc.h"
 

@@ -2,7 +2,7 @@
 
 #include "CompareCommands.h"
 #include "dialogs/CarryOverDialog.h"
-#include "dialogs/FileNames.h"
+#include "text/FileNames.h"
 #include "dialogs/ProgImportDialog.h"
 #include "dialogs/UserPrompts.h"
 #include "doc/CQVTDoc.h"
@@ -93,7 +93,7 @@ int ImportCommands::targetSatellite() const
     if (sat >= 0)
         return sat;
     int tpSat = -1;
-    return m_tree.selectedTp(&tpSat, nullptr, nullptr) ? tpSat : -1;
+    return m_tree.selectedTp(&tpSat) >= 0 ? tpSat : -1;
 }
 
 int ImportCommands::currentProgramKey() const

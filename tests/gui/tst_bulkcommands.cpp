@@ -32,12 +32,6 @@ QByteArray tableBytes(const UserDb &db)
     return QByteArray(reinterpret_cast<const char *>(&db), sizeof(UserDb));
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 int runCli(const QStringList &args)
 {
     QProcess cli;

@@ -468,9 +468,9 @@ void TestShell::newChannelList()
     QCOMPARE(es.u8ProgTypeMask, uint8_t(3));
     QCOMPARE(es.u32SelProgCount, 0u);
 
-    QCOMPARE(tree->topLevelItemCount(), 1);
-    QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("All Service"));
-    QCOMPARE(tree->topLevelItem(0)->childCount(), 0);
+    QCOMPARE(tree->model()->rowCount(), 1);
+    QCOMPARE(tree->rootItem().data().toString(), QStringLiteral("All Service"));
+    QCOMPARE(tree->model()->rowCount(tree->rootItem()), 0);
     QCOMPARE(list->model().rowCount(), 0);
     QCOMPARE(list->model().columnCount(), 17);
     QCOMPARE(list->horizontalHeader()->count(), 17);
