@@ -33,6 +33,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QDir>
@@ -158,7 +159,8 @@ void CMainFrame::createPanes()
     setTabOrder(m_form->tvButton(), m_form->radioButton());
     setTabOrder(m_form->radioButton(), m_form->tvRadioButton());
     setTabOrder(m_form->tvRadioButton(), m_form->findEdit());
-    setTabOrder(m_form->findEdit(), m_list);
+    setTabOrder(m_form->findEdit(), m_form->freeToAirCheck());
+    setTabOrder(m_form->freeToAirCheck(), m_list);
     m_list->restoreColumnState(Settings::listColumns());
     m_tree->setFocus(Qt::OtherFocusReason);
 }

@@ -9,7 +9,7 @@
 namespace cli {
 
 // The field count in the op table that marks an op read by parseBulkOp.
-constexpr int kBulkOpFields = -3;
+constexpr int kBulkOpFields = -4;
 
 constexpr const char *kRenameHelp =
     "rename the programs of SCOPE: every match of FIND in a name\n"

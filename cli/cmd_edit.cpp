@@ -9,9 +9,9 @@ namespace cli {
 
 namespace {
 
+// One line: a usage error repeats it after "usage: ".
 constexpr const char *kUsage =
-    "qvt-cli edit IN OUT [--find TEXT] [--free] [--no-versions] [OP ...]\n"
-    "       qvt-cli edit IN --dry-run [--find TEXT] [--free] [OP ...]";
+    "qvt-cli edit IN OUT|--dry-run [--find TEXT] [--free] [--no-versions] [OP ...]";
 
 // "  label" and the words after it, wrapped under a 15-column margin.
 std::string wrapped(const std::string &label, const std::string &words)

@@ -47,6 +47,11 @@ struct OpSyntax
 constexpr uint32_t kAny = UINT32_MAX;
 // The fields of sort are words, read by parseSortOp.
 constexpr int kSortFields = -2;
+// The markers of the ops read by their own parsers must differ, or one kind would be read
+// by another's parser.
+static_assert(kDataOpFields != kSortFields && kScanOpFields != kSortFields &&
+              kBulkOpFields != kSortFields && kDataOpFields != kScanOpFields &&
+              kDataOpFields != kBulkOpFields && kScanOpFields != kBulkOpFields);
 
 constexpr OpSyntax kOps[] = {
     {"sat-move", Kind::SatMove, "sat-move:F:T", 2, {{"F", kAny, false}, {"T", kAny, false}},

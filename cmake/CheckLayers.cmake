@@ -20,7 +20,7 @@ endif()
 # Each layer and the layers it may include besides itself. Lower layers first.
 set(allowed_db "")
 set(allowed_gbk "")
-set(allowed_dvb db)
+set(allowed_dvb db gbk)
 set(allowed_dump db gbk)
 set(allowed_cli db gbk dvb dump)
 set(allowed_text gbk)

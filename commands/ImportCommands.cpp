@@ -13,6 +13,8 @@
 #include "db/prog_import.h"
 #include "scan_file.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QDialog>
 #include <QDir>
@@ -62,8 +64,13 @@ ImportCommands::ImportCommands(CQVTDoc &doc, UserPrompts &prompts, CQVTTreeView 
     using Kind = CQVTTreeView::ItemKind;
     m_tree.setContextMenuActions(Kind::Satellite,
                                  m_tree.contextMenuActions(Kind::Satellite) << m_importProgs);
-    m_list.setContextMenuActions(QList<QAction *>(m_list.contextMenuActions())
-                                 << m_importProgs);
+    // In the list's menu the import sits with the other data entry, before Export Shown.
+    QList<QAction *> listEntries = m_list.contextMenuActions();
+    const auto exportShown = std::find_if(listEntries.begin(), listEntries.end(), [](QAction *a) {
+        return a->objectName() == QLatin1String("actionExportShown");
+    });
+    listEntries.insert(exportShown, m_importProgs);
+    m_list.setContextMenuActions(listEntries);
     connect(&m_tree, &CQVTTreeView::menuAboutToOpen, this, &ImportCommands::updateActions);
     connect(&m_list, &CQVTListView::menuAboutToOpen, this, &ImportCommands::updateActions);
     connect(&m_doc, &CQVTDoc::changed, this, &ImportCommands::updateActions);

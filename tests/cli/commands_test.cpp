@@ -73,7 +73,8 @@ TEST_F(CliTest, UsageErrorsAreOneLine)
         {{"demo", "a.bin", "--max=1"},
          "qvt-cli: demo: unknown option --max=1; try 'qvt-cli demo --help'"},
         {{"edit", "in.bin"},
-         "qvt-cli: edit: missing argument; usage: qvt-cli edit IN OUT [OP ...]"},
+         "qvt-cli: edit: missing argument; usage: qvt-cli edit IN OUT|--dry-run [--find TEXT] "
+         "[--free] [--no-versions] [OP ...]"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(expectFailure(c.args), c.message);

@@ -349,10 +349,13 @@ void TestList::rightClicks()
     QCOMPARE(r.menusShown, 1);
     QCOMPARE(r.lastMenu->texts,
              qsl({"Add New Program", "Delete Program", "Edit Program", "Move Program",
-                  "Sort Programs...", "", "Export S&hown Programs..."}));
+                  "Sort Programs...", "", "Import &Programs...", "Export S&hown Programs...", "",
+                  "Rena&me Programs...", "Set &Field...", "&Keep Only Shown", "Delete S&hown"}));
     QCOMPARE(r.lastMenu->objectNames,
              qsl({"actionAddProg", "actionDeleteProg", "actionEditProg", "actionMoveProg",
-                  "actionSortProgs", "", "actionExportShown"}));
+                  "actionSortProgs", "", "actionImportPrograms", "actionExportShown", "",
+                  "actionRenameProgs", "actionSetField", "actionKeepShown",
+                  "actionDeleteShown"}));
     QCOMPARE(r.lastMenu->pos, r.list()->viewport()->mapToGlobal(pos) + QPoint(40, 0));
     // "Delete Program" is offered only when there is a selection to delete.
     QCOMPARE(commands, after.isEmpty() ? QStringList() : QStringList{u"actionDeleteProg"_qs});

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QUndoStack>
+#include <QCheckBox>
 #include <QtTest>
 
 namespace {
@@ -319,7 +320,7 @@ void TestListFind::listKeys()
     QCOMPARE(r.selectedKeys(), chosen);
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), r.form()->findEdit());
+    QCOMPARE(QApplication::focusWidget(), r.form()->freeToAirCheck());
     QCOMPARE(r.selectedKeys(), chosen);
 
     // Home and End (with or without Ctrl) go to the first and last row.

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QCheckBox>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -97,13 +98,15 @@ void TestMainFrame::menusAndKeys()
         top << a->text();
     QCOMPARE(top, qsl({"File(&F)", "Edit(&E)", "View(&V)", "Tools(&T)", "Help(&H)"}));
     QCOMPARE(visibleTexts(topMenu(r, "menuFile")),
-             qsl({"New(&N)", "Open(&O)...", "Save As(&A)...", "Versions...", "&Import Transponders...",
-                  "Apply Order &From...", "Export for &Linux DVB...", "Export S&hown Programs...",
-                  "Recent files", "Exit(&X)"}));
+             qsl({"New(&N)", "Open(&O)...", "Save As(&A)...", "Versions...",
+                  "&Import Transponders...", "Import &Programs...", "Apply Order &From...",
+                  "Carry Over My Work...", "Export for &Linux DVB...",
+                  "Export S&hown Programs...", "Recent files", "Exit(&X)"}));
     QVERIFY(!r.frame->action(QStringLiteral("actionRecentNone"))->isEnabled());
     QCOMPARE(visibleTexts(topMenu(r, "menuEdit")),
              qsl({"Undo", "Redo", "Cut", "Copy", "Paste", "Move Up", "Move Down",
-                  "&Find Programs", "Sort Programs..."}));
+                  "&Find Programs", "Sort Programs...", "Rena&me Programs...", "Set &Field...",
+                  "&Keep Only Shown", "Delete S&hown"}));
     QCOMPARE(visibleTexts(topMenu(r, "menuView")),
              qsl({"Status Bar(&S)", "Edit History", "Problems", "Differences", "Toolbars(&T)",
                   "Aplication Appearance(&A)", "Language(&L)"}));
@@ -329,16 +332,16 @@ void TestMainFrame::keyboardAndAccessibility()
         QVERIFY(!b->accessibleName().isEmpty());
 
     // Tab follows the layout: tree, the filter buttons (one stop, at the checked button, as
-    // in a radio group), the find field, list; the arrow keys move the choice inside the
-    // group.
+    // in a radio group), the find field, its free-to-air box, list; the arrow keys move the
+    // choice inside the group.
     QList<QWidget *> order;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget();
     }
     QCOMPARE(order, (QList<QWidget *>{r.form()->tvRadioButton(),
-                                      r.form()->findEdit(), r.list(),
-                                      r.tree()}));
+                                      r.form()->findEdit(), r.form()->freeToAirCheck(),
+                                      r.list(), r.tree()}));
     QTest::keyClick(r.tree(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
     QCOMPARE(QApplication::focusWidget(), r.form()->radioButton());

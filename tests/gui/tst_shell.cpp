@@ -258,10 +258,12 @@ void TestShell::barsAndWindowSurviveRestart()
             offered << c.title + QStringLiteral(": ") + names.join(QLatin1Char(' '));
         }
         QCOMPARE(offered,
-                 qsl({"File: actionNew actionOpen actionSaveAs actionVersions actionImportTps actionApplyOrder "
+                 qsl({"File: actionNew actionOpen actionSaveAs actionVersions actionImportTps "
+                      "actionImportPrograms actionApplyOrder actionCarryOver "
                       "actionExportDvbv5 actionExportShown actionExit",
                       "Edit: actionUndo actionRedo actionCut actionCopy actionPaste actionMoveProgUp "
-                      "actionMoveProgDown actionFind actionSortProgs",
+                      "actionMoveProgDown actionFind actionSortProgs actionRenameProgs "
+                      "actionSetField actionKeepShown actionDeleteShown",
                       "View: actionStatusBar actionEditHistory actionProblems actionDifferences "
                       "actionLook205 actionLook206 actionLook207 "
                       "actionLook208 actionLook209 actionLook210 actionLook215 actionLook216 "

@@ -154,9 +154,10 @@ void TestTree::rightClicks_data()
     QTest::newRow("satellite")
         << QStringLiteral("sat")
         << qsl({"Add New Satallite", "Delete Satallite", "Edit Satellite", "Move Satellite",
-                "Add New Tp to the satellite", "", "&Import Transponders..."})
+                "Add New Tp to the satellite", "", "&Import Transponders...",
+                "Import &Programs..."})
         << qsl({"actionAddSat", "actionDeleteSat", "actionEditSat", "actionMoveSat",
-                "actionAddTpToSat", "", "actionImportTps"})
+                "actionAddTpToSat", "", "actionImportTps", "actionImportPrograms"})
         << china;
     QTest::newRow("transponder")
         << QStringLiteral("tp") << qsl({"Add New Tp", "Delete Tp", "Edit Tp", "Move Tp"})
