@@ -167,6 +167,56 @@ INSTANTIATE_TEST_SUITE_P(
                    RenameStatus::Empty, "HD"}),
     [](const testing::TestParamInfo<RenameCase> &info) { return info.param.label; });
 
+// What a find/replace does to one name: every match, the captures, the edges a regular
+// expression can match empty, and the escapes of the replace text.
+struct ReplaceCase
+{
+    const char *label;
+    const char *find;
+    const char *replace;
+    bool regex;
+    bool ignoreCase;
+    const char *name;
+    const char *result;
+};
+
+class ReplaceText : public testing::TestWithParam<ReplaceCase> {};
+
+TEST_P(ReplaceText, RewritesTheName)
+{
+    const ReplaceCase &c = GetParam();
+    const ReplacerBuild build = makeNameReplacer(c.find, c.replace, c.regex, c.ignoreCase);
+    ASSERT_TRUE(build.ok()) << build.error;
+    EXPECT_EQ(build.replacer(c.name), c.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ReplaceText,
+    testing::Values(
+        ReplaceCase{"noMatchKeepsTheName", "^(\\S+) (\\d+)$", "\\2 \\1", true, false,
+                    "CGTN Documentary 5", "CGTN Documentary 5"},
+        ReplaceCase{"swapCaptures", "^(\\S+) (\\d+)$", "\\2 \\1", true, false, "中文 12",
+                    "12 中文"},
+        ReplaceCase{"everyMatchWithWholeMatch", "\\d", "<\\0>", true, false, "a1b22",
+                    "a<1>b<2><2>"},
+        ReplaceCase{"emptyMatchesBetweenCharacters", "x*", "-", true, false, "ab", "-a-b-"},
+        ReplaceCase{"emptyAndLongMatches", "b*", "-", true, false, "abba", "-a--a-"},
+        ReplaceCase{"anchorOnlyAtTheStart", "^a", "X", true, false, "aaa", "Xaa"},
+        ReplaceCase{"endAnchor", "$", "!", true, false, "ab", "ab!"},
+        ReplaceCase{"wordEdges", "\\b", "|", true, false, "ab cd", "|ab| |cd|"},
+        ReplaceCase{"unmatchedCaptureIsEmpty", "(a)|b", "[\\1]", true, false, "ab", "[a][]"},
+        ReplaceCase{"captureBeyondThePattern", "(a)", "\\2", true, false, "ba", "b"},
+        ReplaceCase{"digitAfterCapture", "(a)", "\\10", true, false, "a", "a0"},
+        ReplaceCase{"dollarFormsStayText", "(a)", "$1$&$$", true, false, "a", "$1$&$$"},
+        ReplaceCase{"backslashes", "a", "\\\\|\\n|\\", true, false, "a", "\\|\\n|\\"},
+        ReplaceCase{"ignoreCaseKeepsTheCaptureAsWritten", "(hd)$", "[\\1]", true, true,
+                    "Sky Hd", "Sky [Hd]"},
+        ReplaceCase{"characterClassOverChinese", "[^ ]+$", "TV", true, false, "中文 台",
+                    "中文 TV"},
+        ReplaceCase{"plainTextIsNoPattern", "a.", "\\1$", false, false, "a.ab", "\\1$ab"},
+        ReplaceCase{"plainTextIgnoreCase", "hd", "", false, true, "HD hD x", "  x"}),
+    [](const testing::TestParamInfo<ReplaceCase> &info) { return info.param.label; });
+
 TEST(RenameRule, InvalidRegexIsRefusedWithTheReason)
 {
     const ReplacerBuild bad = makeNameReplacer("([a-", "", true, false);
