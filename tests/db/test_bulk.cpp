@@ -213,6 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Sky Hd", "Sky [Hd]"},
         ReplaceCase{"characterClassOverChinese", "[^ ]+$", "TV", true, false, "中文 台",
                     "中文 TV"},
+        ReplaceCase{"equivalenceClass", "[[=a=]]", "o", true, false, "banana", "bonono"},
+        ReplaceCase{"classesAndRanges", "[[:digit:]a-c]+", "#", true, false, "xa1by", "x#y"},
         ReplaceCase{"plainTextIsNoPattern", "a.", "\\1$", false, false, "a.ab", "\\1$ab"},
         ReplaceCase{"plainTextIgnoreCase", "hd", "", false, true, "HD hD x", "  x"}),
     [](const testing::TestParamInfo<ReplaceCase> &info) { return info.param.label; });
