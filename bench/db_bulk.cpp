@@ -53,6 +53,8 @@ cmd::RenameRule swapRule()
     return rule;
 }
 
+// A keystroke: the dialog keeps its codec, which has decoded the names for the preview the
+// dialog showed when it opened.
 void BM_RenamePreviewRegex(benchmark::State &state)
 {
     const UserDb &db = largest();
@@ -65,6 +67,20 @@ void BM_RenamePreviewRegex(benchmark::State &state)
     }
 }
 BENCHMARK(BM_RenamePreviewRegex)->Unit(benchmark::kMillisecond);
+
+// The first preview of a dialog, or a qvt-cli rename: every name decoded from GBK too.
+void BM_RenamePreviewRegexFirst(benchmark::State &state)
+{
+    const UserDb &db = largest();
+    const EditState es;
+    const cmd::RenameRule rule = swapRule();
+    for (auto _ : state) {
+        const cmd::RenamePlan plan =
+            cmd::planRename(db, es, cmd::ProgScope::shown(), rule, codec());
+        benchmark::DoNotOptimize(plan.renamed);
+    }
+}
+BENCHMARK(BM_RenamePreviewRegexFirst)->Unit(benchmark::kMillisecond);
 
 using Command = std::function<cmd::Result(UserDb &, EditState &)>;
 

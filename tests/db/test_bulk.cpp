@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 
 namespace {
@@ -242,6 +243,30 @@ TEST(RenameRule, RefusedRowsAreKeptAndTheRestApplied)
     EXPECT_EQ(nameAt(*db, 0), "A");
     EXPECT_EQ(nameAt(*db, 1), "HD");
     EXPECT_EQ(nameAt(*db, 2), "B");
+}
+
+// A dialog keeps one codec for all its previews; a name it decoded before must not stand in
+// for the bytes the row holds now, nor for what another codec makes of them.
+TEST(RenameRule, DecodedNamesFollowTheRowsAndTheCodec)
+{
+    auto db = namedDb({"Sky 1", "Sky 2"});
+    EditState es;
+    RenameRule rule;
+    rule.replace = makeNameReplacer("Sky", "Sat", false, false).replacer;
+    NameCodec codec = testCodec();
+    ASSERT_EQ(planRename(*db, es, ProgScope::shown(), rule, codec).rows[1].newName, "Sat 2");
+
+    std::memcpy(db->progs[1].acName, "Sky 22", 6);
+    RenamePlan plan = planRename(*db, es, ProgScope::shown(), rule, codec);
+    EXPECT_EQ(plan.rows[1].oldName, "Sky 22");
+    EXPECT_EQ(plan.rows[1].newName, "Sat 22");
+
+    NameCodec shouting = codec;
+    shouting.toUtf8 = [](std::string_view bytes) { return std::string(bytes) + "!"; };
+    plan = planRename(*db, es, ProgScope::shown(), rule, shouting);
+    EXPECT_EQ(plan.rows[0].oldName, "Sky 1!");
+    codec = shouting;
+    EXPECT_EQ(planRename(*db, es, ProgScope::shown(), rule, codec).rows[1].oldName, "Sky 22!");
 }
 
 // ---- scopes -----------------------------------------------------------------------------
