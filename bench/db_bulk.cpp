@@ -7,7 +7,7 @@
 #include "demo.h"
 #include "diag.h"
 #include "gbk_bytes.h"
-#include "history.h"
+#include "undo_steps.h"
 
 #include <benchmark/benchmark.h>
 
@@ -82,7 +82,7 @@ void BM_RenamePreviewRegexFirst(benchmark::State &state)
 }
 BENCHMARK(BM_RenamePreviewRegexFirst)->Unit(benchmark::kMillisecond);
 
-using Command = std::function<cmd::Result(UserDb &, EditState &)>;
+using benchsteps::Command;
 
 EditState freeView()
 {
@@ -114,51 +114,20 @@ Command command(int which)
 
 const char *const kNames[] = {"Rename", "SetCaSystemId", "KeepShownFree", "DeleteShownFree"};
 
-// The tables go back between iterations through the undo data itself, untimed.
 void BM_BulkApply(benchmark::State &state)
 {
-    const Command run = command(static_cast<int>(state.range(0)));
     auto db = std::make_unique<UserDb>(largest());
     EditState es = freeView();
-    DbSnapshot snapshot;
-    DbUndoData undo;
-    for (auto _ : state) {
-        snapshot.take(*db, es);
-        const cmd::Result r = run(*db, es);
-        undo = DbUndoData(snapshot, *db);
-        benchmark::ClobberMemory();
-        state.PauseTiming();
-        if (!r.ok())
-            state.SkipWithError(r.verdict.why.c_str());
-        undo.restore(*db, es);
-        state.ResumeTiming();
-    }
+    benchsteps::timeApply(state, *db, es, command(static_cast<int>(state.range(0))));
     state.SetLabel(kNames[state.range(0)]);
-    state.counters["undoKB"] = static_cast<double>(undo.bytes()) / 1024.0;
 }
 BENCHMARK(BM_BulkApply)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 void BM_BulkUndo(benchmark::State &state)
 {
-    const Command run = command(static_cast<int>(state.range(0)));
     auto db = std::make_unique<UserDb>(largest());
     EditState es = freeView();
-    DbSnapshot snapshot;
-    snapshot.take(*db, es);
-    if (!run(*db, es).ok())
-        state.SkipWithError("the command was refused");
-    const DbUndoData undoData(snapshot, *db);
-    snapshot.take(*db, es);
-    undoData.restore(*db, es);
-    const DbUndoData redoData(snapshot, *db);
-    redoData.restore(*db, es);
-    for (auto _ : state) {
-        undoData.restore(*db, es);
-        benchmark::ClobberMemory();
-        state.PauseTiming();
-        redoData.restore(*db, es);
-        state.ResumeTiming();
-    }
+    benchsteps::timeUndo(state, *db, es, command(static_cast<int>(state.range(0))));
     state.SetLabel(kNames[state.range(0)]);
 }
 BENCHMARK(BM_BulkUndo)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
