@@ -333,10 +333,16 @@ struct NameCodec::Decoded::Names
     };
     std::vector<Name> rows;
 
+    // Room for the rows of a table of count rows, made at once.
+    void fit(int count)
+    {
+        if (rows.size() < static_cast<std::size_t>(count))
+            rows.resize(static_cast<std::size_t>(count));
+    }
+
+    // row < the count given to fit.
     const Name &at(int row, std::string_view bytes, const NameCodec &codec)
     {
-        if (rows.size() <= static_cast<std::size_t>(row))
-            rows.resize(static_cast<std::size_t>(row) + 1);
         Name &name = rows[static_cast<std::size_t>(row)];
         if (!name.filled || name.bytes != bytes) {
             name.bytes.assign(bytes);
@@ -417,6 +423,7 @@ RenamePlan planRename(const UserDb &db, const EditState &es, const ProgScope &sc
     const std::vector<int> rows = scopeRows(db, es, scope);
     plan.rows.reserve(rows.size());
     NameCodec::Decoded::Names &decoded = codec.decoded.names();
+    decoded.fit(db.numProgs());
     const bool framed = !rule.prefix.empty() || !rule.suffix.empty();
     std::wstring chars;
     std::wstring work;
