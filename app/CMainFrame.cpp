@@ -16,6 +16,7 @@
 #include "commands/CompareCommands.h"
 #include "commands/DataCommands.h"
 #include "commands/ImportCommands.h"
+#include "commands/SourceCommands.h"
 #include "commands/FileWatch.h"
 #include "commands/VersionCommands.h"
 #include "commands/DuplicateCommands.h"
@@ -106,6 +107,8 @@ CMainFrame::CMainFrame(CQVTApp &app, QWidget *parent)
     // Last: the stored bars and layout name the window's actions and bars, which all exist
     // now. The layout may have hidden the status bar; its menu entry follows.
     m_bars->restore();
+    // No source list is open at the start, whatever the stored layout shows.
+    m_sourceDock->hide();
     m_statusBarAction->setChecked(!statusBar()->isHidden());
 }
 
@@ -255,6 +258,16 @@ void CMainFrame::createActions()
     m_import = new ImportCommands(m_app.doc(), m_app.prompts(), *m_tree, *m_list,
                                   [this](UserDb &db) { return m_file->readOtherList(db); },
                                   m_compare, this);
+    // Another list to copy from, read-only beside this one.
+    m_sourceDock = new QDockWidget(this);
+    m_sourceDock->setObjectName(QStringLiteral("sourceDock"));
+    addDockWidget(Qt::LeftDockWidgetArea, m_sourceDock);
+    m_source = new SourceCommands(m_app.doc(), m_app.prompts(), *m_tree, *m_list,
+                                  *m_sourceDock,
+                                  [this](UserDb &db) { return m_file->readOtherList(db); },
+                                  m_compare, this);
+    connect(m_source, &SourceCommands::statusMessage, this,
+            [this](const QString &text) { statusBar()->showMessage(text, 10000); });
     createVersionCommands();
 
     m_statusBarAction = new QAction(tr("Status Bar(&S)"), this);
@@ -333,6 +346,10 @@ void CMainFrame::createMenus()
     const QList<QAction *> fileEntries = file->actions();
     const qsizetype afterSave = fileEntries.indexOf(m_file->saveAsAction()) + 1;
     QAction *beforeRecent = afterSave < fileEntries.size() ? fileEntries.at(afterSave) : nullptr;
+    // The list to copy from opens next to Open.
+    const qsizetype afterOpen = fileEntries.indexOf(m_file->openAction()) + 1;
+    file->insertActions(afterOpen < fileEntries.size() ? fileEntries.at(afterOpen) : nullptr,
+                        {m_source->openAction(), m_source->closeAction()});
     file->insertAction(beforeRecent, m_versions->versionsAction());
     file->insertSeparator(beforeRecent);
     file->insertActions(beforeRecent,
