@@ -149,13 +149,16 @@ bool SourceCommands::copyRecords(const CopyRequest &request, int beforeKey)
     if (!source)
         return false;
     const QString name = shownName(m_panel->path());
-    const cmd::Verdict verdict = cmd::canCopyFrom(m_doc.db(), *source, request, beforeKey);
+    // What canCopyFrom checks, with the plan kept for the counts the status line gives.
+    const CopyPlan plan = planCopy(m_doc.db(), *source, request);
+    const cmd::Verdict verdict =
+        plan.ok() ? cmd::canImportPrograms(m_doc.db(), plan.batch, beforeKey)
+                  : cmd::Verdict{cmd::Refusal::NoSuchRecord, plan.error};
     if (!verdict.ok()) {
         notice(QString::fromStdString(verdict.why) + QLatin1Char('\n')
                + tr("Nothing was copied."));
         return false;
     }
-    const CopyPlan plan = planCopy(m_doc.db(), *source, request);
     const int progs = static_cast<int>(plan.batch.progs.size());
     if (plan.batch.empty()) {
         emit statusMessage(tr("Nothing to copy from %1: %n programs are already in your "
