@@ -29,6 +29,7 @@
 #include "views/CQVTListView.h"
 #include "views/CQVTTreeView.h"
 #include "views/ProblemsView.h"
+#include "views/SourceListPanel.h"
 
 #include "tables.h"
 
@@ -298,7 +299,8 @@ void CMainFrame::createActions()
     m_editActions = {m_reorder->cutAction(), copy, m_reorder->pasteAction(), nullptr,
                      m_reorder->moveUpAction(), m_reorder->moveDownAction()};
 
-    // F6 and Shift+F6 move the keyboard focus between the three panes.
+    // F6 and Shift+F6 move the keyboard focus between the panes (the three, and the source
+    // list while it shows).
     auto *nextPane = new QAction(tr("Next Pane"), this);
     nextPane->setObjectName(QStringLiteral("actionNextPane"));
     nextPane->setShortcut(QKeySequence(Qt::Key_F6));
@@ -548,9 +550,14 @@ void CMainFrame::updateDocumentLabel()
 
 void CMainFrame::cyclePane(int step)
 {
-    QWidget *panes[] = {m_tree, m_form->checkedButton(), m_list};
+    QList<QWidget *> panes = {m_tree, m_form->checkedButton(), m_list};
+    // The source list, while it shows, is a pane of its own.
+    SourceListPanel *source = m_source->panel();
+    if (m_sourceDock->isVisible())
+        panes << source;
+    const int n = static_cast<int>(panes.size());
     int at = 0;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < n; ++i) {
         QWidget *focus = QApplication::focusWidget();
         if (focus && (focus == panes[i] || panes[i]->isAncestorOf(focus)
                       || (i == 1 && m_form->isAncestorOf(focus))))
@@ -560,5 +567,5 @@ void CMainFrame::cyclePane(int step)
     // keyboard moved the focus (Fusion) learn it from the window, which Qt marks for Tab
     // alone.
     setAttribute(Qt::WA_KeyboardFocusChange);
-    panes[(at + step + 3) % 3]->setFocus(Qt::TabFocusReason);
+    panes[(at + step + n) % n]->setFocus(Qt::TabFocusReason);
 }

@@ -194,6 +194,12 @@ void TestSourceList::sourceShowsReadOnlyWithItsOwnView()
     for (QWidget *w : order)
         QVERIFY2(!w->accessibleName().isEmpty() || !w->property("text").toString().isEmpty(),
                  qPrintable(w->objectName()));
+    // F6 from the list goes on to the source, a pane of its own.
+    QApplication::setActiveWindow(r.frame.get());
+    QVERIFY(QTest::qWaitForWindowActive(r.frame.get()));
+    r.list()->setFocus(Qt::OtherFocusReason);
+    r.frame->action(QStringLiteral("actionNextPane"))->trigger();
+    QTRY_VERIFY(p->tree()->hasFocus());
 
     // Another file replaces it; the close button puts the source away.
     DbBuilder other = myList();
