@@ -6,14 +6,13 @@
 #include "text/FileNames.h"
 #include "views/CQVTListView.h"
 #include "views/CQVTTreeView.h"
+#include "views/DifferencesView.h"
 #include "views/SourceListPanel.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QKeySequence>
-#include <QPointer>
 
 namespace {
 
@@ -182,23 +181,25 @@ bool SourceCommands::copyRecords(const CopyRequest &request, int beforeKey)
     }
     //: After a copy from the source list: %1 its file name, %2 programs already in the
     //: list, %3..%6 transponders and satellites created and found in the list
-    emit statusMessage(tr("Copied %n programs from %1 (%2 already in your list); "
-                          "transponders: %3 new, %4 found; satellites: %5 new, %6 found.",
-                          nullptr, progs)
-                           .arg(name)
-                           .arg(plan.progsAlreadyHere)
-                           .arg(plan.batch.tps.size())
-                           .arg(plan.tpsFound)
-                           .arg(plan.batch.sats.size())
-                           .arg(plan.satsFound));
+    QString text = tr("Copied %n programs from %1 (%2 already in your list); "
+                      "transponders: %3 new, %4 found; satellites: %5 new, %6 found.",
+                      nullptr, progs)
+                       .arg(name)
+                       .arg(plan.progsAlreadyHere)
+                       .arg(plan.batch.tps.size())
+                       .arg(plan.tpsFound)
+                       .arg(plan.batch.sats.size())
+                       .arg(plan.satsFound);
     if (m_compare) {
-        // Showing the change must not take the keyboard from where the user works.
-        const QPointer<QWidget> focus = QApplication::focusWidget();
-        m_compare->compareWithList(std::move(before),
-                                   tr("the list before copying from %1").arg(name));
-        if (focus)
-            focus->setFocus(Qt::OtherFocusReason);
+        // The Differences panel compares with the list before this copy. It is not opened
+        // for each drop: filling it with a large copy's rows takes longer than the copy, and
+        // a user dragging one program after another would wait for it every time.
+        m_compare->setOtherList(std::move(before),
+                                tr("the list before copying from %1").arg(name));
+        if (!m_compare->view()->isVisible())
+            text += QLatin1Char(' ') + tr("View > Differences shows the change.");
     }
+    emit statusMessage(text);
     return true;
 }
 

@@ -9,7 +9,7 @@
 //   copy the chosen records with what they hang on (cmd::copyFrom), each copy one step of
 //   Undo. A drop on the list goes before the program under the drop line, else at the end.
 //   Afterwards the status line says what was copied and found, and the Differences panel
-//   compares the list with how it was before the copy.
+//   (View menu) compares the list with how it was before the copy.
 // A copy that cannot be done is refused with the reason and changes nothing.
 
 #include "db/list_copy.h"

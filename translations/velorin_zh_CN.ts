@@ -2371,6 +2371,10 @@ Close Velorin and start it again to use it now.</source>
         </translation>
     </message>
     <message>
+        <source>View &gt; Differences shows the change.</source>
+        <translation>“查看 &gt; 差异”可显示此更改。</translation>
+    </message>
+    <message>
         <source>the list before copying from %1</source>
         <translation>从 %1 复制之前的列表</translation>
     </message>

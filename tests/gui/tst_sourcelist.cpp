@@ -4,6 +4,7 @@
 
 #include "helpers/MainRoadFixture.h"
 
+#include "commands/CompareCommands.h"
 #include "commands/SourceCommands.h"
 #include "views/ProgListModel.h"
 #include "views/SatTreeModel.h"
@@ -307,7 +308,13 @@ void TestSourceList::copyLikeCliAndUndo()
     QCOMPARE(r.app->doc().undoStack()->count(), 1);
     QVERIFY2(r.frame->statusBar()->currentMessage().contains(status),
              qPrintable(r.frame->statusBar()->currentMessage()));
-    QVERIFY(r.frame->differencesDock()->isVisible());
+    // The Differences panel, once shown, compares with the list before the copy.
+    QVERIFY(r.frame->statusBar()->currentMessage().contains(QStringLiteral("View > Differences")));
+    r.frame->differencesDock()->show();
+    const QLabel *header = r.frame->compareCommands()->headerLabel();
+    QTRY_VERIFY2(header->text().contains(QStringLiteral("the list before copying from src.bin"))
+                     && header->text().contains(QStringLiteral(" added,")),
+                 qPrintable(header->text()));
     // A matched satellite keeps this dish's settings.
     QCOMPARE(satBytes(r.db(), 0), myAstra);
     compareSaveWithCli(r, {QStringLiteral("copy-from:%1:%2").arg(srcPath, keys)});
