@@ -140,9 +140,9 @@ void CMainFrame::createPanes()
 
     setCentralWidget(m_wndSplitter);
 
-    m_tree->setListView(m_list);
-    m_form->setListView(m_list);
-    m_list->setFilterBar(m_form);
+    // The tree, the filter bar and the list follow the document's view; the find field
+    // hands the focus on to the list.
+    connect(m_form, &CQVTFormView::findLeft, m_list, &CQVTListView::takeFocusFromFind);
 
     // The context menus' commands; the frame owns them.
     m_treeCommands = new TreeCommands(m_app.doc(), m_app.prompts(), *m_tree, this);
@@ -196,7 +196,7 @@ void CMainFrame::paintEvent(QPaintEvent *event)
 
 void CMainFrame::createActions()
 {
-    m_file = new FileCommands(m_app, this, m_form);
+    m_file = new FileCommands(m_app, this);
     m_edit = new EditCommands(m_app.doc(), this);
     m_edit->undoAction()->setIcon(Icons::undo());
     m_edit->redoAction()->setIcon(Icons::redo());

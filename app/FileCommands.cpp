@@ -13,7 +13,6 @@
 #include "db/loader.h"
 #include "db/queries.h"
 #include "db/writer.h"
-#include "views/CQVTFormView.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -99,11 +98,10 @@ QString shownPath(const QString &path)
 
 } // namespace
 
-FileCommands::FileCommands(CQVTApp &app, QWidget *window, CQVTFormView *form)
+FileCommands::FileCommands(CQVTApp &app, QWidget *window)
     : QObject(window)
     , m_app(app)
     , m_window(window)
-    , m_form(form)
 {
     m_recentFiles = Settings::recentFiles();
     m_recentFiles.removeAll(QString());
@@ -190,8 +188,8 @@ bool FileCommands::OnFileNew()
         return false;
     m_app.db().clear();
     m_app.editState() = EditState{};
-    if (m_form)
-        m_form->OnInitialUpdate();
+    // Both types and no find text, as the program starts.
+    m_app.doc().view().resetTypeAndSearch();
     m_app.doc().setFilePath(QString());
     // The views rebuild from the empty tables: the tree shows its root alone.
     m_app.doc().resetHistory();

@@ -26,7 +26,6 @@
 class CQVTApp;
 struct EditState;
 struct UserDb;
-class CQVTFormView;
 class QAction;
 class QMenu;
 class QWidget;
@@ -36,8 +35,7 @@ class FileCommands : public QObject
     Q_OBJECT
 
 public:
-    // form is the type filter bar that New sets back to "TV/Radio"; may be null.
-    FileCommands(CQVTApp &app, QWidget *window, CQVTFormView *form = nullptr);
+    FileCommands(CQVTApp &app, QWidget *window);
     ~FileCommands() override;
 
 public: // actions
@@ -112,7 +110,6 @@ private:
 
     CQVTApp &m_app;
     QWidget *m_window;
-    CQVTFormView *m_form;
     QAction *m_new = nullptr;
     QAction *m_open = nullptr;
     QAction *m_saveAs = nullptr;
