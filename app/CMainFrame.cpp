@@ -1,14 +1,14 @@
 #include "CMainFrame.h"
 
-#include "AppLooks.h"
+#include "commands/AppLooks.h"
 #include "CAboutDlg.h"
 #include "CQVTApp.h"
-#include "FileCommands.h"
-#include "Settings.h"
+#include "commands/FileCommands.h"
+#include "settings/Settings.h"
 #include "text/FileNames.h"
 #include "CustomizeDialog.h"
 #include "Icons.h"
-#include "LanguageCommands.h"
+#include "commands/LanguageCommands.h"
 #include "ToolbarCustomizer.h"
 #include "dialogs/UserPrompts.h"
 
@@ -196,7 +196,10 @@ void CMainFrame::paintEvent(QPaintEvent *event)
 
 void CMainFrame::createActions()
 {
-    m_file = new FileCommands(m_app, this);
+    m_file = new FileCommands(m_app.doc(), m_app.prompts(), this);
+    m_file->newAction()->setIcon(Icons::newDocument());
+    m_file->openAction()->setIcon(Icons::open());
+    m_file->saveAsAction()->setIcon(Icons::save());
     m_edit = new EditCommands(m_app.doc(), this);
     m_edit->undoAction()->setIcon(Icons::undo());
     m_edit->redoAction()->setIcon(Icons::redo());
