@@ -1,14 +1,14 @@
 #include "CMainFrame.h"
 
-#include "AppLooks.h"
+#include "commands/AppLooks.h"
 #include "CAboutDlg.h"
 #include "CQVTApp.h"
-#include "FileCommands.h"
-#include "Settings.h"
+#include "commands/FileCommands.h"
+#include "settings/Settings.h"
 #include "text/FileNames.h"
 #include "CustomizeDialog.h"
 #include "Icons.h"
-#include "LanguageCommands.h"
+#include "commands/LanguageCommands.h"
 #include "ToolbarCustomizer.h"
 #include "dialogs/UserPrompts.h"
 
@@ -144,9 +144,9 @@ void CMainFrame::createPanes()
 
     setCentralWidget(m_wndSplitter);
 
-    m_tree->setListView(m_list);
-    m_form->setListView(m_list);
-    m_list->setFilterBar(m_form);
+    // The tree, the filter bar and the list follow the document's view; the find field
+    // hands the focus on to the list.
+    connect(m_form, &CQVTFormView::findLeft, m_list, &CQVTListView::takeFocusFromFind);
 
     // The context menus' commands; the frame owns them.
     m_treeCommands = new TreeCommands(m_app.doc(), m_app.prompts(), *m_tree, this);
@@ -200,7 +200,10 @@ void CMainFrame::paintEvent(QPaintEvent *event)
 
 void CMainFrame::createActions()
 {
-    m_file = new FileCommands(m_app, this, m_form);
+    m_file = new FileCommands(m_app.doc(), m_app.prompts(), this);
+    m_file->newAction()->setIcon(Icons::newDocument());
+    m_file->openAction()->setIcon(Icons::open());
+    m_file->saveAsAction()->setIcon(Icons::save());
     m_edit = new EditCommands(m_app.doc(), this);
     m_edit->undoAction()->setIcon(Icons::undo());
     m_edit->redoAction()->setIcon(Icons::redo());

@@ -1,7 +1,7 @@
 #include "CQVTApp.h"
 
 #include "Diagnostics.h"
-#include "Settings.h"
+#include "settings/Settings.h"
 #include "dialogs/UserPrompts.h"
 
 #include <QCoreApplication>

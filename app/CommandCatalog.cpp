@@ -1,6 +1,6 @@
 #include "CommandCatalog.h"
 
-#include "MenuText.h"
+#include "text/MenuText.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -5,6 +5,8 @@
 // notACommandProperty is true (entries that stand for changing data, such as a recent-files
 // list).
 
+#include "commands/ActionFlags.h"
+
 #include <QList>
 #include <QString>
 
@@ -14,7 +16,7 @@ class QMainWindow;
 class CommandCatalog
 {
 public:
-    static constexpr char notACommandProperty[] = "notACommand";
+    static constexpr const char *notACommandProperty = ActionFlags::notACommandProperty;
 
     struct Category
     {

@@ -2,7 +2,7 @@
 
 #include "ButtonDragFilter.h"
 #include "CustomizeDialog.h"
-#include "Settings.h"
+#include "settings/Settings.h"
 #include "ToolbarPersistence.h"
 #include "UserImagesFile.h"
 

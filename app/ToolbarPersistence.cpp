@@ -2,7 +2,7 @@
 
 #include "ButtonImages.h"
 #include "CommandCatalog.h"
-#include "Settings.h"
+#include "settings/Settings.h"
 #include "ToolbarSet.h"
 
 #include <QAction>

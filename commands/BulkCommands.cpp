@@ -14,6 +14,8 @@
 
 #include <memory>
 
+using Wording = CommandRunner::Wording;
+
 namespace {
 
 void enable(QAction *action, const cmd::Verdict &verdict)
@@ -28,8 +30,8 @@ BulkCommands::BulkCommands(CQVTDoc &doc, UserPrompts &prompts, CQVTListView &lis
                            QObject *parent)
     : QObject(parent)
     , m_doc(doc)
-    , m_prompts(prompts)
     , m_list(list)
+    , m_run(doc, prompts, &list)
 {
     setObjectName(QStringLiteral("bulkCommands"));
     auto make = [this](const QString &text, const char *name, void (BulkCommands::*run)()) {
@@ -80,43 +82,33 @@ void BulkCommands::updateActions()
     enable(m_deleteShown, cmd::canDeleteShown(db, es));
 }
 
-void BulkCommands::notice(const QString &caption, const std::string &why)
-{
-    m_prompts.message(&m_list, caption,
-                      tr("%1\nNothing was changed.").arg(QString::fromStdString(why)));
-}
-
 void BulkCommands::OnRenamePrograms()
 {
     RenameProgramsDialog dialog(m_doc.db(), m_doc.editState(), selection(), &m_list);
-    if (m_prompts.execDialog(dialog) != QDialog::Accepted)
+    if (!m_run.ask(dialog))
         return;
     // The step stores the plan the user saw; a redo stores the same names again.
     auto plan = std::make_shared<const cmd::RenamePlan>(dialog.plan());
-    const cmd::Result r = m_doc.apply(tr("Rename %n program(s)", nullptr, plan->renamed),
-                                      [plan](UserDb &db, EditState &es) {
-                                          return cmd::renamePrograms(db, es, *plan);
-                                      });
-    if (!r.ok())
-        notice(tr("Rename Programs"), r.verdict.why);
+    m_run.apply(tr("Rename %n program(s)", nullptr, plan->renamed),
+                [plan](UserDb &db, EditState &es) { return cmd::renamePrograms(db, es, *plan); },
+                Wording::NothingChanged, tr("Rename Programs"));
 }
 
 void BulkCommands::OnSetField()
 {
     SetFieldDialog dialog(m_doc.db(), m_doc.editState(), selection(), &m_list);
-    if (m_prompts.execDialog(dialog) != QDialog::Accepted || !dialog.value())
+    if (!m_run.ask(dialog) || !dialog.value())
         return;
     const cmd::ProgField field = dialog.field();
     const uint32_t value = *dialog.value();
     const cmd::ProgScope scope = dialog.scope();
     const QString title = QCoreApplication::translate("ProgListModel",
                                                       cmd::progFieldInfo(field).title);
-    const cmd::Result r = m_doc.apply(tr("Set %1").arg(title),
-                                      [field, value, scope](UserDb &db, EditState &es) {
-                                          return cmd::setField(db, es, scope, field, value);
-                                      });
-    if (!r.ok())
-        notice(tr("Set Field"), r.verdict.why);
+    m_run.apply(tr("Set %1").arg(title),
+                [field, value, scope](UserDb &db, EditState &es) {
+                    return cmd::setField(db, es, scope, field, value);
+                },
+                Wording::NothingChanged, tr("Set Field"));
 }
 
 void BulkCommands::OnKeepShown()
@@ -134,18 +126,16 @@ void BulkCommands::onShown(bool keep)
     const UserDb &db = m_doc.db();
     const EditState &es = m_doc.editState();
     const QString caption = keep ? tr("Keep Only Shown") : tr("Delete Shown");
-    if (const cmd::Verdict v = keep ? cmd::canKeepShown(db, es) : cmd::canDeleteShown(db, es);
-        !v) {
-        notice(caption, v.why);
+    if (!m_run.allowed(keep ? cmd::canKeepShown(db, es) : cmd::canDeleteShown(db, es),
+                       Wording::NothingChanged, caption))
         return;
-    }
     ShownDialog dialog(keep, cmd::planShown(db, es, keep), &m_list);
-    if (m_prompts.execDialog(dialog) != QDialog::Accepted)
+    if (!m_run.ask(dialog))
         return;
     const bool clean = dialog.removeEmptied();
-    const cmd::Result r = m_doc.apply(caption, [keep, clean](UserDb &d, EditState &e) {
-        return keep ? cmd::keepShown(d, e, clean) : cmd::deleteShown(d, e, clean);
-    });
-    if (!r.ok())
-        notice(caption, r.verdict.why);
+    m_run.apply(caption,
+                [keep, clean](UserDb &d, EditState &e) {
+                    return keep ? cmd::keepShown(d, e, clean) : cmd::deleteShown(d, e, clean);
+                },
+                Wording::NothingChanged, caption);
 }

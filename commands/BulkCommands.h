@@ -4,6 +4,8 @@
 // what will change before it changes (its dialog), runs the core command (db/bulk.h) and is
 // one step of the edit history.
 
+#include "CommandRunner.h"
+
 #include <QObject>
 
 #include <cstdint>
@@ -39,11 +41,10 @@ public: // the commands
 private:
     void onShown(bool keep);
     std::vector<uint32_t> selection() const;
-    void notice(const QString &caption, const std::string &why);
 
     CQVTDoc &m_doc;
-    UserPrompts &m_prompts;
     CQVTListView &m_list;
+    CommandRunner m_run;
     QAction *m_rename = nullptr;
     QAction *m_setField = nullptr;
     QAction *m_keepShown = nullptr;

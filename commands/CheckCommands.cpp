@@ -55,10 +55,8 @@ void CheckCommands::showRecord(DbTable table, int row)
         if (row < 0 || row >= db.numProgs())
             return;
         // The program shows in the list of all programs of both types, found by no text.
-        EditState &es = m_doc.editState();
-        if (!ProgView(db, es).contains(db.progs[static_cast<std::size_t>(row)])) {
-            es.u8ProgTypeMask = 3;
-            es.search = ProgSearch{};
+        if (!ProgView(db, m_doc.editState()).contains(db.progs[static_cast<std::size_t>(row)])) {
+            m_doc.view().resetTypeAndSearch();
             m_tree.clickItem(m_tree.rootItem());
         }
         m_list.selectKeys({db.progs[static_cast<std::size_t>(row)].u16ProgIndex});

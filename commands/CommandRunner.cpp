@@ -19,11 +19,12 @@ EditState &CommandRunner::start(uint8_t editMode)
     return es;
 }
 
-bool CommandRunner::allowed(const cmd::Verdict &verdict, Wording wording)
+bool CommandRunner::allowed(const cmd::Verdict &verdict, Wording wording,
+                            const QString &caption)
 {
     if (verdict.ok())
         return true;
-    tell(verdict, wording);
+    tell(verdict, wording, caption);
     return false;
 }
 
@@ -33,15 +34,16 @@ bool CommandRunner::ask(QDialog &dialog)
 }
 
 cmd::Result CommandRunner::apply(const QString &text, CQVTDoc::Command command,
-                                 Wording wording)
+                                 Wording wording, const QString &caption)
 {
     cmd::Result res = m_doc.apply(text, std::move(command));
     if (!res.ok())
-        tell(res.verdict, wording);
+        tell(res.verdict, wording, caption);
     return res;
 }
 
-void CommandRunner::tell(const cmd::Verdict &verdict, Wording wording)
+void CommandRunner::tell(const cmd::Verdict &verdict, Wording wording,
+                         const QString &caption)
 {
     const QString why = QString::fromStdString(verdict.why);
     QString text;
@@ -64,8 +66,16 @@ void CommandRunner::tell(const cmd::Verdict &verdict, Wording wording)
         //: %1 is why the move was refused
         text = tr("%1\nNothing was moved.").arg(why);
         break;
+    case Wording::NothingImported:
+        //: %1 is why the import was refused
+        text = tr("%1\nNothing was imported.").arg(why);
+        break;
+    case Wording::ListUnchanged:
+        //: %1 is why the edit was refused
+        text = tr("%1\nThe channel list was not changed.").arg(why);
+        break;
     }
-    m_prompts.message(m_parent, tr("Notice"), text);
+    m_prompts.message(m_parent, caption.isEmpty() ? tr("Notice") : caption, text);
 }
 
 void CommandRunner::offer(QAction *action, const cmd::Verdict &verdict)

@@ -34,6 +34,8 @@ public:
         ErrorOccurred,  // "Error Occurred!", the reason on the line under it (the tree)
         NothingChanged, // the reason, then "Nothing was changed."
         NothingMoved,   // the reason, then "Nothing was moved."
+        NothingImported, // the reason, then "Nothing was imported." (data from a file)
+        ListUnchanged,  // the reason, then "The channel list was not changed."
     };
 
     // parent owns the dialogs and the messages.
@@ -41,15 +43,18 @@ public:
 
     // Step 1: sets the edit mode of the command that runs and gives the edit state.
     EditState &start(uint8_t editMode);
-    // Step 2: true when the check passes; otherwise tells why and gives false.
-    bool allowed(const cmd::Verdict &verdict, Wording wording);
+    // Step 2: true when the check passes; otherwise tells why and gives false. A refusal's
+    // message box has the caption "Notice" unless the command names another (its own name,
+    // where one dialog serves several commands).
+    bool allowed(const cmd::Verdict &verdict, Wording wording, const QString &caption = {});
     // Step 3: runs the dialog modally (through the prompts); true when it ended with OK.
     bool ask(QDialog &dialog);
     // Steps 4 and 5: applies the step through the document; when the core refuses it, tells
     // why. Gives the core's result.
-    cmd::Result apply(const QString &text, CQVTDoc::Command command, Wording wording);
+    cmd::Result apply(const QString &text, CQVTDoc::Command command, Wording wording,
+                      const QString &caption = {});
     // Step 5 alone, for a refusal found between the dialog and the step.
-    void tell(const cmd::Verdict &verdict, Wording wording);
+    void tell(const cmd::Verdict &verdict, Wording wording, const QString &caption = {});
 
     QWidget *parent() const { return m_parent; }
 

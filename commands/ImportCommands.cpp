@@ -41,6 +41,8 @@ QString shownName(const QString &path)
 
 } // namespace
 
+using Wording = CommandRunner::Wording;
+
 ImportCommands::ImportCommands(CQVTDoc &doc, UserPrompts &prompts, CQVTTreeView &tree,
                                CQVTListView &list, ListReader readList,
                                CompareCommands *compare, QWidget *window)
@@ -52,6 +54,7 @@ ImportCommands::ImportCommands(CQVTDoc &doc, UserPrompts &prompts, CQVTTreeView 
     , m_readList(std::move(readList))
     , m_compare(compare)
     , m_window(window)
+    , m_run(doc, prompts, window)
 {
     setObjectName(QStringLiteral("importCommands"));
     m_importProgs = new QAction(tr("Import &Programs..."), this);
@@ -142,23 +145,21 @@ void ImportCommands::OnImportPrograms()
     ProgImportDialog dialog(m_doc.db(), targetSatellite(), scan.services,
                             static_cast<int>(scan.skipped.size()), name, currentProgramKey(),
                             m_window);
-    if (m_prompts.execDialog(dialog) != QDialog::Accepted)
+    if (!m_run.ask(dialog))
         return;
     const ProgBatch batch = dialog.batch();
     const int before = dialog.beforeKey();
     if (batch.progs.empty())
         return;
     const int n = static_cast<int>(batch.progs.size());
-    const cmd::Result res = m_doc.apply(
+    const cmd::Result res = m_run.apply(
         tr("Import %n programs from %1", nullptr, n).arg(name),
         [batch, before](UserDb &db, EditState &es) {
             return cmd::importPrograms(db, es, batch, before);
-        });
-    if (!res.ok()) {
-        notice(QString::fromStdString(res.verdict.why) + QLatin1Char('\n')
-               + tr("Nothing was imported."));
+        },
+        Wording::NothingImported);
+    if (!res.ok())
         return;
-    }
     status(tr("Imported %n programs from %1", nullptr, n).arg(name) + QLatin1String(", ")
            + tr("with %n new transponders.", nullptr, static_cast<int>(batch.tps.size())));
 }
@@ -177,19 +178,17 @@ void ImportCommands::OnCarryOver()
                                return p.isEmpty() ? p : shownName(p);
                            },
                            m_window);
-    if (m_prompts.execDialog(dialog) != QDialog::Accepted)
+    if (!m_run.ask(dialog))
         return;
     const CarryPlan plan = dialog.plan();
     if (!plan.changesAnything())
         return;
-    const cmd::Result res = m_doc.apply(
+    const cmd::Result res = m_run.apply(
         tr("Carry over the work of %1").arg(shownName(oldPath)),
-        [plan](UserDb &db, EditState &es) { return cmd::carryOver(db, es, plan); });
-    if (!res.ok()) {
-        notice(QString::fromStdString(res.verdict.why) + QLatin1Char('\n')
-               + tr("The channel list was not changed."));
+        [plan](UserDb &db, EditState &es) { return cmd::carryOver(db, es, plan); },
+        Wording::ListUnchanged);
+    if (!res.ok())
         return;
-    }
     status(tr("Carried over the work of %1", nullptr).arg(shownName(oldPath))
            + QLatin1String(": ")
            + tr("%n new programs", nullptr, static_cast<int>(plan.newRows.size()))

@@ -7,6 +7,8 @@
 //   one undoable step; afterwards the Differences panel compares with the old list.
 // A file that cannot be read is reported in words and changes nothing.
 
+#include "CommandRunner.h"
+
 #include <QObject>
 #include <QString>
 
@@ -55,6 +57,7 @@ private:
     ListReader m_readList;
     CompareCommands *m_compare;
     QWidget *m_window;
+    CommandRunner m_run;
     QAction *m_importProgs = nullptr;
     QAction *m_carryOver = nullptr;
 };

@@ -233,10 +233,10 @@ void ReorderCommands::OnCut()
     for (const int r : rows)
         keys.push_back(m_list.model().progKey(r));
     m_marked = std::move(keys);
-    const EditState &es = m_doc.editState();
-    m_markView[0] = es.u8ProgTypeMask;
-    m_markView[1] = es.u32FilterSatId;
-    m_markView[2] = es.u32FilterTpId;
+    const ViewState &view = m_doc.view();
+    m_markView[0] = view.typeMask();
+    m_markView[1] = view.filterSat();
+    m_markView[2] = view.filterTp();
     m_list.model().setMarkedKeys(m_marked);
     updateActions();
 }
@@ -281,10 +281,10 @@ void ReorderCommands::onListRefilled()
 {
     // The same view of unchanged tables shows the same programs; any other view may not
     // show the marked ones.
-    const EditState &es = m_doc.editState();
+    const ViewState &view = m_doc.view();
     if (!m_marked.empty()
-        && (m_markView[0] != es.u8ProgTypeMask || m_markView[1] != es.u32FilterSatId
-            || m_markView[2] != es.u32FilterTpId))
+        && (m_markView[0] != view.typeMask() || m_markView[1] != view.filterSat()
+            || m_markView[2] != view.filterTp()))
         clearMark();
     updateActions();
 }

@@ -136,6 +136,10 @@ void CQVTDoc::resetHistory()
     m_stack->setClean();
     if (wasModified && !isModified())
         emit modifiedChanged(false);
+    // A new list: no satellite or transponder is chosen yet. The views rebuild on reset(),
+    // which tells them everything is new, the view included.
+    m_editState.u32FilterSatId = kFilterAll;
+    m_editState.u32FilterTpId = kFilterAll;
     emit reset();
 }
 

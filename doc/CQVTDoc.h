@@ -13,6 +13,7 @@
 #include "db/commands.h"
 #include "db/history.h"
 #include "db/userdb.h"
+#include "ViewState.h"
 
 #include <QObject>
 #include <QString>
@@ -56,9 +57,13 @@ public: // the data
     const UserDb &db() const { return *m_db; }
     // The tables for the file commands and tests; edits go through apply().
     UserDb &db() { return *m_db; }
-    // The edit values: the views write the filter, the type and the selection here.
+    // The edit values the core commands take. The view part of them (filter, type, find
+    // text) is written through view(); the list writes the selection here.
     EditState &editState() { return m_editState; }
     const EditState &editState() const { return m_editState; }
+    // What the program list shows: the views write it there and follow its changes.
+    ViewState &view() { return m_view; }
+    const ViewState &view() const { return m_view; }
 
 public: // file state
     // The file last opened or saved; empty before the first one.
@@ -98,6 +103,7 @@ private:
 
     std::unique_ptr<UserDb> m_db;
     EditState m_editState;
+    ViewState m_view{m_editState};
     DbSnapshot m_before;
     QUndoStack *m_stack = nullptr;
     QString m_filePath;

@@ -7,7 +7,7 @@
 #include "app/CMainFrame.h"
 #include "app/CQVTApp.h"
 #include "app/Diagnostics.h"
-#include "app/Translations.h"
+#include "settings/Translations.h"
 #include "views/CQVTListView.h"
 #include "text/FileNames.h"
 

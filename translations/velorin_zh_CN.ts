@@ -882,6 +882,20 @@ Nothing was moved.</source>
 没有移动任何内容。</translation>
     </message>
     <message>
+        <source>%1
+Nothing was imported.</source>
+        <extracomment>%1 is why the import was refused</extracomment>
+        <translation>%1
+没有导入任何内容。</translation>
+    </message>
+    <message>
+        <source>%1
+The channel list was not changed.</source>
+        <extracomment>%1 is why the edit was refused</extracomment>
+        <translation>%1
+频道列表没有改变。</translation>
+    </message>
+    <message>
         <source>Notice</source>
         <translation>提示</translation>
     </message>

@@ -1,7 +1,5 @@
 #include "CQVTFormView.h"
 
-#include "CQVTListView.h"
-
 #include "doc/CQVTDoc.h"
 #include "text/gbk.h"
 
@@ -145,7 +143,7 @@ CQVTFormView::CQVTFormView(CQVTDoc &doc, QWidget *parent)
     m_free->setObjectName(QStringLiteral("freeToAirCheck"));
     m_free->setToolTip(tr("Show only the programs without a conditional access system "
                           "(CA System ID 0)"));
-    connect(m_free, &QCheckBox::toggled, this, &CQVTFormView::setFreeOnly);
+    connect(m_free, &QCheckBox::toggled, this, [this](bool on) { m_doc.view().setFreeOnly(on); });
     auto *findRow = new QHBoxLayout;
     findRow->addWidget(m_find, 1);
     findRow->addWidget(m_free);
@@ -164,6 +162,13 @@ CQVTFormView::CQVTFormView(CQVTDoc &doc, QWidget *parent)
     // The bar is never narrower than its contents: its minimum width is what the buttons
     // and counters need, which the splitter and the window's minimum size respect, so no
     // text is ever cut ("Ra" for "Radio").
+
+    connect(&m_doc.view(), &ViewState::changed, this, [this](unsigned aspects) {
+        if (aspects & ViewState::Shown)
+            OnUpdateCounts();
+        else if (aspects & (ViewState::Type | ViewState::Search))
+            showView();
+    });
 
     OnInitialUpdate();
 }
@@ -213,7 +218,7 @@ QRadioButton *CQVTFormView::checkedButton() const
 
 bool CQVTFormView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_find && event->type() == QEvent::KeyPress && m_list) {
+    if (watched == m_find && event->type() == QEvent::KeyPress) {
         // Escape clears the find text and goes back to the list; Down and Return go to
         // the list with what the text found.
         const int key = static_cast<QKeyEvent *>(event)->key();
@@ -221,9 +226,7 @@ bool CQVTFormView::eventFilter(QObject *watched, QEvent *event)
             || key == Qt::Key_Enter) {
             if (key == Qt::Key_Escape)
                 m_find->clear();
-            m_list->setFocus(Qt::OtherFocusReason);
-            if (!m_list->currentIndex().isValid())
-                m_list->selectRow(0);
+            emit findLeft();
             return true;
         }
     }
@@ -241,86 +244,57 @@ bool CQVTFormView::eventFilter(QObject *watched, QEvent *event)
 
 void CQVTFormView::OnInitialUpdate()
 {
-    m_doc.editState().u8ProgTypeMask = 3;
-    m_doc.editState().search = ProgSearch{};
-    {
-        const QSignalBlocker quiet(m_find);
-        m_find->clear();
-        const QSignalBlocker quietFree(m_free);
-        m_free->setChecked(false);
-    }
+    m_doc.view().resetTypeAndSearch();
     for (QLabel *counter : {m_tvCount, m_radioCount, m_tvRadioCount, m_tpCount, m_satCount,
                             m_shownCount})
         setCount(counter, 0);
-    m_tvRadio->setChecked(true);
 }
 
 void CQVTFormView::OnTypeTv()
 {
-    setTypeMask(1);
+    m_doc.view().setTypeMask(1);
 }
 
 void CQVTFormView::OnTypeRadio()
 {
-    setTypeMask(2);
+    m_doc.view().setTypeMask(2);
 }
 
 void CQVTFormView::OnTypeTvRadio()
 {
-    setTypeMask(3);
-}
-
-void CQVTFormView::setTypeMask(uint8_t mask)
-{
-    m_doc.editState().u8ProgTypeMask = mask;
-    if (m_list)
-        m_list->refillList();
+    m_doc.view().setTypeMask(3);
 }
 
 void CQVTFormView::setSearchText(const QString &text)
 {
-    EditState &es = m_doc.editState();
-    ProgSearch search;
     const QByteArray bytes = gbk::encodeCut(text, static_cast<int>(text.size()) * 2 + 2);
-    search.text.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    search.unencodable = gbk::firstUnencodable(text).has_value();
-    search.freeOnly = es.search.freeOnly;
-    if (search == es.search)
-        return;
-    es.search = std::move(search);
-    if (m_list)
-        m_list->refillList();
-}
-
-void CQVTFormView::setFreeOnly(bool on)
-{
-    EditState &es = m_doc.editState();
-    if (es.search.freeOnly == on)
-        return;
-    es.search.freeOnly = on;
-    if (m_list)
-        m_list->refillList();
+    m_doc.view().setFindText(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                             gbk::firstUnencodable(text).has_value());
 }
 
 void CQVTFormView::OnUpdateCounts()
 {
-    // An undo puts back the type the list showed when the step was made; the buttons show
-    // the type in force.
-    const uint8_t mask = m_doc.editState().u8ProgTypeMask;
-    QRadioButton *typeButton = mask == 1 ? m_tv : mask == 2 ? m_radio : mask == 3 ? m_tvRadio
-                                                                               : nullptr;
-    if (typeButton && !typeButton->isChecked())
-        typeButton->setChecked(true);
+    showView();
     const DbCounts &c = m_doc.db().counts;
     setCount(m_tvCount, c.iNumTvProg);
     setCount(m_radioCount, c.iNumRadioProg);
     setCount(m_tvRadioCount, c.iNumTvProg + c.iNumRadioProg);
     setCount(m_tpCount, c.iNumTp);
     setCount(m_satCount, c.iNumNet);
-    setCount(m_shownCount, m_list ? m_list->model().rowCount() : 0);
-    // An undo puts back the find text the step was made with; the field shows the one in
-    // force.
-    const ProgSearch &search = m_doc.editState().search;
+    setCount(m_shownCount, m_doc.view().shownRows());
+}
+
+void CQVTFormView::showView()
+{
+    // An undo puts back the type and the find text the step was made with; the buttons and
+    // the field show the ones in force.
+    const ViewState &view = m_doc.view();
+    const uint8_t mask = view.typeMask();
+    QRadioButton *typeButton = mask == 1 ? m_tv : mask == 2 ? m_radio : mask == 3 ? m_tvRadio
+                                                                               : nullptr;
+    if (typeButton && !typeButton->isChecked())
+        typeButton->setChecked(true);
+    const ProgSearch &search = view.search();
     const QByteArray typed = gbk::encodeCut(m_find->text(),
                                             static_cast<int>(m_find->text().size()) * 2 + 2);
     if (!search.unencodable

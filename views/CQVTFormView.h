@@ -1,14 +1,14 @@
 #pragma once
-// The filter bar above the program list: "TV", "Radio" and "TV/Radio" choose the type
-// filter u8ProgTypeMask and refill the list with the stored satellite and transponder filter;
-// five counters show the database totals and "Shown" the rows of the list, rewritten after
-// every fill. Below them the find field narrows the list as the user types (EditState's
-// search): Ctrl+F (findAction) goes there, Escape clears it and returns to the list.
+// The filter bar above the program list: "TV", "Radio" and "TV/Radio" choose the view's
+// type (ViewState), which the list follows; five counters show the database totals and
+// "Shown" the rows the list shows, rewritten after every fill. Below them the find field
+// narrows the view as the user types: Ctrl+F (findAction) goes there, Escape clears it and
+// leaves it (findLeft), as Down and Return do. The buttons and the find field show the view
+// in force, also when an undo brought back another one.
 
 #include <QWidget>
 
 class CQVTDoc;
-class CQVTListView;
 class QAction;
 class QBoxLayout;
 class QCheckBox;
@@ -25,10 +25,7 @@ class CQVTFormView : public QWidget
 public:
     explicit CQVTFormView(CQVTDoc &doc, QWidget *parent = nullptr);
 
-    // The list the buttons refill.
-    void setListView(CQVTListView *list) { m_list = list; }
-
-    // Back to the start: type filter 3, "TV/Radio" checked, every counter "0".
+    // Back to the start: both types, no find text, every counter "0".
     void OnInitialUpdate();
 
 public: // the widgets, for the main window's focus order and for tests
@@ -52,8 +49,14 @@ public slots:
     void OnTypeTv();
     void OnTypeRadio();
     void OnTypeTvRadio();
-    // Rewrites the five counters from the database counts.
+    // Rewrites the counters from the database counts and the rows shown.
     void OnUpdateCounts();
+
+signals:
+    // The user leaves the find field for the list (Escape, Down, Return).
+    void findLeft();
+
+public:
 
     // Wide enough for the wider of the two rows: below the width of one row the counters
     // go under the buttons, so nothing is ever cut.
@@ -64,14 +67,13 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void setTypeMask(uint8_t mask);
     void setSearchText(const QString &text);
-    void setFreeOnly(bool on);
+    // The buttons, the find field and the check box show the view in force.
+    void showView();
     // Shows a counter's value, also in its accessible name ("Satellites: 5").
     static void setCount(QLabel *counter, long value);
 
     CQVTDoc &m_doc;
-    CQVTListView *m_list = nullptr;
     QRadioButton *m_tv = nullptr;
     QRadioButton *m_radio = nullptr;
     QRadioButton *m_tvRadio = nullptr;

@@ -1,6 +1,5 @@
 #include "CQVTListView.h"
 
-#include "CQVTFormView.h"
 #include "CellDelegate.h"
 
 #include "db/queries.h"
@@ -101,7 +100,13 @@ CQVTListView::CQVTListView(CQVTDoc &doc, QWidget *parent)
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CQVTListView::syncSelection);
     connect(&m_doc, &CQVTDoc::changed, this, &CQVTListView::onDocChanged);
-    connect(&m_doc, &CQVTDoc::reset, this, [this] { fillProgList(kFilterAll, kFilterAll); });
+    // Every change of the view shows another set of rows, except the count of rows shown,
+    // which is this list's own report.
+    connect(&m_doc.view(), &ViewState::changed, this, [this](unsigned aspects) {
+        if (aspects & ~unsigned(ViewState::Shown))
+            refillList();
+    });
+    connect(&m_doc, &CQVTDoc::reset, this, &CQVTListView::refillList);
 }
 
 void CQVTListView::onDocChanged(const DocChange &change)
@@ -394,10 +399,10 @@ void CQVTListView::changeEvent(QEvent *event)
     }
 }
 
-int CQVTListView::fillProgList(uint32_t satId, uint32_t tpId)
+void CQVTListView::refillList()
 {
-    EditState &es = m_doc.editState();
-    m_model->fill(es.u8ProgTypeMask, satId, tpId, es.search);
+    const ViewState &view = m_doc.view();
+    m_model->fill(view.typeMask(), view.filterSat(), view.filterTp(), view.search());
     // Laid out now rather than from the reset's zero-time timer, which would paint the
     // list a second time after the first paint.
     doItemsLayout();
@@ -407,17 +412,16 @@ int CQVTListView::fillProgList(uint32_t satId, uint32_t tpId)
     // A reset drops the view's selection without a selectionChanged signal; the rows the
     // commands would act on are gone, so the shared selection goes too. The current index
     // stays: the tree's commands keep the satellite or transponder they act on there.
-    es.clearSelection();
+    m_doc.editState().clearSelection();
     emit selectionSynced();
-    if (m_filterBar)
-        m_filterBar->OnUpdateCounts();
-    return 1;
+    m_doc.view().setShownRows(m_model->rowCount());
 }
 
-void CQVTListView::refillList()
+void CQVTListView::takeFocusFromFind()
 {
-    const EditState &es = m_doc.editState();
-    fillProgList(es.u32FilterSatId, es.u32FilterTpId);
+    setFocus(Qt::OtherFocusReason);
+    if (!currentIndex().isValid())
+        selectRow(0);
 }
 
 std::vector<int> CQVTListView::selectedRowNumbers() const

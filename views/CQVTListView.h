@@ -1,5 +1,5 @@
 #pragma once
-// The program list: one row per program of the current view (the tree's satellite or
+// The program list: one row per program of the view (ViewState: the tree's satellite or
 // transponder filter, the filter bar's type and its find text), 17 columns. The rows show
 // in program-table order (the channel order, what the receiver shows) or sorted by a
 // column: a click on a column title sorts by it ascending, a second descending, a third
@@ -16,13 +16,14 @@
 // clears it. A right click stores the clicked program's key in u32CurIndex and, when no row
 // is selected, selects the clicked row; then it opens the program menu.
 //
-// The list brings itself up to date when the document changes: it refills with the stored
-// filter, and after an undo or redo it selects the programs the step touched.
+// The list refills whenever the view changes, and when the document changes; after an undo
+// or redo it selects the programs the step touched. After each fill it reports the rows it
+// shows to the view (ViewState::setShownRows).
 //
 // Extension points for the program commands:
 // - setContextMenuActions() chooses the menu's entries (the commands own the actions);
 //   menuAboutToOpen() is emitted before the menu is built, so they can enable them.
-// - fillProgList(satId, tpId) refills; refillList() refills with the stored filter.
+// - refillList() refills with the view in force.
 // - model() gives the rows of the last fill.
 // - setMenuRunner() replaces how the context menu is shown (see MenuRunner.h).
 // - isInChannelOrder() says whether the rows stand in table order, the order every
@@ -41,7 +42,6 @@
 #include <vector>
 
 class CQVTDoc;
-class CQVTFormView;
 struct DocChange;
 
 class CQVTListView : public QTableView
@@ -55,16 +55,13 @@ public:
     explicit CQVTListView(CQVTDoc &doc, QWidget *parent = nullptr);
     ~CQVTListView() override;
 
-    // The filter bar whose counters every fill rewrites.
-    void setFilterBar(CQVTFormView *bar) { m_filterBar = bar; }
-
 public: // fills
-    // Lists the programs of the type filter u8ProgTypeMask and of the transponder tpId
-    // (when not 0xffff), else of the satellite satId (when not 0xffff), else all; clears the
-    // selection and updates the filter bar's counters before it returns. Returns 1.
-    int fillProgList(uint32_t satId, uint32_t tpId);
-    // fillProgList with the stored filter (u32FilterSatId, u32FilterTpId).
+    // Lists the programs of the view: its type, and its transponder, else its satellite,
+    // else all, narrowed by the find text; clears the selection and reports the rows shown
+    // to the view before it returns.
     void refillList();
+    // Comes from the find field: takes the focus and, with no current row, chooses the first.
+    void takeFocusFromFind();
 
 public: // queries
     ProgListModel &model() { return *m_model; }
@@ -151,7 +148,6 @@ private:
 
     CQVTDoc &m_doc;
     ProgListModel *m_model = nullptr;
-    CQVTFormView *m_filterBar = nullptr;
     MenuRunner m_menuRunner = execMenu;
     QList<QAction *> m_menuActions;
     bool m_applyingColours = false;

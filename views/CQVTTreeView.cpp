@@ -1,6 +1,5 @@
 #include "CQVTTreeView.h"
 
-#include "CQVTListView.h"
 #include "CellDelegate.h"
 
 #include "doc/CQVTDoc.h"
@@ -83,6 +82,10 @@ CQVTTreeView::CQVTTreeView(CQVTDoc &doc, QWidget *parent)
     setItemDelegate(new ShownLabelDelegate(this));
     connect(&m_doc, &CQVTDoc::changed, this, &CQVTTreeView::onDocChanged);
     connect(&m_doc, &CQVTDoc::reset, this, &CQVTTreeView::onDocReset);
+    connect(&m_doc.view(), &ViewState::changed, this, [this](unsigned aspects) {
+        if (aspects & ViewState::Filter)
+            followFilter();
+    });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             &CQVTTreeView::chosenChanged);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -108,9 +111,7 @@ int CQVTTreeView::rebuildTree(uint32_t nSat, uint32_t nTp)
         return 0;
     m_model->reload(static_cast<int>(nSat), static_cast<int>(nTp));
     expand(rootItem());
-    EditState &es = m_doc.editState();
-    es.u32FilterSatId = kFilterAll;
-    es.u32FilterTpId = kFilterAll;
+    m_doc.view().showAll();
     return 1;
 }
 
@@ -134,9 +135,11 @@ void CQVTTreeView::reloadKeepingOpen()
 
 void CQVTTreeView::onDocReset()
 {
+    // The document set the view to every program; the list follows the reset itself.
     const UserDb &db = m_doc.db();
-    rebuildTree(static_cast<uint32_t>(std::clamp(db.counts.iNumNet, 0, kMaxSat)),
-                static_cast<uint32_t>(std::clamp(db.counts.iNumTp, 0, kMaxTp)));
+    m_model->reload(std::clamp(db.counts.iNumNet, 0, kMaxSat),
+                    std::clamp(db.counts.iNumTp, 0, kMaxTp));
+    expand(rootItem());
 }
 
 void CQVTTreeView::onDocChanged(const DocChange &change)
@@ -190,18 +193,33 @@ void CQVTTreeView::showChanged(const DocChange &change)
     }
 }
 
+QModelIndex CQVTTreeView::filterItem() const
+{
+    const ViewState &view = m_doc.view();
+    if (view.filterTp() != kFilterAll) {
+        const QModelIndex tp = m_model->tpItemById(static_cast<int>(view.filterTp()));
+        if (tp.isValid())
+            return tp;
+    } else if (view.filterSat() != kFilterAll
+               && view.filterSat() < static_cast<uint32_t>(m_model->satCount())) {
+        return satItem(static_cast<int>(view.filterSat()));
+    }
+    return rootItem();
+}
+
+void CQVTTreeView::followFilter()
+{
+    // A click here wrote the filter of the row it chose; a filter written elsewhere chooses
+    // its row. No row chosen stands for every program as the root does.
+    const QModelIndex item = filterItem();
+    if (item == currentIndex() || (!currentIndex().isValid() && item == rootItem()))
+        return;
+    selectFilterItem();
+}
+
 void CQVTTreeView::selectFilterItem()
 {
-    const EditState &es = m_doc.editState();
-    QModelIndex item = rootItem();
-    if (es.u32FilterTpId != kFilterAll) {
-        const QModelIndex tp = m_model->tpItemById(static_cast<int>(es.u32FilterTpId));
-        if (tp.isValid())
-            item = tp;
-    } else if (es.u32FilterSatId != kFilterAll
-               && es.u32FilterSatId < static_cast<uint32_t>(m_model->satCount())) {
-        item = satItem(static_cast<int>(es.u32FilterSatId));
-    }
+    const QModelIndex item = filterItem();
     if (!item.isValid())
         return;
     if (item.parent().isValid() && !isExpanded(item.parent()))
@@ -241,26 +259,21 @@ int CQVTTreeView::selectedTp(int *sat) const
 CQVTTreeView::ItemKind CQVTTreeView::clickItem(const QModelIndex &item)
 {
     makeCurrent(item);
-    EditState &es = m_doc.editState();
     const ItemKind kind = itemKind(item);
     switch (kind) {
     case ItemKind::Root:
-        es.u32FilterSatId = kFilterAll;
-        es.u32FilterTpId = kFilterAll;
+        m_doc.view().showAll();
         break;
     case ItemKind::Satellite:
-        es.u32FilterSatId = static_cast<uint32_t>(item.row());
-        es.u32FilterTpId = kFilterAll;
+        m_doc.view().showSatellite(static_cast<uint32_t>(item.row()));
         break;
     case ItemKind::Transponder:
-        es.u32FilterSatId = kFilterAll;
-        es.u32FilterTpId = static_cast<uint32_t>(m_model->tpId(item));
+        m_doc.view().showTransponder(static_cast<uint32_t>(m_model->tpId(item)));
         break;
     case ItemKind::None:
         // Empty space: the filter and the list stay as they were.
-        return kind;
+        break;
     }
-    refillList();
     return kind;
 }
 
@@ -280,14 +293,6 @@ void CQVTTreeView::rightClickItem(const QModelIndex &item, const QPoint &globalP
     std::unique_ptr<QMenu> menu = buildContextMenu(kind);
     if (menu)
         m_menuRunner(*menu, globalPos + QPoint(kMenuOffsetX, 0));
-}
-
-void CQVTTreeView::refillList()
-{
-    if (!m_list)
-        return;
-    const EditState &es = m_doc.editState();
-    m_list->fillProgList(es.u32FilterSatId, es.u32FilterTpId);
 }
 
 bool CQVTTreeView::showSatellite(int sat)

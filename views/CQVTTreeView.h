@@ -1,7 +1,9 @@
 #pragma once
 // The satellite and transponder tree: root "All Service", the satellites in table order and
 // under each its transponders in table order. A click chooses what the program list shows;
-// a right click does the same and then opens the satellite or transponder menu.
+// a right click does the same and then opens the satellite or transponder menu. The tree
+// writes what it chose to the view (ViewState), which the list follows, and chooses the
+// row of a filter written elsewhere.
 //
 // The rows are a SatTreeModel over the document's tables; the view keeps what is drawn
 // (which satellites are open, the current row, the drop line) and where the mouse is. When
@@ -29,7 +31,6 @@
 #include <memory>
 
 class CQVTDoc;
-class CQVTListView;
 class QDropEvent;
 class QMimeData;
 struct DocChange;
@@ -45,13 +46,11 @@ public:
     explicit CQVTTreeView(CQVTDoc &doc, QWidget *parent = nullptr);
     ~CQVTTreeView() override;
 
-    // The list that clicks refill.
-    void setListView(CQVTListView *list) { m_list = list; }
     const SatTreeModel &treeModel() const { return *m_model; }
 
 public: // rows and records
     // Reads the tree afresh from the first nSat satellites and nTp transponders, opens the
-    // root and sets the list filter to all (the list is not refilled). Returns 0 and leaves
+    // root and sets the view's filter to all. Returns 0 and leaves
     // everything as it was when nSat > 100 or nTp > 2500, else 1.
     int rebuildTree(uint32_t nSat, uint32_t nTp);
     QModelIndex rootItem() const { return m_model->rootItem(); }
@@ -68,13 +67,11 @@ public: // rows and records
 
 public: // what a user does
     // A click on item (invalid: empty space): selects it, and for the root, a satellite or
-    // a transponder stores the list filter and refills the list. Returns the item's kind.
+    // a transponder sets the view's filter. Returns the item's kind.
     ItemKind clickItem(const QModelIndex &item);
     // A right click on item: clickItem, then the context menu of its kind at globalPos +
     // 40 px in x.
     void rightClickItem(const QModelIndex &item, const QPoint &globalPos);
-    // Refills the program list with the stored filter (u32FilterSatId, u32FilterTpId).
-    void refillList();
     // Clicks the row of a record, opening its satellite and scrolling it into sight; false
     // when the tree shows no such record.
     bool showSatellite(int sat);
@@ -139,8 +136,12 @@ private:
     // Reads every row again; satellites open before stay open where their names remain,
     // and the filter is left as it is.
     void reloadKeepingOpen();
-    // Makes the row that the list filter names the current one.
+    // The row that the view's filter names (the root when it names none).
+    QModelIndex filterItem() const;
+    // Makes the row that the view's filter names the current one.
     void selectFilterItem();
+    // After a change of the filter: its row becomes the current one, unless it is already.
+    void followFilter();
     void showChanged(const DocChange &change);
     void makeCurrent(const QModelIndex &item);
 
@@ -156,7 +157,6 @@ private:
 
     CQVTDoc &m_doc;
     SatTreeModel *m_model = nullptr;
-    CQVTListView *m_list = nullptr;
     std::array<QList<QAction *>, 4> m_menuActions;
     MenuRunner m_menuRunner = execMenu;
     // Set when the platform turned the Menu key into a context-menu event: the key press

@@ -5,7 +5,7 @@
 
 #include "helpers/MainRoadFixture.h"
 
-#include "app/FileCommands.h"
+#include "commands/FileCommands.h"
 #include "commands/BulkCommands.h"
 #include "dialogs/BulkScope.h"
 #include "dialogs/RenameProgramsDialog.h"

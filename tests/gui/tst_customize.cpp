@@ -2,7 +2,7 @@
 // customisation, the user images file, and everything surviving a restart.
 
 #include "app/CustomizeDialog.h"
-#include "app/Settings.h"
+#include "settings/Settings.h"
 #include "app/ToolbarCustomizer.h"
 #include "helpers/TestSettings.h"
 

@@ -7,7 +7,7 @@
 
 #include "app/CommandCatalog.h"
 #include "commands/DataCommands.h"
-#include "app/FileCommands.h"
+#include "commands/FileCommands.h"
 #include "app/ToolbarCustomizer.h"
 #include "db/reference_order.h"
 #include "dialogs/ApplyOrderDialog.h"

@@ -6,7 +6,7 @@
 
 #include "commands/CompareCommands.h"
 #include "commands/ImportCommands.h"
-#include "app/FileCommands.h"
+#include "commands/FileCommands.h"
 #include "dialogs/CarryOverDialog.h"
 #include "dialogs/ProgImportDialog.h"
 

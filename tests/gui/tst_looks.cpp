@@ -2,8 +2,8 @@
 // look keeps the texts of bars, menus and the olive program list readable. Also the other
 // small setting kept beside the look, the recent files.
 
-#include "app/AppLooks.h"
-#include "app/Settings.h"
+#include "commands/AppLooks.h"
+#include "settings/Settings.h"
 #include "helpers/TestSettings.h"
 
 #include <QAction>

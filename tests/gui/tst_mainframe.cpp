@@ -4,9 +4,9 @@
 #include "helpers/MainRoadFixture.h"
 
 #include <QLineEdit>
-#include "app/AppLooks.h"
+#include "commands/AppLooks.h"
 #include "app/CustomizeDialog.h"
-#include "app/Settings.h"
+#include "settings/Settings.h"
 #include "app/ToolbarCustomizer.h"
 
 #include <QAbstractButton>

@@ -4,7 +4,7 @@
 #include "helpers/MainRoadFixture.h"
 
 #include "text/FileNames.h"
-#include "app/Settings.h"
+#include "settings/Settings.h"
 #include "special_files.h"
 
 #include <QAction>

@@ -468,7 +468,6 @@ void TestReorder::sortedListRefusesReorder()
     FakePrompts prompts;
     CQVTListView list(doc);
     CQVTTreeView tree(doc);
-    tree.setListView(&list);
     ProgCommands programs(doc, prompts, list);
     ReorderCommands reorder(doc, list, tree);
     DbBuilder b = tenPrograms();

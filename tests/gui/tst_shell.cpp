@@ -9,10 +9,10 @@
 #include "helpers/MainRoadFixture.h"
 #include "helpers/TestSettings.h"
 
-#include "app/AppLooks.h"
+#include "commands/AppLooks.h"
 #include "app/CustomizeDialog.h"
-#include "app/FileCommands.h"
-#include "app/Settings.h"
+#include "commands/FileCommands.h"
+#include "settings/Settings.h"
 #include "app/ToolbarCustomizer.h"
 
 #include <QApplication>

@@ -7,8 +7,8 @@
 #include "helpers/MainRoadFixture.h"
 #include "helpers/TestSettings.h"
 
-#include "app/Settings.h"
-#include "app/Translations.h"
+#include "settings/Settings.h"
+#include "settings/Translations.h"
 #include "db/queries.h"
 
 #include <QDialogButtonBox>

@@ -5,6 +5,9 @@
 
 #include "commands/TreeCommands.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QtTest>
 
 #include <algorithm>
@@ -26,6 +29,7 @@ private slots:
     void rebuildRefusesTooMany();
     void emptyDatabase();
     void findSelectedTpAndRelabel();
+    void followsTheViewWrittenElsewhere();
 };
 
 void TestTree::labelsAndNodeArray()
@@ -349,6 +353,33 @@ void TestTree::findSelectedTpAndRelabel()
         QStringLiteral("[position:0   ]-[index:1   ]-[Tp B ")));
     QVERIFY(tree->tpItem(0, 1).data().toString().startsWith(
         QStringLiteral("[position:1   ]-[index:0   ]-[Renamed ")));
+}
+
+void TestTree::followsTheViewWrittenElsewhere()
+{
+    // Whoever writes the view, the tree chooses its row, the list shows its programs and the
+    // filter bar shows its type, find text and count.
+    MainRoad r;
+    DbBuilder b = smallList();
+    QVERIFY(r.openBuilt(b));
+    ViewState &view = r.app->doc().view();
+
+    view.showTransponder(static_cast<uint32_t>(r.tree()->treeModel().tpId(r.tpItem(0, 1))));
+    QCOMPARE(r.tree()->currentIndex(), r.tpItem(0, 1));
+    QCOMPARE(r.names(), qsl({"Arte"}));
+
+    view.showSatellite(1);
+    view.setTypeMask(2);
+    QCOMPARE(r.tree()->currentIndex(), r.satItem(1));
+    QVERIFY(r.form()->radioButton()->isChecked());
+    QCOMPARE(r.names(), qsl({"中国之声"}));
+
+    view.setTypeMask(3);
+    view.setFindText("CCTV", false);
+    QVERIFY(r.form()->tvRadioButton()->isChecked());
+    QCOMPARE(r.form()->findEdit()->text(), QStringLiteral("CCTV"));
+    QCOMPARE(r.names(), qsl({"CCTV-4"}));
+    QCOMPARE(r.form()->shownCounter()->text(), QStringLiteral("1"));
 }
 
 QTEST_MAIN(TestTree)

@@ -3,7 +3,7 @@
 
 #include "helpers/MainRoadFixture.h"
 
-#include "app/AppLooks.h"
+#include "commands/AppLooks.h"
 #include "views/CQVTTreeView.h"
 #include "views/CellDelegate.h"
 

@@ -3,7 +3,7 @@
 // one before anything makes a QSettings (typically as a member of the test object, or first
 // thing in initTestCase()); the folder lives as long as this object.
 
-#include "app/Settings.h"
+#include "settings/Settings.h"
 
 #include <QSettings>
 #include <QStandardPaths>

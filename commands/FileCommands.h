@@ -1,6 +1,7 @@
 #pragma once
 // The file commands: "New(&N)", "Open(&O)...", "Save As(&A)...", the recent-files list and
-// "Exit(&X)". Owns their actions; the main frame puts them into the menu and the toolbar.
+// "Exit(&X)". Owns their actions; the main frame gives them their icons and puts them into
+// the menu and the toolbar.
 //
 // No command drops unsaved changes unasked: New, Open and a recent file first ask "Save
 // changes?" (maySaveChanges()) when the document is modified; the main window asks the same
@@ -23,10 +24,10 @@
 #include <array>
 #include <functional>
 
-class CQVTApp;
+class CQVTDoc;
+class UserPrompts;
 struct EditState;
 struct UserDb;
-class CQVTFormView;
 class QAction;
 class QMenu;
 class QWidget;
@@ -36,8 +37,7 @@ class FileCommands : public QObject
     Q_OBJECT
 
 public:
-    // form is the type filter bar that New sets back to "TV/Radio"; may be null.
-    FileCommands(CQVTApp &app, QWidget *window, CQVTFormView *form = nullptr);
+    FileCommands(CQVTDoc &doc, UserPrompts &prompts, QWidget *window);
     ~FileCommands() override;
 
 public: // actions
@@ -110,9 +110,9 @@ private:
     void scheduleRecentFilesWrite();
     void openRecent(int index);
 
-    CQVTApp &m_app;
+    CQVTDoc &m_doc;
+    UserPrompts &m_prompts;
     QWidget *m_window;
-    CQVTFormView *m_form;
     QAction *m_new = nullptr;
     QAction *m_open = nullptr;
     QAction *m_saveAs = nullptr;

@@ -1,7 +1,7 @@
 #include "AppLooks.h"
 
-#include "MenuText.h"
-#include "Settings.h"
+#include "text/MenuText.h"
+#include "settings/Settings.h"
 
 #include <QAction>
 #include <QActionGroup>

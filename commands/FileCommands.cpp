@@ -1,11 +1,11 @@
 #include "FileCommands.h"
 
-#include "CQVTApp.h"
-#include "text/FileNames.h"
-#include "Icons.h"
-#include "Settings.h"
-#include "ToolbarCustomizer.h"
+#include "ActionFlags.h"
+
 #include "dialogs/UserPrompts.h"
+#include "doc/CQVTDoc.h"
+#include "settings/Settings.h"
+#include "text/FileNames.h"
 
 #include "db/check.h"
 #include "db/diag.h"
@@ -13,7 +13,6 @@
 #include "db/loader.h"
 #include "db/queries.h"
 #include "db/writer.h"
-#include "views/CQVTFormView.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -99,31 +98,31 @@ QString shownPath(const QString &path)
 
 } // namespace
 
-FileCommands::FileCommands(CQVTApp &app, QWidget *window, CQVTFormView *form)
+FileCommands::FileCommands(CQVTDoc &doc, UserPrompts &prompts, QWidget *window)
     : QObject(window)
-    , m_app(app)
+    , m_doc(doc)
+    , m_prompts(prompts)
     , m_window(window)
-    , m_form(form)
 {
     m_recentFiles = Settings::recentFiles();
     m_recentFiles.removeAll(QString());
     m_recentFiles = m_recentFiles.mid(0, Settings::recentFileCount);
 
-    m_new = new QAction(Icons::newDocument(), tr("New(&N)"), this);
+    m_new = new QAction(tr("New(&N)"), this);
     m_new->setObjectName(QStringLiteral("actionNew"));
     m_new->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     m_new->setStatusTip(tr("创建新文档"));
     m_new->setToolTip(tr("新建"));
     connect(m_new, &QAction::triggered, this, &FileCommands::OnFileNew);
 
-    m_open = new QAction(Icons::open(), tr("Open(&O)..."), this);
+    m_open = new QAction(tr("Open(&O)..."), this);
     m_open->setObjectName(QStringLiteral("actionOpen"));
     m_open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     m_open->setStatusTip(tr("打开现有文档"));
     m_open->setToolTip(tr("Open"));
     connect(m_open, &QAction::triggered, this, &FileCommands::OnFileOpen);
 
-    m_saveAs = new QAction(Icons::save(), tr("Save As(&A)..."), this);
+    m_saveAs = new QAction(tr("Save As(&A)..."), this);
     m_saveAs->setObjectName(QStringLiteral("actionSaveAs"));
     m_saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     m_saveAs->setStatusTip(tr("保存活动文档"));
@@ -143,13 +142,13 @@ FileCommands::FileCommands(CQVTApp &app, QWidget *window, CQVTFormView *form)
     m_recentNone->setStatusTip(tr("打开此文档"));
     // The entries stand for whichever files were opened last, so a toolbar button made from
     // one would change its meaning: they are not offered for the toolbars.
-    m_recentNone->setProperty(ToolbarCustomizer::notACommandProperty, true);
+    m_recentNone->setProperty(ActionFlags::notACommandProperty, true);
     for (int i = 0; i < static_cast<int>(m_recent.size()); ++i) {
         auto *action = new QAction(this);
         action->setObjectName(QStringLiteral("actionRecentFile%1").arg(i + 1));
         action->setStatusTip(tr("打开此文档"));
         action->setVisible(false);
-        action->setProperty(ToolbarCustomizer::notACommandProperty, true);
+        action->setProperty(ActionFlags::notACommandProperty, true);
         connect(action, &QAction::triggered, this, [this, i] { openRecent(i); });
         m_recent[static_cast<std::size_t>(i)] = action;
     }
@@ -171,9 +170,9 @@ void FileCommands::populateMenu(QMenu *menu)
 
 bool FileCommands::maySaveChanges()
 {
-    if (!m_app.doc().isModified())
+    if (!m_doc.isModified())
         return true;
-    switch (m_app.prompts().askSaveChanges(m_window)) {
+    switch (m_prompts.askSaveChanges(m_window)) {
     case UserPrompts::SaveChoice::Save:
         return OnFileSave();
     case UserPrompts::SaveChoice::Discard:
@@ -188,13 +187,13 @@ bool FileCommands::OnFileNew()
 {
     if (!maySaveChanges())
         return false;
-    m_app.db().clear();
-    m_app.editState() = EditState{};
-    if (m_form)
-        m_form->OnInitialUpdate();
-    m_app.doc().setFilePath(QString());
+    m_doc.db().clear();
+    m_doc.editState() = EditState{};
+    // Both types and no find text, as the program starts.
+    m_doc.view().resetTypeAndSearch();
+    m_doc.setFilePath(QString());
     // The views rebuild from the empty tables: the tree shows its root alone.
-    m_app.doc().resetHistory();
+    m_doc.resetHistory();
     return true;
 }
 
@@ -205,7 +204,7 @@ bool FileCommands::OnFileOpen()
     // dialog at all.
     if (!maySaveChanges())
         return false;
-    const QString path = m_app.prompts().getOpenFileName(m_window, binFilter());
+    const QString path = m_prompts.getOpenFileName(m_window, binFilter());
     if (path.isEmpty())
         return false;
     return loadFile(path);
@@ -220,7 +219,7 @@ bool FileCommands::openFile(const QString &path)
 
 QString FileCommands::readOtherList(UserDb &db)
 {
-    const QString path = m_app.prompts().getOpenFileName(m_window, binFilter());
+    const QString path = m_prompts.getOpenFileName(m_window, binFilter());
     EditState es;
     if (path.isEmpty() || !readList(path, db, es))
         return QString();
@@ -233,7 +232,7 @@ bool FileCommands::readList(const QString &path, UserDb &db, EditState &es)
     if (!result.ok()) {
         diag("MainFrm", __LINE__, "cannot load %s: %s\n", localPath(path).c_str(),
              loadErrorText(result).c_str());
-        m_app.prompts().warning(
+        m_prompts.warning(
             m_window, noticeCaption(),
             //: %1 the file, %2 why the loader refused it, %3 what that means for the user
             tr("Could not open \"%1\".\n%2\n%3\nThe channel list shown was not changed.")
@@ -247,18 +246,18 @@ bool FileCommands::readList(const QString &path, UserDb &db, EditState &es)
 
 bool FileCommands::loadFile(const QString &path)
 {
-    if (!readList(path, m_app.db(), m_app.editState()))
+    if (!readList(path, m_doc.db(), m_doc.editState()))
         return false;
-    m_app.doc().setFilePath(path);
+    m_doc.setFilePath(path);
     // The type filter stays; the views rebuild, with the satellite and transponder filter
     // set to all.
-    m_app.doc().resetHistory();
+    m_doc.resetHistory();
     addRecentFile(path);
     emit fileOpened(path);
     // The header's counts were within the file limits, but the programs' types need not
     // be: the list opens, and the user learns now, not at the save, what must change.
-    if (const std::string problem = fileLimitProblem(m_app.db().counts); !problem.empty())
-        m_app.prompts().message(m_window, noticeCaption(),
+    if (const std::string problem = fileLimitProblem(m_doc.db().counts); !problem.empty())
+        m_prompts.message(m_window, noticeCaption(),
                                 //: %2 the limit the list exceeds
                                 tr("\"%1\" was opened, but it cannot be saved as it is.\n%2")
                                     .arg(shownPath(path), QString::fromStdString(problem)));
@@ -269,14 +268,14 @@ bool FileCommands::OnFileSave()
 {
     // A list that a receiver would reject in part, or that would not load again, is saved
     // only when the user says so, knowing how many problems it has.
-    const check::Report report = check::checkList(m_app.db());
+    const check::Report report = check::checkList(m_doc.db());
     if (report.hasErrors()) {
         const QString text =
             //: %1 is "1 error" or "%1 errors"
             tr("The channel list has %1 that a receiver cannot use, or that keep the file from "
                "loading again.\nSave it anyway, or look at the problems first?")
                 .arg(report.errors == 1 ? tr("1 error") : tr("%1 errors").arg(report.errors));
-        switch (m_app.prompts().askSaveWithProblems(m_window, text)) {
+        switch (m_prompts.askSaveWithProblems(m_window, text)) {
         case UserPrompts::ProblemChoice::SaveAnyway:
             break;
         case UserPrompts::ProblemChoice::ShowProblems:
@@ -287,7 +286,7 @@ bool FileCommands::OnFileSave()
             return false;
         }
     }
-    const QString path = m_app.prompts().getSaveFileName(m_window, proposedSaveName(),
+    const QString path = m_prompts.getSaveFileName(m_window, proposedSaveName(),
                                                          binFilter());
     if (path.isEmpty())
         return false;
@@ -299,7 +298,7 @@ QString FileCommands::proposedSaveName() const
     // A receiver reads its list under this one name, so it is always the name proposed;
     // the folder is the open file's, where the user was working, not the start folder.
     const QString name = QStringLiteral("userdb.bin");
-    const QString current = m_app.doc().filePath();
+    const QString current = m_doc.filePath();
     if (current.isEmpty())
         return name;
     return QDir(QFileInfo(FileNames::absolute(current)).path()).filePath(name);
@@ -307,7 +306,7 @@ QString FileCommands::proposedSaveName() const
 
 bool FileCommands::reloadFile()
 {
-    const QString path = m_app.doc().filePath();
+    const QString path = m_doc.filePath();
     return !path.isEmpty() && loadFile(path);
 }
 
@@ -317,8 +316,8 @@ bool FileCommands::saveTo(const QString &path)
         return false;
     // The file refers to transponders by row, so the writer renumbers them first. It works
     // on a copy: the tables keep the indexes that the views and the edit history hold.
-    auto copy = std::make_unique<UserDb>(m_app.db());
-    EditState es = m_app.editState();
+    auto copy = std::make_unique<UserDb>(m_doc.db());
+    EditState es = m_doc.editState();
     std::string error;
     std::string note;
     const VersionStore store = m_versionStore ? m_versionStore() : VersionStore{};
@@ -332,14 +331,14 @@ bool FileCommands::saveTo(const QString &path)
         QString text = tr("Failed to generate userdb\uFF01");
         if (!error.empty())
             text += QLatin1Char('\n') + QString::fromStdString(error);
-        m_app.prompts().message(m_window, noticeCaption(), text);
+        m_prompts.message(m_window, noticeCaption(), text);
         return false;
     }
-    m_app.doc().setFilePath(path);
-    m_app.doc().markSaved();
+    m_doc.setFilePath(path);
+    m_doc.markSaved();
     addRecentFile(path);
     emit fileSaved(path, QString::fromStdString(note));
-    m_app.prompts().message(m_window, noticeCaption(),
+    m_prompts.message(m_window, noticeCaption(),
                             tr("Successfully to generate userdb\uFF01"));
     return true;
 }

@@ -1,8 +1,8 @@
 #include "LanguageCommands.h"
 
-#include "CommandCatalog.h"
-#include "Settings.h"
-#include "Translations.h"
+#include "ActionFlags.h"
+#include "settings/Settings.h"
+#include "settings/Translations.h"
 #include "dialogs/UserPrompts.h"
 
 #include <QAction>
@@ -37,7 +37,7 @@ LanguageCommands::LanguageCommands(UserPrompts &prompts, QWidget *window)
         action->setCheckable(true);
         action->setChecked(entry.language == stored);
         // Chosen once, in the menu: a toolbar button for it would only take room.
-        action->setProperty(CommandCatalog::notACommandProperty, true);
+        action->setProperty(ActionFlags::notACommandProperty, true);
         action->setStatusTip(entry.language.isEmpty()
                                  ? tr("Use the language of the system; takes effect at the "
                                       "next start")

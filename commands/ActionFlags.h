@@ -1,0 +1,11 @@
+#pragma once
+// Properties a command's action may carry for the window that shows it.
+
+namespace ActionFlags {
+
+// Set true on an action that stands for changing data (a recent file) or for a choice made
+// once (a language) rather than for a command: the toolbar customisation does not offer it
+// as a button.
+inline constexpr char notACommandProperty[] = "notACommand";
+
+} // namespace ActionFlags
