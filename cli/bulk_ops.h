@@ -2,7 +2,7 @@
 // The edit ops on many programs at once: rename (by text or a regular expression), set
 // (one field), keep-view and delete-view (the programs the view shows).
 
-#include "edit_ops.h"
+#include "edit_op.h"
 
 #include <string_view>
 

@@ -2,7 +2,7 @@
 // The edit ops that read a data file: tp-import (transponders from a public table) and
 // apply-order (the program order of a reference list).
 
-#include "edit_ops.h"
+#include "edit_op.h"
 
 #include <string_view>
 

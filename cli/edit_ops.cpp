@@ -208,24 +208,6 @@ std::vector<std::string_view> split(std::string_view text, char sep)
 }
 
 // Splits at the ':' that are not written "\:", and takes the escapes out.
-std::vector<std::string> splitEscapedParts(std::string_view op, std::string_view text)
-{
-    std::vector<std::string> parts(1);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == ':') {
-            parts.emplace_back();
-        } else if (c != '\\') {
-            parts.back() += c;
-        } else if (i + 1 < text.size() && (text[i + 1] == ':' || text[i + 1] == '\\')) {
-            parts.back() += text[++i];
-        } else {
-            fail(op, "a '\\' in a value must be followed by ':' or '\\' (write \\: or \\\\)");
-        }
-    }
-    return parts;
-}
-
 std::string plural(int n, const char *one, const char *many)
 {
     return std::to_string(n) + " " + (n == 1 ? one : many);
@@ -239,7 +221,7 @@ EditOp parseSettingsOp(const OpSyntax &syntax, std::string_view text)
     std::vector<std::string> parts;
     const std::size_t colon = text.find(':');
     if (colon != std::string_view::npos)
-        parts = splitEscapedParts(text, text.substr(colon + 1));
+        parts = splitEscaped(text, text.substr(colon + 1));
     std::size_t next = 0;
     if (syntax.fieldCount == 1) {
         if (parts.empty())
@@ -503,11 +485,6 @@ void applyEditOp(UserDb &db, EditState &es, const EditOp &op)
         applyBulkOp(db, es, op);
         break;
     }
-}
-
-std::vector<std::string> splitEscaped(std::string_view op, std::string_view text)
-{
-    return splitEscapedParts(op, text);
 }
 
 std::string editOpsHelp()

@@ -3,7 +3,7 @@
 // file), copy-from (programs of another list) and carry-over (the user's order, names and
 // deletions from the list edited before, onto a fresh scan).
 
-#include "edit_ops.h"
+#include "edit_op.h"
 
 #include <string_view>
 
