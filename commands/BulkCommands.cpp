@@ -40,7 +40,7 @@ BulkCommands::BulkCommands(CQVTDoc &doc, UserPrompts &prompts, CQVTListView &lis
     };
     m_rename = make(tr("Rena&me Programs..."), "actionRenameProgs",
                     &BulkCommands::OnRenamePrograms);
-    m_setField = make(tr("Set &Field..."), "actionSetField", &BulkCommands::OnSetField);
+    m_setField = make(tr("&Set Field..."), "actionSetField", &BulkCommands::OnSetField);
     m_keepShown = make(tr("&Keep Only Shown"), "actionKeepShown", &BulkCommands::OnKeepShown);
     m_deleteShown = make(tr("Delete S&hown"), "actionDeleteShown", &BulkCommands::OnDeleteShown);
 

@@ -3013,8 +3013,8 @@ Nothing was changed.</source>
         <translation>只保留显示的节目(&amp;K)</translation>
     </message>
     <message>
-        <source>Set &amp;Field...</source>
-        <translation>设置字段(&amp;F)...</translation>
+        <source>&amp;Set Field...</source>
+        <translation>设置字段(&amp;S)...</translation>
     </message>
     <message>
         <source>Rena&amp;me Programs...</source>

@@ -350,7 +350,7 @@ void TestList::rightClicks()
     QCOMPARE(r.lastMenu->texts,
              qsl({"Add New Program", "Delete Program", "Edit Program", "Move Program",
                   "Sort Programs...", "", "Import &Programs...", "Export S&hown Programs...", "",
-                  "Rena&me Programs...", "Set &Field...", "&Keep Only Shown", "Delete S&hown"}));
+                  "Rena&me Programs...", "&Set Field...", "&Keep Only Shown", "Delete S&hown"}));
     QCOMPARE(r.lastMenu->objectNames,
              qsl({"actionAddProg", "actionDeleteProg", "actionEditProg", "actionMoveProg",
                   "actionSortProgs", "", "actionImportPrograms", "actionExportShown", "",

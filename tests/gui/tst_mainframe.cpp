@@ -39,6 +39,31 @@ QMenu *topMenu(const MainRoad &r, const char *objectName)
     return r.frame->menuBar()->findChild<QMenu *>(QString::fromLatin1(objectName));
 }
 
+// The access keys of a menu's entries that two or more entries share: Alt+letter then only
+// cycles between them instead of running one.
+QStringList sharedAccessKeys(const QMenu *menu)
+{
+    QMap<QChar, QStringList> byKey;
+    for (QAction *a : menu->actions()) {
+        if (!a->isVisible() || a->isSeparator())
+            continue;
+        const QString text = a->text();
+        for (qsizetype i = text.indexOf(u'&'); i >= 0 && i + 1 < text.size();
+             i = text.indexOf(u'&', i + 2)) {
+            if (text[i + 1] != u'&') {
+                byKey[text[i + 1].toUpper()] << text;
+                break;
+            }
+        }
+    }
+    QStringList shared;
+    for (auto it = byKey.cbegin(); it != byKey.cend(); ++it) {
+        if (it.value().size() > 1)
+            shared << it.value().join(QStringLiteral(" / "));
+    }
+    return shared;
+}
+
 } // namespace
 
 class TestMainFrame : public QObject
@@ -105,7 +130,7 @@ void TestMainFrame::menusAndKeys()
     QVERIFY(!r.frame->action(QStringLiteral("actionRecentNone"))->isEnabled());
     QCOMPARE(visibleTexts(topMenu(r, "menuEdit")),
              qsl({"Undo", "Redo", "Cut", "Copy", "Paste", "Move Up", "Move Down",
-                  "&Find Programs", "Sort Programs...", "Rena&me Programs...", "Set &Field...",
+                  "&Find Programs", "Sort Programs...", "Rena&me Programs...", "&Set Field...",
                   "&Keep Only Shown", "Delete S&hown"}));
     QCOMPARE(visibleTexts(topMenu(r, "menuView")),
              qsl({"Status Bar(&S)", "Edit History", "Problems", "Differences", "Toolbars(&T)",
@@ -113,6 +138,9 @@ void TestMainFrame::menusAndKeys()
     QCOMPARE(visibleTexts(topMenu(r, "menuTools")),
              qsl({"Check List", "Remove &Duplicates...", "Compare &With..."}));
     QCOMPARE(visibleTexts(topMenu(r, "menuHelp")), qsl({"About QVT(&A)..."}));
+    for (const char *name : {"menuFile", "menuEdit", "menuView", "menuTools", "menuHelp"})
+        QVERIFY2(sharedAccessKeys(topMenu(r, name)).isEmpty(),
+                 qPrintable(sharedAccessKeys(topMenu(r, name)).join(u'\n')));
 
     QCOMPARE(r.frame->action(QStringLiteral("actionNew"))->shortcut(),
              QKeySequence(Qt::CTRL | Qt::Key_N));
