@@ -20,11 +20,12 @@
 
 namespace {
 
-// The settings file's inode and bytes: a save writes a new file and renames it over the old
-// one, so a changed inode means the file was rewritten even where its bytes stayed.
+// The settings file's inode, change time and bytes: a save writes a new file and renames it
+// over the old one, so a rewrite shows even where the bytes stayed the same.
 struct FileState
 {
     ino_t inode = 0;
+    qint64 modifiedNs = 0;
     QByteArray bytes;
     bool operator==(const FileState &) const = default;
 };
@@ -34,8 +35,10 @@ FileState settingsFileState()
     const QString path = QSettings().fileName();
     FileState state;
     struct stat st{};
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
         state.inode = st.st_ino;
+        state.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    }
     QFile file(path);
     if (file.open(QIODevice::ReadOnly))
         state.bytes = file.readAll();
