@@ -16,6 +16,7 @@
 #include "commands/CompareCommands.h"
 #include "commands/DataCommands.h"
 #include "commands/ImportCommands.h"
+#include "commands/SourceCommands.h"
 #include "commands/FileWatch.h"
 #include "commands/VersionCommands.h"
 #include "commands/DuplicateCommands.h"
@@ -28,6 +29,7 @@
 #include "views/CQVTListView.h"
 #include "views/CQVTTreeView.h"
 #include "views/ProblemsView.h"
+#include "views/SourceListPanel.h"
 
 #include "tables.h"
 
@@ -106,6 +108,8 @@ CMainFrame::CMainFrame(CQVTApp &app, QWidget *parent)
     // Last: the stored bars and layout name the window's actions and bars, which all exist
     // now. The layout may have hidden the status bar; its menu entry follows.
     m_bars->restore();
+    // No source list is open at the start, whatever the stored layout shows.
+    m_sourceDock->hide();
     m_statusBarAction->setChecked(!statusBar()->isHidden());
 }
 
@@ -266,6 +270,16 @@ void CMainFrame::createActions()
     m_import = new ImportCommands(m_app.doc(), m_app.prompts(), *m_tree, *m_list,
                                   [this](UserDb &db) { return m_file->readOtherList(db); },
                                   m_compare, this);
+    // Another list to copy from, read-only beside this one.
+    m_sourceDock = new QDockWidget(this);
+    m_sourceDock->setObjectName(QStringLiteral("sourceDock"));
+    addDockWidget(Qt::LeftDockWidgetArea, m_sourceDock);
+    m_source = new SourceCommands(m_app.doc(), m_app.prompts(), *m_tree, *m_list,
+                                  *m_sourceDock,
+                                  [this](UserDb &db) { return m_file->readOtherList(db); },
+                                  m_compare, this);
+    connect(m_source, &SourceCommands::statusMessage, this,
+            [this](const QString &text) { statusBar()->showMessage(text, 10000); });
     createVersionCommands();
 
     m_statusBarAction = new QAction(tr("Status Bar(&S)"), this);
@@ -296,7 +310,8 @@ void CMainFrame::createActions()
     m_editActions = {m_reorder->cutAction(), copy, m_reorder->pasteAction(), nullptr,
                      m_reorder->moveUpAction(), m_reorder->moveDownAction()};
 
-    // F6 and Shift+F6 move the keyboard focus between the three panes.
+    // F6 and Shift+F6 move the keyboard focus between the panes (the three, and the source
+    // list while it shows).
     auto *nextPane = new QAction(tr("Next Pane"), this);
     nextPane->setObjectName(QStringLiteral("actionNextPane"));
     nextPane->setShortcut(QKeySequence(Qt::Key_F6));
@@ -344,6 +359,10 @@ void CMainFrame::createMenus()
     const QList<QAction *> fileEntries = file->actions();
     const qsizetype afterSave = fileEntries.indexOf(m_file->saveAsAction()) + 1;
     QAction *beforeRecent = afterSave < fileEntries.size() ? fileEntries.at(afterSave) : nullptr;
+    // The list to copy from opens next to Open.
+    const qsizetype afterOpen = fileEntries.indexOf(m_file->openAction()) + 1;
+    file->insertActions(afterOpen < fileEntries.size() ? fileEntries.at(afterOpen) : nullptr,
+                        {m_source->openAction(), m_source->closeAction()});
     file->insertAction(beforeRecent, m_versions->versionsAction());
     file->insertSeparator(beforeRecent);
     file->insertActions(beforeRecent,
@@ -560,9 +579,14 @@ void CMainFrame::updateDocumentLabel()
 
 void CMainFrame::cyclePane(int step)
 {
-    QWidget *panes[] = {m_tree, m_form->checkedButton(), m_list};
+    QList<QWidget *> panes = {m_tree, m_form->checkedButton(), m_list};
+    // The source list, while it shows, is a pane of its own.
+    SourceListPanel *source = m_source->panel();
+    if (m_sourceDock->isVisible())
+        panes << source;
+    const int n = static_cast<int>(panes.size());
     int at = 0;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < n; ++i) {
         QWidget *focus = QApplication::focusWidget();
         if (focus && (focus == panes[i] || panes[i]->isAncestorOf(focus)
                       || (i == 1 && m_form->isAncestorOf(focus))))
@@ -572,5 +596,5 @@ void CMainFrame::cyclePane(int step)
     // keyboard moved the focus (Fusion) learn it from the window, which Qt marks for Tab
     // alone.
     setAttribute(Qt::WA_KeyboardFocusChange);
-    panes[(at + step + 3) % 3]->setFocus(Qt::TabFocusReason);
+    panes[(at + step + n) % n]->setFocus(Qt::TabFocusReason);
 }

@@ -15,7 +15,8 @@
 //   "actionSaveAs", "actionExit", "actionStatusBar", "actionAbout", "actionLook205" ...
 //   "actionLook218", "actionCustomize", "actionUndo", "actionRedo", "actionCut", "actionCopy",
 //   "actionPaste", "actionMoveProgUp", "actionMoveProgDown", "actionRecentFile1".."4", the data
-//   commands "actionImportTps", "actionApplyOrder", "actionExportDvbv5", "actionExportShown").
+//   commands "actionImportTps", "actionApplyOrder", "actionExportDvbv5", "actionExportShown",
+//   the source list's "actionOpenSource", "actionCloseSource", "actionCopyToMyList").
 // - openFile(path) and saveDocument() run the open and save commands and report success.
 // - OnAppLook(id) is the look command (ids 205..210, 215..218 from the menu; 219 and other
 //   stored values at start); lookActions() are its radio entries, each with its id as data().
@@ -32,6 +33,7 @@ class CheckCommands;
 class DataCommands;
 class CompareCommands;
 class ImportCommands;
+class SourceCommands;
 class FileWatch;
 class VersionCommands;
 class DuplicateCommands;
@@ -78,6 +80,8 @@ public: // the parts
     QDockWidget *differencesDock() const { return m_differencesDock; }
     CompareCommands *compareCommands() const { return m_compare; }
     ImportCommands *importCommands() const { return m_import; }
+    SourceCommands *sourceCommands() const { return m_source; }
+    QDockWidget *sourceDock() const { return m_sourceDock; }
     ToolbarCustomizer *toolbarCustomizer() const { return m_bars; }
     // The permanent status bar field with the current file's name and modified mark.
     QLabel *documentLabel() const { return m_docLabel; }
@@ -141,6 +145,8 @@ private:
     QDockWidget *m_differencesDock = nullptr;
     CompareCommands *m_compare = nullptr;
     ImportCommands *m_import = nullptr;
+    QDockWidget *m_sourceDock = nullptr;
+    SourceCommands *m_source = nullptr;
     VersionCommands *m_versions = nullptr;
     FileWatch *m_watch = nullptr;
     LookCommands *m_looks = nullptr;

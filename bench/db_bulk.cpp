@@ -7,7 +7,7 @@
 #include "demo.h"
 #include "diag.h"
 #include "gbk_bytes.h"
-#include "history.h"
+#include "undo_steps.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,6 +53,8 @@ cmd::RenameRule swapRule()
     return rule;
 }
 
+// A keystroke: the dialog keeps its codec, which has decoded the names for the preview the
+// dialog showed when it opened.
 void BM_RenamePreviewRegex(benchmark::State &state)
 {
     const UserDb &db = largest();
@@ -66,7 +68,21 @@ void BM_RenamePreviewRegex(benchmark::State &state)
 }
 BENCHMARK(BM_RenamePreviewRegex)->Unit(benchmark::kMillisecond);
 
-using Command = std::function<cmd::Result(UserDb &, EditState &)>;
+// The first preview of a dialog, or a qvt-cli rename: every name decoded from GBK too.
+void BM_RenamePreviewRegexFirst(benchmark::State &state)
+{
+    const UserDb &db = largest();
+    const EditState es;
+    const cmd::RenameRule rule = swapRule();
+    for (auto _ : state) {
+        const cmd::RenamePlan plan =
+            cmd::planRename(db, es, cmd::ProgScope::shown(), rule, codec());
+        benchmark::DoNotOptimize(plan.renamed);
+    }
+}
+BENCHMARK(BM_RenamePreviewRegexFirst)->Unit(benchmark::kMillisecond);
+
+using benchsteps::Command;
 
 EditState freeView()
 {
@@ -98,51 +114,20 @@ Command command(int which)
 
 const char *const kNames[] = {"Rename", "SetCaSystemId", "KeepShownFree", "DeleteShownFree"};
 
-// The tables go back between iterations through the undo data itself, untimed.
 void BM_BulkApply(benchmark::State &state)
 {
-    const Command run = command(static_cast<int>(state.range(0)));
     auto db = std::make_unique<UserDb>(largest());
     EditState es = freeView();
-    DbSnapshot snapshot;
-    DbUndoData undo;
-    for (auto _ : state) {
-        snapshot.take(*db, es);
-        const cmd::Result r = run(*db, es);
-        undo = DbUndoData(snapshot, *db);
-        benchmark::ClobberMemory();
-        state.PauseTiming();
-        if (!r.ok())
-            state.SkipWithError(r.verdict.why.c_str());
-        undo.restore(*db, es);
-        state.ResumeTiming();
-    }
+    benchsteps::timeApply(state, *db, es, command(static_cast<int>(state.range(0))));
     state.SetLabel(kNames[state.range(0)]);
-    state.counters["undoKB"] = static_cast<double>(undo.bytes()) / 1024.0;
 }
 BENCHMARK(BM_BulkApply)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 void BM_BulkUndo(benchmark::State &state)
 {
-    const Command run = command(static_cast<int>(state.range(0)));
     auto db = std::make_unique<UserDb>(largest());
     EditState es = freeView();
-    DbSnapshot snapshot;
-    snapshot.take(*db, es);
-    if (!run(*db, es).ok())
-        state.SkipWithError("the command was refused");
-    const DbUndoData undoData(snapshot, *db);
-    snapshot.take(*db, es);
-    undoData.restore(*db, es);
-    const DbUndoData redoData(snapshot, *db);
-    redoData.restore(*db, es);
-    for (auto _ : state) {
-        undoData.restore(*db, es);
-        benchmark::ClobberMemory();
-        state.PauseTiming();
-        redoData.restore(*db, es);
-        state.ResumeTiming();
-    }
+    benchsteps::timeUndo(state, *db, es, command(static_cast<int>(state.range(0))));
     state.SetLabel(kNames[state.range(0)]);
 }
 BENCHMARK(BM_BulkUndo)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);

@@ -5,8 +5,8 @@
 #include "commands.h"
 #include "demo.h"
 #include "diag.h"
-#include "history.h"
 #include "operations.h"
+#include "undo_steps.h"
 
 #include <benchmark/benchmark.h>
 
@@ -58,7 +58,7 @@ std::vector<uint32_t> scattered2000()
     return keys;
 }
 
-using Command = std::function<cmd::Result(UserDb &, EditState &)>;
+using benchsteps::Command;
 
 EditState startState(const UserDb &db)
 {
@@ -67,52 +67,18 @@ EditState startState(const UserDb &db)
     return es;
 }
 
-// The tables go back to the start between iterations through the undo data itself (the
-// tests show it restores them byte for byte): far cheaper than copying the tables, which
-// would make each iteration wait on an 830 KB copy that is not timed.
 void apply(benchmark::State &state, const UserDb &start, const Command &command)
 {
     auto db = std::make_unique<UserDb>(start);
     EditState es = startState(start);
-    DbSnapshot snapshot;
-    DbUndoData undo;
-    for (auto _ : state) {
-        snapshot.take(*db, es);
-        const cmd::Result r = command(*db, es);
-        undo = DbUndoData(snapshot, *db);
-        benchmark::ClobberMemory();
-        state.PauseTiming();
-        if (!r.ok())
-            state.SkipWithError(r.verdict.why.c_str());
-        undo.restore(*db, es);
-        state.ResumeTiming();
-    }
-    state.counters["undoKB"] = static_cast<double>(undo.bytes()) / 1024.0;
+    benchsteps::timeApply(state, *db, es, command);
 }
 
 void undo(benchmark::State &state, const UserDb &start, const Command &command)
 {
     auto db = std::make_unique<UserDb>(start);
     EditState es = startState(start);
-    DbSnapshot snapshot;
-    snapshot.take(*db, es);
-    if (!command(*db, es).ok())
-        state.SkipWithError("the command was refused");
-    const DbUndoData undoData(snapshot, *db);
-    // The same rows the other way round: from the start to the tables after the command.
-    snapshot.take(*db, es);
-    undoData.restore(*db, es);
-    const DbUndoData redoData(snapshot, *db);
-    redoData.restore(*db, es);
-
-    for (auto _ : state) {
-        undoData.restore(*db, es);
-        benchmark::ClobberMemory();
-        state.PauseTiming();
-        redoData.restore(*db, es);
-        state.ResumeTiming();
-    }
-    state.counters["undoKB"] = static_cast<double>(undoData.bytes()) / 1024.0;
+    benchsteps::timeUndo(state, *db, es, command);
 }
 
 struct Case

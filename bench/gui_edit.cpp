@@ -9,11 +9,13 @@
 
 #include "app/CMainFrame.h"
 #include "app/CQVTApp.h"
+#include "commands/SourceCommands.h"
 #include "dialogs/UserPrompts.h"
 #include "db/qvtdb.h"
 #include "views/CQVTFormView.h"
 #include "views/CQVTListView.h"
 #include "views/CQVTTreeView.h"
+#include "views/SourceListPanel.h"
 
 #include "gui_frame.h"
 
@@ -351,6 +353,61 @@ void BM_EditAltDown2000Programs(benchmark::State &state)
     state.counters["steps"] = b.app->doc().undoStack()->count();
 }
 BENCHMARK(BM_EditAltDown2000Programs)->Unit(benchmark::kMillisecond);
+
+// 1,000 programs of another largest list (service ids moved, every twentieth of the first
+// 2,000 transponders 5 MHz off, so some are created) dragged from the source panel onto the
+// end of the largest list with room for them (the last 2,000 programs and 100 transponders
+// removed): the copy through the document, the refill, the Differences panel's comparison
+// with the list before, and the repaint.
+void BM_EditCopy1000FromSource(benchmark::State &state)
+{
+    EditBench &b = bench();
+    static const std::shared_ptr<const UserDb> source = [&b] {
+        auto d = std::make_shared<UserDb>(*b.pristine);
+        for (int r = 0; r < d->numProgs(); ++r)
+            d->progs[r].u16ServiceId = static_cast<uint16_t>(d->progs[r].u16ServiceId + 30000);
+        for (int r = 0; r < 100; ++r)
+            d->tps[r * 20].u16Freq = static_cast<uint16_t>(d->tps[r * 20].u16Freq + 5);
+        return d;
+    }();
+    static const std::unique_ptr<UserDb> room = [&b] {
+        auto d = std::make_unique<UserDb>(*b.pristine);
+        EditState es;
+        for (int i = 0; i < 100; ++i)
+            cmd::deleteTransponder(*d, es, d->tps[d->counts.iNumTp - 1].u16TpIndex);
+        std::vector<uint32_t> keys;
+        for (int r = d->numProgs() - 1; r >= 0 && keys.size() < 2000; --r)
+            keys.push_back(d->progs[r].u16ProgIndex);
+        cmd::deletePrograms(*d, es, keys);
+        return d;
+    }();
+    SourceListPanel *panel = b.frame->sourceCommands()->panel();
+    panel->setList(source, QStringLiteral("source.bin"));
+    CopyRequest request;
+    for (int r = 0; r < 1000; ++r)
+        request.progKeys.push_back(source->progs[r * 5].u16ProgIndex);
+    int copied = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.app->db() = *room;
+        b.app->doc().resetHistory();
+        settle();
+        std::unique_ptr<QMimeData> data(sourcedrag::make(panel->listId(), request));
+        CQVTListView *list = b.list();
+        const QPoint at(8, list->viewport()->height() - 2);
+        state.ResumeTiming();
+        QDropEvent drop(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton,
+                        Qt::NoModifier);
+        bool (QAbstractScrollArea::*viewportEvent)(QEvent *) = &ViewportAccess::viewportEvent;
+        (list->*viewportEvent)(&drop);
+        settle();
+        copied += b.app->doc().undoStack()->count();
+    }
+    state.counters["copies"] = copied;
+    state.counters["messages"] = b.prompts.messages;
+    b.reset();
+}
+BENCHMARK(BM_EditCopy1000FromSource)->Unit(benchmark::kMillisecond);
 
 // A thousand edits on the largest list: each moves one program from the end to the top,
 // so every step holds the whole program table's changed rows.

@@ -3,6 +3,7 @@
 #include "cli.h"
 #include "name_codec.h"
 #include "numbers.h"
+#include "op_failure.h"
 
 #include <iostream>
 #include <string>
@@ -13,11 +14,6 @@ namespace cli {
 namespace {
 
 using Kind = EditOp::Kind;
-
-[[noreturn]] void fail(std::string_view op, const std::string &why)
-{
-    throw Failure(std::string(op) + ": " + why);
-}
 
 // The core's sentence, lower-cased and without its full stop, after the op.
 std::string asPart(std::string why)

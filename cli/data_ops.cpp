@@ -3,6 +3,7 @@
 #include "cli.h"
 #include "diag.h"
 #include "numbers.h"
+#include "op_failure.h"
 #include "reference_order.h"
 #include "tables.h"
 #include "tp_import.h"
@@ -14,21 +15,6 @@
 namespace cli {
 
 namespace {
-
-[[noreturn]] void fail(std::string_view op, const std::string &why)
-{
-    throw Failure(std::string(op) + ": " + why);
-}
-
-// The commands' refusals are sentences for message boxes; after "op:" they read as clauses.
-std::string asClause(std::string text)
-{
-    if (text.size() > 1 && text[0] >= 'A' && text[0] <= 'Z' && text[1] >= 'a' && text[1] <= 'z')
-        text[0] = static_cast<char>(text[0] - 'A' + 'a');
-    if (!text.empty() && text.back() == '.')
-        text.pop_back();
-    return text;
-}
 
 void importTable(UserDb &db, EditState &es, const EditOp &op)
 {

@@ -6,10 +6,11 @@
 #include "data_ops.h"
 #include "numbers.h"
 #include "op_dedupe.h"
+#include "op_failure.h"
 #include "operations.h"
 #include "progsort.h"
-#include "scan_ops.h"
 #include "queries.h"
+#include "scan_ops.h"
 
 #include <algorithm>
 #include <bitset>
@@ -134,11 +135,6 @@ constexpr OpSyntax kOps[] = {
     {"carry-over", Kind::CarryOver, "carry-over:OLD[:BASE][:after|:before]", kScanOpFields, {},
      kCarryOverHelp, "carry-over:mine.bin:scan-before.bin"},
 };
-
-[[noreturn]] void fail(std::string_view op, const std::string &why)
-{
-    throw Failure(std::string(op) + ": " + why);
-}
 
 // The core says why in a sentence for the user; an op's failure line goes on after the op.
 [[noreturn]] void failVerdict(const EditOp &op, const cmd::Verdict &v)

@@ -1,23 +1,11 @@
 #include "cli.h"
+#include "op_failure.h"
 
 #include "writer.h"
 
 #include <iostream>
 
 namespace cli {
-
-namespace {
-// The loader's reasons are sentences for message boxes; after "cannot load FILE:" they read
-// better as a clause: no capital at the start, no full stop at the end.
-std::string asClause(std::string text)
-{
-    if (text.size() > 1 && text[0] >= 'A' && text[0] <= 'Z' && text[1] >= 'a' && text[1] <= 'z')
-        text[0] = static_cast<char>(text[0] - 'A' + 'a');
-    if (!text.empty() && text.back() == '.')
-        text.pop_back();
-    return text;
-}
-} // namespace
 
 std::unique_ptr<UserDb> newDb()
 {

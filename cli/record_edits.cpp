@@ -3,6 +3,7 @@
 #include "cli.h"
 #include "gbk_bytes.h"
 #include "numbers.h"
+#include "op_failure.h"
 #include "record_fields.h"
 
 #include <algorithm>
@@ -108,11 +109,6 @@ std::string whyNotSettable(RecordType type, std::string_view name)
         return type == RecordType::Satellite ? "a satellite's index is its row"
                                              : "a program is on its transponder's satellite";
     return "the editor does not offer it";
-}
-
-[[noreturn]] void fail(std::string_view op, const std::string &why)
-{
-    throw Failure(std::string(op) + ": " + why);
 }
 
 // The number in text: digits with an optional minus sign.

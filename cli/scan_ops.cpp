@@ -5,6 +5,7 @@
 #include "diag.h"
 #include "list_copy.h"
 #include "numbers.h"
+#include "op_failure.h"
 #include "positions.h"
 #include "prog_import.h"
 #include "scan_file.h"
@@ -16,20 +17,6 @@ namespace cli {
 namespace {
 
 using Kind = EditOp::Kind;
-
-[[noreturn]] void fail(std::string_view op, const std::string &why)
-{
-    throw Failure(std::string(op) + ": " + why);
-}
-
-std::string asClause(std::string text)
-{
-    if (text.size() > 1 && text[0] >= 'A' && text[0] <= 'Z' && text[1] >= 'a' && text[1] <= 'z')
-        text[0] = static_cast<char>(text[0] - 'A' + 'a');
-    if (!text.empty() && text.back() == '.')
-        text.pop_back();
-    return text;
-}
 
 void run(const EditOp &op, const cmd::Result &r)
 {

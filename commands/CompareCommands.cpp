@@ -98,6 +98,17 @@ bool CompareCommands::compareWithList(std::unique_ptr<UserDb> other, const QStri
     return true;
 }
 
+void CompareCommands::setOtherList(std::unique_ptr<UserDb> other, const QString &label)
+{
+    if (!other)
+        return;
+    m_other = std::move(other);
+    m_otherPath = label;
+    m_stale = true;
+    if (!m_panel.isHidden())
+        refresh();
+}
+
 void CompareCommands::listChanged()
 {
     if (!m_other)

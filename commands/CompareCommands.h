@@ -55,6 +55,9 @@ public:
     // Compares with a list read elsewhere (an earlier version, the file on disk); label
     // names it in the panel.
     bool compareWithList(std::unique_ptr<UserDb> other, const QString &label);
+    // Makes other (named by label) the list compared with, without showing the panel: the
+    // difference is computed now while the panel shows, else when it is shown next.
+    void setOtherList(std::unique_ptr<UserDb> other, const QString &label);
 
 public slots:
     // Asks for the other list and compares. Returns whether a comparison was made; a

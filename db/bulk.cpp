@@ -97,29 +97,6 @@ bool isSpace(wchar_t c)
     return c == L' ' || c == L'\t' || c == static_cast<wchar_t>(0x3000);
 }
 
-// The user's \1 written as the library's replacement format: $01 is capture 1 whatever
-// digit follows, and a '$' the user wrote stays a '$'.
-std::wstring replacementFormat(std::wstring_view replace)
-{
-    std::wstring fmt;
-    for (std::size_t i = 0; i < replace.size(); ++i) {
-        const wchar_t c = replace[i];
-        if (c == L'$') {
-            fmt += L"$$";
-        } else if (c == L'\\' && i + 1 < replace.size() && replace[i + 1] >= L'0'
-                   && replace[i + 1] <= L'9') {
-            const wchar_t d = replace[++i];
-            fmt += d == L'0' ? std::wstring(L"$&") : std::wstring(L"$0") + d;
-        } else if (c == L'\\' && i + 1 < replace.size() && replace[i + 1] == L'\\') {
-            fmt += L'\\';
-            ++i;
-        } else {
-            fmt += c;
-        }
-    }
-    return fmt;
-}
-
 std::string trimmedWhy(const char *what)
 {
     std::string why = what;
@@ -169,87 +146,272 @@ std::vector<int> scopeRows(const UserDb &db, const EditState &es, const ProgScop
 
 // ---- rename -----------------------------------------------------------------------------
 
+namespace {
+
+// std::regex_traits asks the locale's collation for an equivalence key of every character a
+// bracket or a class like \S tests, even when the pattern has no [[=x=]] to compare the key
+// with, and that is most of the cost of a match. A pattern without one uses these traits,
+// whose key is never looked at.
+struct NoEquivalenceTraits : std::regex_traits<wchar_t>
+{
+    template <typename It>
+    string_type transform_primary(It, It) const
+    {
+        return {};
+    }
+};
+
+using NoEquivalenceRegex = std::basic_regex<wchar_t, NoEquivalenceTraits>;
+
+} // namespace
+
+// The compiled find/replace. It works on characters (wide), so that '.' or a class never
+// splits a Chinese character, and the preview can keep each name in that form.
+struct NameReplacer::Rule
+{
+    // A piece of the replace text: text as written, or a capture of the match (0 the whole
+    // match).
+    struct Piece
+    {
+        std::wstring text;
+        int capture = -1;
+    };
+
+    bool ignoreCase = false;
+    std::wstring find;                  // plain text
+    std::wstring replace;               // plain text
+    // or a regular expression (one of the two forms) with its replace text
+    std::unique_ptr<std::wregex> regex;
+    std::unique_ptr<NoEquivalenceRegex> plainRegex;
+    std::vector<Piece> pieces;
+
+    // Writes the rewritten name to out and says true when something matched; leaves out as
+    // it was when nothing did.
+    bool apply(std::wstring_view name, std::wstring &out) const
+    {
+        if (plainRegex)
+            return applyRegex(*plainRegex, name, out);
+        return regex ? applyRegex(*regex, name, out) : applyText(name, out);
+    }
+
+private:
+    bool applyText(std::wstring_view name, std::wstring &out) const
+    {
+        const auto same = [this](wchar_t a, wchar_t b) {
+            return ignoreCase ? foldAscii(a) == foldAscii(b) : a == b;
+        };
+        auto at = std::search(name.begin(), name.end(), find.begin(), find.end(), same);
+        if (at == name.end())
+            return false;
+        out.clear();
+        auto from = name.begin();
+        while (at != name.end()) {
+            out.append(from, at);
+            out += replace;
+            from = at + static_cast<std::ptrdiff_t>(find.size());
+            at = std::search(from, name.end(), find.begin(), find.end(), same);
+        }
+        out.append(from, name.end());
+        return true;
+    }
+
+    // Every match as the library's own replace walks them (an empty match, then the search
+    // goes on past it; '^' holds only at the start), with the pieces parsed once instead of
+    // a format string parsed again for every match.
+    template <typename Regex>
+    bool applyRegex(const Regex &re, std::wstring_view name, std::wstring &out) const
+    {
+        using Iterator = std::regex_iterator<const wchar_t *, wchar_t,
+                                             typename Regex::traits_type>;
+        const wchar_t *const begin = name.data();
+        const wchar_t *const end = begin + name.size();
+        Iterator it(begin, end, re);
+        const Iterator done;
+        if (it == done)
+            return false;
+        out.clear();
+        const wchar_t *tail = begin;
+        for (; it != done; ++it) {
+            const std::wcmatch &m = *it;
+            out.append(m.prefix().first, m.prefix().second);
+            for (const Piece &piece : pieces) {
+                if (piece.capture < 0)
+                    out += piece.text;
+                else if (static_cast<std::size_t>(piece.capture) < m.size()
+                         && m[static_cast<std::size_t>(piece.capture)].matched)
+                    out.append(m[static_cast<std::size_t>(piece.capture)].first,
+                               m[static_cast<std::size_t>(piece.capture)].second);
+            }
+            tail = m[0].second;
+        }
+        out.append(tail, end);
+        return true;
+    }
+};
+
+namespace {
+
+// The user's replace text: \1 to \9 the captures, \0 the whole match, two backslashes one;
+// everything else, '$' too, stands as written.
+std::vector<NameReplacer::Rule::Piece> replacePieces(std::wstring_view replace)
+{
+    std::vector<NameReplacer::Rule::Piece> pieces;
+    const auto text = [&pieces]() -> std::wstring & {
+        if (pieces.empty() || pieces.back().capture >= 0)
+            pieces.emplace_back();
+        return pieces.back().text;
+    };
+    for (std::size_t i = 0; i < replace.size(); ++i) {
+        const wchar_t c = replace[i];
+        const wchar_t next = i + 1 < replace.size() ? replace[i + 1] : 0;
+        if (c == L'\\' && next >= L'0' && next <= L'9') {
+            pieces.push_back({{}, static_cast<int>(next - L'0')});
+            ++i;
+        } else if (c == L'\\' && next == L'\\') {
+            text() += L'\\';
+            ++i;
+        } else {
+            text() += c;
+        }
+    }
+    return pieces;
+}
+
+} // namespace
+
+std::string NameReplacer::operator()(const std::string &utf8) const
+{
+    if (!m_rule)
+        return utf8;
+    std::wstring out;
+    return m_rule->apply(widen(utf8), out) ? narrow(out) : utf8;
+}
+
 ReplacerBuild makeNameReplacer(std::string_view find, std::string_view replace, bool regex,
                                bool ignoreCase)
 {
     ReplacerBuild build;
     if (find.empty())
         return build;
-    const std::wstring wfind = widen(find);
-    const std::wstring wreplace = widen(replace);
-    if (!regex) {
-        build.replacer = [wfind, wreplace, ignoreCase](const std::string &utf8) {
-            const std::wstring name = widen(utf8);
-            const auto same = [&](wchar_t a, wchar_t b) {
-                return ignoreCase ? foldAscii(a) == foldAscii(b) : a == b;
-            };
-            std::wstring out;
-            std::size_t i = 0;
-            while (i < name.size()) {
-                const auto at = std::search(name.begin() + static_cast<std::ptrdiff_t>(i),
-                                            name.end(), wfind.begin(), wfind.end(), same);
-                if (at == name.end())
-                    break;
-                const auto pos = static_cast<std::size_t>(at - name.begin());
-                out.append(name, i, pos - i);
-                out += wreplace;
-                i = pos + wfind.size();
-            }
-            out.append(name, i);
-            return narrow(out);
-        };
-        return build;
+    auto rule = std::make_shared<NameReplacer::Rule>();
+    rule->ignoreCase = ignoreCase;
+    if (regex) {
+        auto flags = std::regex_constants::ECMAScript | std::regex_constants::optimize;
+        if (ignoreCase)
+            flags |= std::regex_constants::icase;
+        const std::wstring pattern = widen(find);
+        try {
+            if (pattern.find(L"[=") == std::wstring::npos)
+                rule->plainRegex = std::make_unique<NoEquivalenceRegex>(pattern, flags);
+            else
+                rule->regex = std::make_unique<std::wregex>(pattern, flags);
+        } catch (const std::regex_error &e) {
+            build.error = "The regular expression \"" + std::string(find) + "\" is not valid: "
+                + trimmedWhy(e.what()) + ".";
+            return build;
+        }
+        rule->pieces = replacePieces(widen(replace));
+    } else {
+        rule->find = widen(find);
+        rule->replace = widen(replace);
     }
-    auto flags = std::regex_constants::ECMAScript | std::regex_constants::optimize;
-    if (ignoreCase)
-        flags |= std::regex_constants::icase;
-    std::shared_ptr<const std::wregex> re;
-    try {
-        re = std::make_shared<const std::wregex>(wfind, flags);
-    } catch (const std::regex_error &e) {
-        build.error = "The regular expression \"" + std::string(find) + "\" is not valid: "
-            + trimmedWhy(e.what()) + ".";
-        return build;
-    }
-    build.replacer = [re, fmt = replacementFormat(wreplace)](const std::string &utf8) {
-        return narrow(std::regex_replace(widen(utf8), *re, fmt));
-    };
+    build.replacer = NameReplacer(std::move(rule));
     return build;
+}
+
+// ---- decoded names ----------------------------------------------------------------------
+
+struct NameCodec::Decoded::Names
+{
+    struct Name
+    {
+        std::string bytes;     // the record's name bytes it was decoded from
+        std::string utf8;
+        std::wstring chars;
+        bool roundTrips = false;   // chars give utf8 again, byte for byte
+        bool filled = false;
+    };
+    std::vector<Name> rows;
+
+    // Room for the rows of a table of count rows, made at once.
+    void fit(int count)
+    {
+        if (rows.size() < static_cast<std::size_t>(count))
+            rows.resize(static_cast<std::size_t>(count));
+    }
+
+    // row < the count given to fit.
+    const Name &at(int row, std::string_view bytes, const NameCodec &codec)
+    {
+        Name &name = rows[static_cast<std::size_t>(row)];
+        if (!name.filled || name.bytes != bytes) {
+            name.bytes.assign(bytes);
+            name.utf8 = codec.toUtf8(bytes);
+            name.chars = widen(name.utf8);
+            name.roundTrips = narrow(name.chars) == name.utf8;
+            name.filled = true;
+        }
+        return name;
+    }
+};
+
+NameCodec::Decoded::Decoded() = default;
+NameCodec::Decoded::Decoded(const Decoded &) {}
+NameCodec::Decoded &NameCodec::Decoded::operator=(const Decoded &other)
+{
+    // The conversions it was decoded with may be replaced along with it.
+    if (this != &other)
+        m_names.reset();
+    return *this;
+}
+NameCodec::Decoded::Decoded(Decoded &&) noexcept = default;
+NameCodec::Decoded &NameCodec::Decoded::operator=(Decoded &&) noexcept = default;
+NameCodec::Decoded::~Decoded() = default;
+
+NameCodec::Decoded::Names &NameCodec::Decoded::names() const
+{
+    if (!m_names)
+        m_names = std::make_unique<Names>();
+    return *m_names;
 }
 
 namespace {
 
-std::string applyRule(const RenameRule &rule, const std::string &name)
+// The rule's steps up to the prefix and suffix, on characters. work is a scratch buffer
+// kept between names.
+void applyRule(const RenameRule &rule, std::wstring_view name, std::wstring &out,
+               std::wstring &work)
 {
-    std::wstring w = widen(rule.replace ? rule.replace(name) : name);
+    const NameReplacer::Rule *replace = rule.replace.rule();
+    if (replace && replace->apply(name, work))
+        out.swap(work);
+    else
+        out.assign(name);
     if (rule.trim) {
         std::size_t b = 0;
-        std::size_t e = w.size();
-        while (b < e && isSpace(w[b]))
+        std::size_t e = out.size();
+        while (b < e && isSpace(out[b]))
             ++b;
-        while (e > b && isSpace(w[e - 1]))
+        while (e > b && isSpace(out[e - 1]))
             --e;
-        w = w.substr(b, e - b);
+        out.erase(e);
+        out.erase(0, b);
     }
     if (rule.collapseSpaces) {
-        std::wstring out;
-        for (const wchar_t c : w) {
-            if (c == L' ' && !out.empty() && out.back() == L' ')
-                continue;
-            out += c;
-        }
-        w = std::move(out);
+        const auto dup = std::unique(out.begin(), out.end(), [](wchar_t a, wchar_t b) {
+            return a == L' ' && b == L' ';
+        });
+        out.erase(dup, out.end());
     }
     if (rule.letterCase != LetterCase::Keep) {
         const bool upper = rule.letterCase == LetterCase::Upper;
-        for (wchar_t &c : w) {
+        for (wchar_t &c : out) {
             if (upper && c >= L'a' && c <= L'z')
                 c = static_cast<wchar_t>(c - L'a' + L'A');
             else if (!upper && c >= L'A' && c <= L'Z')
                 c = static_cast<wchar_t>(c - L'A' + L'a');
         }
     }
-    return rule.prefix + narrow(w) + rule.suffix;
 }
 
 } // namespace
@@ -260,20 +422,33 @@ RenamePlan planRename(const UserDb &db, const EditState &es, const ProgScope &sc
     RenamePlan plan;
     const std::vector<int> rows = scopeRows(db, es, scope);
     plan.rows.reserve(rows.size());
+    NameCodec::Decoded::Names &decoded = codec.decoded.names();
+    decoded.fit(db.numProgs());
+    const bool framed = !rule.prefix.empty() || !rule.suffix.empty();
+    std::wstring chars;
+    std::wstring work;
     for (const int r : rows) {
         const ProgRecord &p = db.progs[static_cast<std::size_t>(r)];
+        const auto &name = decoded.at(r, fieldText(p.acName), codec);
         RenameRow row;
         row.row = r;
         row.key = p.u16ProgIndex;
-        row.oldName = codec.toUtf8(fieldText(p.acName));
+        row.oldName = name.utf8;
+        bool same = false;
         try {
-            row.newName = applyRule(rule, row.oldName);
+            applyRule(rule, name.chars, chars, work);
+            // Most names of a list stay as they are: tell so on the characters, without
+            // going back to UTF-8.
+            same = !framed && name.roundTrips && chars == name.chars;
+            if (!same)
+                row.newName = rule.prefix + narrow(chars) + rule.suffix;
         } catch (const std::exception &) {
             // A pattern too costly for the library on this name leaves the name alone.
-            row.newName = row.oldName;
+            same = true;
         }
-        if (row.newName == row.oldName) {
+        if (same || row.newName == row.oldName) {
             row.status = RenameStatus::Same;
+            row.newName = row.oldName;
         } else if (row.newName.empty()) {
             row.status = RenameStatus::Empty;
         } else if (!codec.toGbk(row.newName, row.newBytes, row.lacking)) {

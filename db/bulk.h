@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,9 +38,24 @@ std::vector<int> scopeRows(const UserDb &db, const EditState &es, const ProgScop
 
 // ---- rename -----------------------------------------------------------------------------
 
-// Rewrites a name's text (UTF-8). makeNameReplacer builds the find/replace one both front
-// ends use.
-using NameReplacer = std::function<std::string(const std::string &utf8)>;
+// Rewrites a name's text. makeNameReplacer builds the find/replace one both front ends use;
+// a default one leaves every name as it is.
+class NameReplacer
+{
+public:
+    struct Rule;   // the compiled find/replace
+
+    NameReplacer() = default;
+    explicit NameReplacer(std::shared_ptr<const Rule> rule) : m_rule(std::move(rule)) {}
+
+    explicit operator bool() const { return m_rule != nullptr; }
+    // The name (UTF-8) after the find/replace.
+    std::string operator()(const std::string &utf8) const;
+    const Rule *rule() const { return m_rule.get(); }
+
+private:
+    std::shared_ptr<const Rule> m_rule;
+};
 
 // A find/replace rule, or why the pattern cannot be one.
 struct ReplacerBuild
@@ -82,6 +98,28 @@ struct NameCodec
     std::function<std::string(std::string_view gbk)> toUtf8;
     // UTF-8 to GBK; false, with the first character GBK has no code for, when one has none.
     std::function<bool(std::string_view utf8, std::string &gbk, char32_t &lacking)> toGbk;
+
+    // The names planRename has decoded with this codec, by table row, each checked against
+    // the row's bytes before it is used again: a preview recomputed on every keystroke
+    // decodes each name once. A copy starts without them; one codec serves one thread.
+    class Decoded
+    {
+    public:
+        struct Names;
+
+        Decoded();
+        Decoded(const Decoded &);
+        Decoded &operator=(const Decoded &);
+        Decoded(Decoded &&) noexcept;
+        Decoded &operator=(Decoded &&) noexcept;
+        ~Decoded();
+
+        Names &names() const;
+
+    private:
+        mutable std::unique_ptr<Names> m_names;
+    };
+    Decoded decoded;
 };
 
 enum class RenameStatus {

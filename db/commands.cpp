@@ -4,6 +4,7 @@
 #include "identity.h"
 #include "operations.h"
 #include "queries.h"
+#include "tp_index.h"
 
 #include <algorithm>
 #include <bitset>
@@ -257,28 +258,45 @@ Result moveSatellite(UserDb &db, EditState &es, int from, int to)
 
 uint32_t prepareNextTpId(const UserDb &db, EditState &es)
 {
-    // Indexes are 16 bits and name one transponder each; after many adds and deletes the
-    // next index could run past 16 bits or (wrapped) meet one in use.
-    std::bitset<0x10000> used;
-    uint32_t maxId = 0;
-    bool any = false;
+    es.u32NextTpId = FreeTpIndexes(db, es.u32NextTpId).choose();
+    return es.u32NextTpId;
+}
+
+FreeTpIndexes::FreeTpIndexes(const UserDb &db, uint32_t next) : m_next(next)
+{
     for (int r = 0; r < db.counts.iNumTp; ++r) {
         const uint32_t x = db.tps[static_cast<std::size_t>(r)].u16TpIndex;
-        used.set(x);
-        maxId = std::max(maxId, x);
-        any = true;
+        m_used.set(x);
+        m_max = std::max(m_max, x);
+        m_any = true;
     }
-    if (es.u32NextTpId <= 0xffff && !used.test(es.u32NextTpId))
-        return es.u32NextTpId;
-    if (!any || maxId < 0xffff) {
-        es.u32NextTpId = any ? maxId + 1 : 0;
-        return es.u32NextTpId;
+}
+
+uint32_t FreeTpIndexes::choose()
+{
+    // Indexes are 16 bits and name one transponder each; after many adds and deletes the
+    // next index could run past 16 bits or (wrapped) meet one in use.
+    if (m_next <= 0xffff && !m_used.test(m_next))
+        return m_next;
+    if (!m_any || m_max < 0xffff) {
+        m_next = m_any ? m_max + 1 : 0;
+        return m_next;
     }
     uint32_t x = 0;
-    while (used.test(x))
+    while (m_used.test(x))
         ++x;
-    es.u32NextTpId = x;
+    m_next = x;
     return x;
+}
+
+uint16_t FreeTpIndexes::take()
+{
+    const uint32_t x = choose();
+    m_used.set(x);
+    m_max = std::max(m_max, x);
+    m_any = true;
+    m_next = x + 1;
+    return static_cast<uint16_t>(x);
 }
 
 Verdict canAddTp(const UserDb &db)

@@ -5,6 +5,7 @@
 #include "positions.h"
 #include "queries.h"
 #include "tp_import.h"
+#include "tp_index.h"
 
 #include <algorithm>
 #include <array>
@@ -386,43 +387,21 @@ Result importPrograms(UserDb &db, EditState &es, const ProgBatch &batch, int bef
         result.change.tables |= kSats;
 
     // The new transponders take the indexes the transponder import would give them, one
-    // after the other: the next free index, else one above the highest, else the lowest
-    // free one.
-    std::vector<bool> used(0x10000);
-    uint32_t maxId = 0;
-    bool any = false;
-    for (int r = 0; r < db.counts.iNumTp; ++r) {
-        used[db.tps[r].u16TpIndex] = true;
-        maxId = std::max<uint32_t>(maxId, db.tps[r].u16TpIndex);
-        any = true;
-    }
+    // after the other.
+    FreeTpIndexes indexes(db, es.u32NextTpId);
     std::vector<uint16_t> newIndex(batch.tps.size());
-    uint32_t next = es.u32NextTpId;
     for (std::size_t i = 0; i < batch.tps.size(); ++i) {
-        if (next > 0xffff || used[next]) {
-            if (!any || maxId < 0xffff) {
-                next = any ? maxId + 1 : 0;
-            } else {
-                next = 0;
-                while (used[next])
-                    ++next;
-            }
-        }
-        any = true;
-        maxId = std::max(maxId, next);
+        newIndex[i] = indexes.take();
         TpRecord &row = db.tps[static_cast<std::size_t>(db.counts.iNumTp++)];
         row = batch.tps[i].rec;
         row.u16SatIndex = db.sats[static_cast<std::size_t>(batch.tps[i].satRow)].u16SatIndex;
-        row.u16TpIndex = static_cast<uint16_t>(next);
+        row.u16TpIndex = newIndex[i];
         row.u8Valid |= 1;
-        used[next] = true;
-        newIndex[i] = static_cast<uint16_t>(next);
         if (result.change.tpIndex < 0)
-            result.change.tpIndex = static_cast<int>(next);
-        ++next;
+            result.change.tpIndex = newIndex[i];
     }
     if (!batch.tps.empty()) {
-        es.u32NextTpId = next;
+        es.u32NextTpId = indexes.next();
         result.change.tables |= kTps;
     }
 

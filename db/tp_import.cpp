@@ -1,5 +1,7 @@
 #include "tp_import.h"
 
+#include "tp_index.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -179,41 +181,20 @@ Result importTps(UserDb &db, EditState &es, int satRow, const std::vector<TpReco
         return result;
 
     // Each record takes the index that prepareNextTpId would give, then addTp's step past
-    // it, as if the user had added them one by one; the used indexes are gathered once
-    // instead of once per record.
-    std::vector<bool> used(0x10000);
-    uint32_t maxId = 0;
-    bool any = false;
-    for (int r = 0; r < db.counts.iNumTp; ++r) {
-        used[db.tps[r].u16TpIndex] = true;
-        maxId = std::max<uint32_t>(maxId, db.tps[r].u16TpIndex);
-        any = true;
-    }
-    uint32_t next = es.u32NextTpId;
+    // it, as if the user had added them one by one.
+    FreeTpIndexes indexes(db, es.u32NextTpId);
     const uint16_t satIndex = db.sats[satRow].u16SatIndex;
     for (const TpRecord &rec : recs) {
-        if (next > 0xffff || used[next]) {
-            if (!any || maxId < 0xffff) {
-                next = any ? maxId + 1 : 0;
-            } else {
-                next = 0;
-                while (used[next])
-                    ++next;
-            }
-        }
-        any = true;
-        maxId = std::max(maxId, next);
+        const uint16_t index = indexes.take();
         TpRecord &row = db.tps[db.counts.iNumTp++];
         row = rec;
         row.u16SatIndex = satIndex;
-        row.u16TpIndex = static_cast<uint16_t>(next);
+        row.u16TpIndex = index;
         row.u8Valid |= 1;
-        used[next] = true;
         if (result.change.tpIndex < 0)
-            result.change.tpIndex = static_cast<int>(next);
-        ++next;
+            result.change.tpIndex = index;
     }
-    es.u32NextTpId = next;
+    es.u32NextTpId = indexes.next();
     result.change.tables = kTps;
     result.change.satRow = satRow;
     return result;

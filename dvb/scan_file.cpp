@@ -1,5 +1,6 @@
 #include "scan_file.h"
 
+#include "input_file.h"
 #include "library_messages.h"
 #include "gbk_bytes.h"
 #include "positions.h"
@@ -9,27 +10,15 @@
 #include <libdvbv5/dvb-v5-std.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
 // The largest satellite scan holds a few thousand services in well under 2 MB.
-constexpr off_t kMaxScanBytes = 16 << 20;
-
-std::string clause(const char *text)
-{
-    std::string s = text ? text : "";
-    if (s.size() > 1 && s[0] >= 'A' && s[0] <= 'Z' && s[1] >= 'a' && s[1] <= 'z')
-        s[0] = static_cast<char>(s[0] - 'A' + 'a');
-    return s;
-}
+constexpr std::int64_t kMaxScanBytes = 16 << 20;
 
 std::string_view trim(std::string_view s)
 {
@@ -419,28 +408,11 @@ ScanRead parseVdrChannels(std::string_view text)
 ScanRead readScanFile(const std::string &path, ScanFormat format)
 {
     ScanRead out;
-    struct stat st{};
-    if (::stat(path.c_str(), &st) != 0) {
-        out.error = clause(std::strerror(errno));
+    std::int64_t size = 0;
+    out.error = whyFileUnreadable(path, kMaxScanBytes, "a channel file", size);
+    if (!out.error.empty())
         return out;
-    }
-    if (S_ISDIR(st.st_mode)) {
-        out.error = "it is a folder";
-        return out;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        out.error = "it is not a regular file";
-        return out;
-    }
-    if (st.st_size > kMaxScanBytes) {
-        out.error = "it is too large for a channel file";
-        return out;
-    }
-    if (::access(path.c_str(), R_OK) != 0) {
-        out.error = clause(std::strerror(errno));
-        return out;
-    }
-    if (st.st_size == 0) {
+    if (size == 0) {
         out.error = "it is empty";
         return out;
     }

@@ -1,6 +1,7 @@
 #include "tables.h"
 
 #include "identity.h"
+#include "input_file.h"
 #include "library_messages.h"
 
 #include <libdvbv5/dvb-fe.h>
@@ -8,26 +9,15 @@
 #include <libdvbv5/dvb-v5-std.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
 
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
 // The largest installed table is under 40 KB; a file a hundred times that is no table.
-constexpr off_t kMaxTableBytes = 4 << 20;
-
-std::string clause(const char *text)
-{
-    std::string s = text ? text : "";
-    if (s.size() > 1 && s[0] >= 'A' && s[0] <= 'Z' && s[1] >= 'a' && s[1] <= 'z')
-        s[0] = static_cast<char>(s[0] - 'A' + 'a');
-    return s;
-}
+constexpr std::int64_t kMaxTableBytes = 4 << 20;
 
 template<std::size_t N>
 std::string nameIn(const char *const (&names)[N], uint32_t value)
@@ -154,27 +144,10 @@ bool hasPositionSuffix(std::string_view s)
 TableRead readTableFile(const std::string &path)
 {
     TableRead out;
-    struct stat st{};
-    if (::stat(path.c_str(), &st) != 0) {
-        out.error = clause(std::strerror(errno));
+    std::int64_t size = 0;
+    out.error = whyFileUnreadable(path, kMaxTableBytes, "a transponder table", size);
+    if (!out.error.empty())
         return out;
-    }
-    if (S_ISDIR(st.st_mode)) {
-        out.error = "it is a folder";
-        return out;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        out.error = "it is not a regular file";
-        return out;
-    }
-    if (st.st_size > kMaxTableBytes) {
-        out.error = "it is too large for a transponder table";
-        return out;
-    }
-    if (::access(path.c_str(), R_OK) != 0) {
-        out.error = clause(std::strerror(errno));
-        return out;
-    }
 
     LibraryMessages messages;
     dvb_file *file = dvb_read_file_format(path.c_str(), SYS_DVBS, FILE_DVBV5);
@@ -233,7 +206,7 @@ TableFolder listTableFiles(const std::string &dir)
     }
     std::filesystem::directory_iterator it(dir, ec);
     if (ec) {
-        out.error = "the folder " + dir + " cannot be read: " + clause(ec.message().c_str());
+        out.error = "the folder " + dir + " cannot be read: " + systemClause(ec.message().c_str());
         return out;
     }
     for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 // The conversion is glibc's GBK converter, and a few rules around it that make it give
 // exactly the bytes and characters the editor's names always had (Qt's "GBK" codec, which
@@ -307,7 +308,7 @@ std::string decode(std::string_view in, int *faults)
 }
 
 // The GBK bytes of one well-formed UTF-8 character; nothing when GBK has no code for it.
-std::optional<std::string> encodeChar(std::string_view utf8, char32_t c)
+std::optional<std::string> askEncoder(std::string_view utf8, char32_t c)
 {
     if (c < 0x80)
         return std::string(1, static_cast<char>(c));
@@ -331,6 +332,40 @@ std::optional<std::string> encodeChar(std::string_view utf8, char32_t c)
         || dstLeft == sizeof buf)
         return std::nullopt;
     return std::string(buf, sizeof buf - dstLeft);
+}
+
+// askEncoder, with the answers for the characters of the Basic Multilingual Plane kept per
+// thread: a call into iconv for each character is most of the cost of encoding a name, and
+// the names of a list share their characters.
+std::optional<std::string> encodeChar(std::string_view utf8, char32_t c)
+{
+    if (c < 0x80 || c > 0xFFFF)
+        return askEncoder(utf8, c);
+    // 0: not asked yet; kNoCode: GBK has none; else kOneByte or kTwoBytes with the bytes.
+    constexpr uint32_t kNoCode = 1;
+    constexpr uint32_t kOneByte = 0x100;
+    constexpr uint32_t kTwoBytes = 0x10000;
+    thread_local std::unique_ptr<uint32_t[]> known;
+    if (!known)
+        known = std::make_unique<uint32_t[]>(0x10000);
+    uint32_t &k = known[c];
+    if (k == 0) {
+        std::optional<std::string> bytes = askEncoder(utf8, c);
+        if (!bytes)
+            k = kNoCode;
+        else if (bytes->size() == 1)
+            k = kOneByte | static_cast<unsigned char>((*bytes)[0]);
+        else if (bytes->size() == 2)
+            k = kTwoBytes | static_cast<unsigned char>((*bytes)[0]) << 8
+                | static_cast<unsigned char>((*bytes)[1]);
+        else
+            return bytes;
+    }
+    if (k == kNoCode)
+        return std::nullopt;
+    if (k < kTwoBytes)
+        return std::string(1, static_cast<char>(k & 0xFF));
+    return std::string{static_cast<char>((k >> 8) & 0xFF), static_cast<char>(k & 0xFF)};
 }
 
 } // namespace

@@ -2306,6 +2306,144 @@ Close Velorin and start it again to use it now.</source>
     </message>
 </context>
 <context>
+    <name>SourceCommands</name>
+    <message>
+        <source>Open &amp;Source List...</source>
+        <translation>打开源列表(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Show another channel list read-only beside this one, to copy programs, transponders and satellites from it</source>
+        <translation>在此列表旁以只读方式显示另一个频道列表，以便从中复制节目、转发器和卫星</translation>
+    </message>
+    <message>
+        <source>Open a channel list to copy from</source>
+        <translation>打开要从中复制的频道列表</translation>
+    </message>
+    <message>
+        <source>Close Source List</source>
+        <translation>关闭源列表</translation>
+    </message>
+    <message>
+        <source>Stop showing the source list; the list you edit stays as it is</source>
+        <translation>不再显示源列表；您编辑的列表保持不变</translation>
+    </message>
+    <message>
+        <source>Copy to My List</source>
+        <translation>复制到我的列表</translation>
+    </message>
+    <message>
+        <source>Choose programs, a transponder or a satellite of the source list to copy</source>
+        <translation>请选择源列表中要复制的节目、转发器或卫星</translation>
+    </message>
+    <message>
+        <source>Copy the chosen records of the source list, with their transponders and satellites, to the end of your list</source>
+        <translation>将源列表中所选的记录连同其转发器和卫星复制到您的列表末尾</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Source list %1: drag programs, transponders or satellites onto your list, or use Copy to My List (Ctrl+Shift+C).</source>
+        <translation>源列表 %1：将节目、转发器或卫星拖到您的列表上，或使用“复制到我的列表”(Ctrl+Shift+C)。</translation>
+    </message>
+    <message>
+        <source>Nothing was copied.</source>
+        <translation>没有复制任何内容。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing to copy from %1: %n programs are already in your list.</source>
+        <translation>
+            <numerusform>%1 中没有可复制的内容：%n 个节目已在您的列表中。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy %n programs from %1</source>
+        <translation>
+            <numerusform>从 %1 复制 %n 个节目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n programs from %1 (%2 already in your list); transponders: %3 new, %4 found; satellites: %5 new, %6 found.</source>
+        <extracomment>After a copy from the source list: %1 its file name, %2 programs already in the list, %3..%6 transponders and satellites created and found in the list</extracomment>
+        <translation>
+            <numerusform>已从 %1 复制 %n 个节目（%2 个已在您的列表中）；转发器：新建 %3 个，找到 %4 个；卫星：新建 %5 个，找到 %6 个。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>View &gt; Differences shows the change.</source>
+        <translation>“查看 &gt; 差异”可显示此更改。</translation>
+    </message>
+    <message>
+        <source>the list before copying from %1</source>
+        <translation>从 %1 复制之前的列表</translation>
+    </message>
+</context>
+<context>
+    <name>SourceListPanel</name>
+    <message>
+        <source>Source list</source>
+        <translation>源列表</translation>
+    </message>
+    <message>
+        <source>Close Source List</source>
+        <translation>关闭源列表</translation>
+    </message>
+    <message>
+        <source>Stop showing the source list; the list you edit stays as it is</source>
+        <translation>不再显示源列表；您编辑的列表保持不变</translation>
+    </message>
+    <message>
+        <source>Source satellites and transponders</source>
+        <translation>源列表的卫星和转发器</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>电视</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>广播</translation>
+    </message>
+    <message>
+        <source>TV/Radio</source>
+        <translation>电视/广播</translation>
+    </message>
+    <message>
+        <source>Source: TV programs</source>
+        <translation>源列表：电视节目</translation>
+    </message>
+    <message>
+        <source>Source: radio programs</source>
+        <translation>源列表：广播节目</translation>
+    </message>
+    <message>
+        <source>Source: TV and radio programs</source>
+        <translation>源列表：电视和广播节目</translation>
+    </message>
+    <message>
+        <source>Find in the source list</source>
+        <translation>在源列表中查找</translation>
+    </message>
+    <message>
+        <source>Find programs in the source list</source>
+        <translation>在源列表中查找节目</translation>
+    </message>
+    <message>
+        <source>Source programs</source>
+        <translation>源列表的节目</translation>
+    </message>
+    <message>
+        <source>Source List</source>
+        <translation>源列表</translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
+        <extracomment>The source list&apos;s panel title; %1 its file name</extracomment>
+        <translation>源列表：%1</translation>
+    </message>
+</context>
+<context>
     <name>ToolbarCustomizer</name>
     <message>
         <source>自定义...</source>

@@ -513,8 +513,22 @@ void CQVTTreeView::startDrag(Qt::DropActions)
     drag->exec(Qt::MoveAction, Qt::MoveAction);
 }
 
+bool CQVTTreeView::takeForeignDrop(QDropEvent *event, bool apply)
+{
+    if (dynamic_cast<const TreeItemMimeData *>(event->mimeData()) || !m_foreignDrop
+        || !(event->possibleActions() & Qt::CopyAction)
+        || !m_foreignDrop(event->mimeData(), apply)) {
+        return false;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
+
 void CQVTTreeView::dragEnterEvent(QDragEnterEvent *event)
 {
+    if (takeForeignDrop(event, false))
+        return;
     if (!dynamic_cast<const TreeItemMimeData *>(event->mimeData())) {
         event->ignore();
         return;
@@ -526,6 +540,8 @@ void CQVTTreeView::dragEnterEvent(QDragEnterEvent *event)
 
 void CQVTTreeView::dragMoveEvent(QDragMoveEvent *event)
 {
+    if (takeForeignDrop(event, false))
+        return;
     const QPoint pos = event->position().toPoint();
     const DropPlace place = dropPlace(event->mimeData(), pos);
     const bool allowed = place.kind != ItemKind::None && m_dropHandler
@@ -555,6 +571,8 @@ void CQVTTreeView::dragLeaveEvent(QDragLeaveEvent *event)
 
 void CQVTTreeView::dropEvent(QDropEvent *event)
 {
+    if (takeForeignDrop(event, true))
+        return;
     const DropPlace place = dropPlace(event->mimeData(), event->position().toPoint());
     endDrag();
     if (place.kind != ItemKind::None && m_dropHandler && m_dropHandler(place, true)) {

@@ -30,6 +30,7 @@
 
 class CQVTDoc;
 class CQVTListView;
+class QDropEvent;
 class QMimeData;
 struct DocChange;
 
@@ -100,6 +101,13 @@ public: // dragging rows to a new place
     // Checks (apply false) or does (apply true) a drop; true when it is or was allowed.
     using DropHandler = std::function<bool(const DropPlace &place, bool apply)>;
     void setDropHandler(DropHandler handler) { m_dropHandler = std::move(handler); }
+    // Drops of data that is not one of the tree's own drags (records of another list),
+    // anywhere on the tree: checks (apply false) or does (apply true) the drop.
+    using ForeignDropHandler = std::function<bool(const QMimeData *data, bool apply)>;
+    void setForeignDropHandler(ForeignDropHandler handler)
+    {
+        m_foreignDrop = std::move(handler);
+    }
 
 public: // the context menu
     void setContextMenuActions(ItemKind kind, const QList<QAction *> &actions);
@@ -143,6 +151,8 @@ private:
     // A satellite's rows as drawn: the satellite and, when open, its transponders.
     QRect satBlockRect(int sat) const;
     void endDrag();
+    // A drop of another list's records: true when the foreign drop handler took it.
+    bool takeForeignDrop(QDropEvent *event, bool apply);
 
     CQVTDoc &m_doc;
     SatTreeModel *m_model = nullptr;
@@ -153,5 +163,6 @@ private:
     // that follows must not open the menu a second time.
     bool m_menuKeyHandled = false;
     DropHandler m_dropHandler;
+    ForeignDropHandler m_foreignDrop;
     QRect m_dropLine;
 };

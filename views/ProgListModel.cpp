@@ -193,7 +193,7 @@ Qt::ItemFlags ProgListModel::flags(const QModelIndex &index) const
 {
     // Drops land between rows, never on one: only the list as a whole takes them.
     if (!index.isValid())
-        return m_reorderEnabled ? Qt::ItemIsDropEnabled : Qt::NoItemFlags;
+        return m_reorderEnabled || m_foreignDrop ? Qt::ItemIsDropEnabled : Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
     if (m_reorderEnabled)
         f |= Qt::ItemIsDragEnabled;
@@ -246,7 +246,8 @@ Qt::DropActions ProgListModel::supportedDragActions() const
 
 Qt::DropActions ProgListModel::supportedDropActions() const
 {
-    return Qt::MoveAction;
+    // Records of another list come in as copies.
+    return m_foreignDrop ? Qt::MoveAction | Qt::CopyAction : Qt::MoveAction;
 }
 
 std::vector<int> ProgListModel::draggedRows(const QMimeData *mime) const
@@ -266,16 +267,21 @@ std::vector<int> ProgListModel::draggedRows(const QMimeData *mime) const
 bool ProgListModel::canDropMimeData(const QMimeData *data, Qt::DropAction action, int,
                                     int, const QModelIndex &parent) const
 {
-    return m_reorderEnabled && action == Qt::MoveAction && !parent.isValid()
-        && !draggedRows(data).empty();
+    if (parent.isValid())
+        return false;
+    if (!draggedRows(data).empty())
+        return m_reorderEnabled && action == Qt::MoveAction;
+    return m_foreignDrop && action == Qt::CopyAction && m_foreignDrop(data, rowCount(), false);
 }
 
 bool ProgListModel::dropMimeData(const QMimeData *data, Qt::DropAction action, int row,
                                  int column, const QModelIndex &parent)
 {
-    if (!canDropMimeData(data, action, row, column, parent) || !m_dropHandler)
+    if (!canDropMimeData(data, action, row, column, parent))
         return false;
     // Below the last row (or on the empty space under it) means after the last row.
     const int before = row < 0 || row > rowCount() ? rowCount() : row;
-    return m_dropHandler(draggedRows(data), before);
+    if (action == Qt::CopyAction)
+        return m_foreignDrop(data, before, true);
+    return m_dropHandler && m_dropHandler(draggedRows(data), before);
 }

@@ -86,6 +86,15 @@ public: // reordering
     // The row numbers a drag of these rows carries, when `mime` is one of this model's
     // drags from the current fill; else empty.
     std::vector<int> draggedRows(const QMimeData *mime) const;
+    // Drops of data that is not one of the list's own drags (records of another list):
+    // checks (apply false) or does (apply true) a drop before list row `before`
+    // (rowCount(): after the last). They are taken whatever order the rows show.
+    using ForeignDropHandler =
+        std::function<bool(const QMimeData *data, int before, bool apply)>;
+    void setForeignDropHandler(ForeignDropHandler handler)
+    {
+        m_foreignDrop = std::move(handler);
+    }
     // The programs (by key) marked for a move; drawn greyed.
     void setMarkedKeys(const std::vector<uint32_t> &keys);
     bool hasMarkedKeys() const { return m_markedCount > 0; }
@@ -117,6 +126,7 @@ private:
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     quint64 m_fillSerial = 0;
     DropHandler m_dropHandler;
+    ForeignDropHandler m_foreignDrop;
     bool m_reorderEnabled = true;
     std::bitset<0x10000> m_marked;
     std::size_t m_markedCount = 0;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 
 namespace {
@@ -167,6 +168,58 @@ INSTANTIATE_TEST_SUITE_P(
                    RenameStatus::Empty, "HD"}),
     [](const testing::TestParamInfo<RenameCase> &info) { return info.param.label; });
 
+// What a find/replace does to one name: every match, the captures, the edges a regular
+// expression can match empty, and the escapes of the replace text.
+struct ReplaceCase
+{
+    const char *label;
+    const char *find;
+    const char *replace;
+    bool regex;
+    bool ignoreCase;
+    const char *name;
+    const char *result;
+};
+
+class ReplaceText : public testing::TestWithParam<ReplaceCase> {};
+
+TEST_P(ReplaceText, RewritesTheName)
+{
+    const ReplaceCase &c = GetParam();
+    const ReplacerBuild build = makeNameReplacer(c.find, c.replace, c.regex, c.ignoreCase);
+    ASSERT_TRUE(build.ok()) << build.error;
+    EXPECT_EQ(build.replacer(c.name), c.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ReplaceText,
+    testing::Values(
+        ReplaceCase{"noMatchKeepsTheName", "^(\\S+) (\\d+)$", "\\2 \\1", true, false,
+                    "CGTN Documentary 5", "CGTN Documentary 5"},
+        ReplaceCase{"swapCaptures", "^(\\S+) (\\d+)$", "\\2 \\1", true, false, "中文 12",
+                    "12 中文"},
+        ReplaceCase{"everyMatchWithWholeMatch", "\\d", "<\\0>", true, false, "a1b22",
+                    "a<1>b<2><2>"},
+        ReplaceCase{"emptyMatchesBetweenCharacters", "x*", "-", true, false, "ab", "-a-b-"},
+        ReplaceCase{"emptyAndLongMatches", "b*", "-", true, false, "abba", "-a--a-"},
+        ReplaceCase{"anchorOnlyAtTheStart", "^a", "X", true, false, "aaa", "Xaa"},
+        ReplaceCase{"endAnchor", "$", "!", true, false, "ab", "ab!"},
+        ReplaceCase{"wordEdges", "\\b", "|", true, false, "ab cd", "|ab| |cd|"},
+        ReplaceCase{"unmatchedCaptureIsEmpty", "(a)|b", "[\\1]", true, false, "ab", "[a][]"},
+        ReplaceCase{"captureBeyondThePattern", "(a)", "\\2", true, false, "ba", "b"},
+        ReplaceCase{"digitAfterCapture", "(a)", "\\10", true, false, "a", "a0"},
+        ReplaceCase{"dollarFormsStayText", "(a)", "$1$&$$", true, false, "a", "$1$&$$"},
+        ReplaceCase{"backslashes", "a", "\\\\|\\n|\\", true, false, "a", "\\|\\n|\\"},
+        ReplaceCase{"ignoreCaseKeepsTheCaptureAsWritten", "(hd)$", "[\\1]", true, true,
+                    "Sky Hd", "Sky [Hd]"},
+        ReplaceCase{"characterClassOverChinese", "[^ ]+$", "TV", true, false, "中文 台",
+                    "中文 TV"},
+        ReplaceCase{"equivalenceClass", "[[=a=]]", "o", true, false, "banana", "bonono"},
+        ReplaceCase{"classesAndRanges", "[[:digit:]a-c]+", "#", true, false, "xa1by", "x#y"},
+        ReplaceCase{"plainTextIsNoPattern", "a.", "\\1$", false, false, "a.ab", "\\1$ab"},
+        ReplaceCase{"plainTextIgnoreCase", "hd", "", false, true, "HD hD x", "  x"}),
+    [](const testing::TestParamInfo<ReplaceCase> &info) { return info.param.label; });
+
 TEST(RenameRule, InvalidRegexIsRefusedWithTheReason)
 {
     const ReplacerBuild bad = makeNameReplacer("([a-", "", true, false);
@@ -190,6 +243,30 @@ TEST(RenameRule, RefusedRowsAreKeptAndTheRestApplied)
     EXPECT_EQ(nameAt(*db, 0), "A");
     EXPECT_EQ(nameAt(*db, 1), "HD");
     EXPECT_EQ(nameAt(*db, 2), "B");
+}
+
+// A dialog keeps one codec for all its previews; a name it decoded before must not stand in
+// for the bytes the row holds now, nor for what another codec makes of them.
+TEST(RenameRule, DecodedNamesFollowTheRowsAndTheCodec)
+{
+    auto db = namedDb({"Sky 1", "Sky 2"});
+    EditState es;
+    RenameRule rule;
+    rule.replace = makeNameReplacer("Sky", "Sat", false, false).replacer;
+    NameCodec codec = testCodec();
+    ASSERT_EQ(planRename(*db, es, ProgScope::shown(), rule, codec).rows[1].newName, "Sat 2");
+
+    std::memcpy(db->progs[1].acName, "Sky 22", 6);
+    RenamePlan plan = planRename(*db, es, ProgScope::shown(), rule, codec);
+    EXPECT_EQ(plan.rows[1].oldName, "Sky 22");
+    EXPECT_EQ(plan.rows[1].newName, "Sat 22");
+
+    NameCodec shouting = codec;
+    shouting.toUtf8 = [](std::string_view bytes) { return std::string(bytes) + "!"; };
+    plan = planRename(*db, es, ProgScope::shown(), rule, shouting);
+    EXPECT_EQ(plan.rows[0].oldName, "Sky 1!");
+    codec = shouting;
+    EXPECT_EQ(planRename(*db, es, ProgScope::shown(), rule, codec).rows[1].oldName, "Sky 22!");
 }
 
 // ---- scopes -----------------------------------------------------------------------------

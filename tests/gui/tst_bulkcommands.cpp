@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -30,17 +29,6 @@ namespace {
 QByteArray tableBytes(const UserDb &db)
 {
     return QByteArray(reinterpret_cast<const char *>(&db), sizeof(UserDb));
-}
-
-int runCli(const QStringList &args)
-{
-    QProcess cli;
-    cli.start(QString::fromUtf8(QVT_CLI_PATH), args);
-    if (!cli.waitForFinished(60000))
-        return -1;
-    if (cli.exitCode() != 0)
-        qWarning("%s", cli.readAllStandardError().constData());
-    return cli.exitCode();
 }
 
 // Two satellites; CA on "Pay HD" and "付费台".

@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -70,17 +69,6 @@ QByteArray asiaSatTable()
            + entry("f", 4100000, "RIGHT", 7200000)          // new
            + QByteArray("[g]\n\tDELIVERY_SYSTEM = DVBS\n\tFREQUENCY = 4200000\n"
                         "\tPOLARIZATION = VERTICAL\n");     // no symbol rate: skipped
-}
-
-int runCli(const QStringList &args)
-{
-    QProcess cli;
-    cli.start(QString::fromUtf8(QVT_CLI_PATH), args);
-    if (!cli.waitForFinished(60000))
-        return -1;
-    if (cli.exitCode() != 0)
-        qWarning("%s", cli.readAllStandardError().constData());
-    return cli.exitCode();
 }
 
 template<class D>

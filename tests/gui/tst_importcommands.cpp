@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -37,17 +36,6 @@ void writeText(const QString &path, const QByteArray &text)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(text);
-}
-
-int runCli(const QStringList &args)
-{
-    QProcess cli;
-    cli.start(QString::fromUtf8(QVT_CLI_PATH), args);
-    if (!cli.waitForFinished(60000))
-        return -1;
-    if (cli.exitCode() != 0)
-        qWarning("%s", cli.readAllStandardError().constData());
-    return cli.exitCode();
 }
 
 // Astra 19.2E with 11494 H holding "Das Erste HD" (ids 10301/1019/1) and "Mine" (radio).

@@ -123,7 +123,8 @@ void TestMainFrame::menusAndKeys()
         top << a->text();
     QCOMPARE(top, qsl({"File(&F)", "Edit(&E)", "View(&V)", "Tools(&T)", "Help(&H)"}));
     QCOMPARE(visibleTexts(topMenu(r, "menuFile")),
-             qsl({"New(&N)", "Open(&O)...", "Save As(&A)...", "Versions...",
+             qsl({"New(&N)", "Open(&O)...", "Open &Source List...", "Close Source List",
+                  "Save As(&A)...", "Versions...",
                   "&Import Transponders...", "Import &Programs...", "Apply Order &From...",
                   "Carry Over My Work...", "Export for &Linux DVB...",
                   "Export S&hown Programs...", "Recent files", "Exit(&X)"}));

@@ -4,6 +4,7 @@
 
 #include "helpers/CommandAnswers.h"
 #include "helpers/MainRoadFixture.h"
+#include "helpers/TenPrograms.h"
 
 #include "db/queries.h"
 
@@ -16,53 +17,7 @@ using answers::type;
 
 namespace {
 
-// Two satellites, three transponders, ten programs p0 to p9 (TV unless marked R), in
-// table order p0 ... p9:
-//   A (Astra, TP id 0):   p0 p1R p4 p7R p9
-//   B (Astra, TP id 1):   p2 p6
-//   H (Hotbird, TP id 2): p3 p5R p8
-DbBuilder tenPrograms()
-{
-    DbBuilder b;
-    const int astra = b.sat(u"Astra"_qs);
-    const int hotbird = b.sat(u"Hotbird"_qs);
-    const int tps[] = {b.tp(astra, u"A"_qs, 11747), b.tp(astra, u"B"_qs, 12188),
-                       b.tp(hotbird, u"H"_qs, 10971)};
-    struct
-    {
-        int tp;
-        bool radio;
-    } const layout[] = {{0, false}, {0, true},  {1, false}, {2, false}, {0, false},
-                        {2, true},  {1, false}, {0, true},  {2, false}, {0, false}};
-    for (int i = 0; i < 10; ++i)
-        b.prog(tps[layout[i].tp], QStringLiteral("p%1").arg(i), layout[i].radio ? 2 : 1,
-               uint16_t(100 + i));
-    return b;
-}
-
 const QStringList kAll = qsl({"p0", "p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8", "p9"});
-
-// Shows one of the views by clicking as a user does: "all", "TV", "tp A", "sat Hotbird".
-void showView(MainRoad &r, const QString &view)
-{
-    if (view == u"all"_qs)
-        r.clickTree(r.tree()->rootItem());
-    else if (view == u"TV"_qs)
-        QTest::mouseClick(r.form()->tvButton(), Qt::LeftButton);
-    else if (view == u"tp A"_qs)
-        r.clickTree(r.tpItem(0, 0));
-    else if (view == u"sat Hotbird"_qs)
-        r.clickTree(r.satItem(1));
-    else
-        QFAIL("unknown view");
-}
-
-// Selects list rows with the mouse: a click on the first, Ctrl+click on the others.
-void selectRows(MainRoad &r, const QList<int> &rows)
-{
-    for (int i = 0; i < rows.size(); ++i)
-        r.clickList(rows[i], Qt::LeftButton, i == 0 ? Qt::NoModifier : Qt::ControlModifier);
-}
 
 // Right-clicks list row `row` (-1: the empty space below the last row) and picks the menu
 // entry with this objectName.
@@ -124,11 +79,6 @@ void clickEntriesOfShownMenus(MainRoad &r, const QString &pick)
         });
         menu.exec(pos);
     });
-}
-
-QByteArray tablesOf(const MainRoad &r)
-{
-    return QByteArray(reinterpret_cast<const char *>(&r.db()), sizeof(UserDb));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "helpers/CommandAnswers.h"
 #include "helpers/MainRoadFixture.h"
+#include "helpers/TenPrograms.h"
 
 #include "commands/ProgCommands.h"
 #include "commands/ReorderCommands.h"
@@ -17,23 +18,6 @@
 #include <QtTest>
 
 namespace {
-
-// Ten programs p0 to p9 (TV unless marked R), in table order:
-//   tp A (Astra):   p0 p1R p4 p7R p9      tp B (Astra): p2 p6      tp H (Hotbird): p3 p5R p8
-DbBuilder tenPrograms()
-{
-    DbBuilder b;
-    const int astra = b.sat(u"Astra"_qs);
-    const int hotbird = b.sat(u"Hotbird"_qs);
-    const int tps[] = {b.tp(astra, u"A"_qs, 11747), b.tp(astra, u"B"_qs, 12188),
-                       b.tp(hotbird, u"H"_qs, 10971)};
-    const int tpOf[] = {0, 0, 1, 2, 0, 2, 1, 0, 2, 0};
-    const bool radio[] = {false, true, false, false, false, true, false, true, false, false};
-    for (int i = 0; i < 10; ++i)
-        b.prog(tps[tpOf[i]], QStringLiteral("p%1").arg(i), radio[i] ? 2 : 1,
-               uint16_t(100 + i));
-    return b;
-}
 
 // Three satellites S0 (3 transponders), S1 (2), S2 (1), a program on each transponder.
 DbBuilder threeSatellites()
@@ -48,29 +32,6 @@ DbBuilder threeSatellites()
     for (int i = 0; i < 6; ++i)
         b.prog(tps[i], QStringLiteral("on %1").arg(i));
     return b;
-}
-
-QByteArray tablesOf(const MainRoad &r)
-{
-    return QByteArray(reinterpret_cast<const char *>(&r.db()), sizeof(UserDb));
-}
-
-void showView(MainRoad &r, const QString &view)
-{
-    if (view == u"all"_qs)
-        r.clickTree(r.tree()->rootItem());
-    else if (view == u"TV"_qs)
-        QTest::mouseClick(r.form()->tvButton(), Qt::LeftButton);
-    else if (view == u"tp A"_qs)
-        r.clickTree(r.tpItem(0, 0));
-    else
-        QFAIL("unknown view");
-}
-
-void selectRows(MainRoad &r, const QList<int> &rows)
-{
-    for (int i = 0; i < rows.size(); ++i)
-        r.clickList(rows[i], Qt::LeftButton, i == 0 ? Qt::NoModifier : Qt::ControlModifier);
 }
 
 // Hands an event to a view's viewport handling, as the window does with the drag and drop

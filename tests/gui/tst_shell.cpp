@@ -258,7 +258,8 @@ void TestShell::barsAndWindowSurviveRestart()
             offered << c.title + QStringLiteral(": ") + names.join(QLatin1Char(' '));
         }
         QCOMPARE(offered,
-                 qsl({"File: actionNew actionOpen actionSaveAs actionVersions actionImportTps "
+                 qsl({"File: actionNew actionOpen actionOpenSource actionCloseSource "
+                      "actionSaveAs actionVersions actionImportTps "
                       "actionImportPrograms actionApplyOrder actionCarryOver "
                       "actionExportDvbv5 actionExportShown actionExit",
                       "Edit: actionUndo actionRedo actionCut actionCopy actionPaste actionMoveProgUp "

@@ -271,6 +271,19 @@ inline QByteArray readAll(const QString &path)
 }
 
 #ifdef QVT_CLI_PATH
+// Runs the built qvt-cli with args and returns its exit code (-1 when it did not finish);
+// a failure's standard error goes to the test's log.
+inline int runCli(const QStringList &args)
+{
+    QProcess cli;
+    cli.start(QString::fromUtf8(QVT_CLI_PATH), args);
+    if (!cli.waitForFinished(60000))
+        return -1;
+    if (cli.exitCode() != 0)
+        qWarning("%s", cli.readAllStandardError().constData());
+    return cli.exitCode();
+}
+
 // The editor and qvt-cli agree byte for byte: saves the open list as gui.bin through "Save",
 // runs "qvt-cli edit IN cli.bin OPS..." on the file the editor opened, and compares the two
 // files. Fails the test (the caller checks QTest::currentTestFailed() to stop) on any
@@ -284,13 +297,10 @@ inline QByteArray compareSaveWithCli(MainRoad &r, const QStringList &ops,
     if (QTest::currentTestFailed())
         return {};
     const QString cliOut = r.path(QStringLiteral("cli.bin"));
-    QProcess cli;
-    cli.start(QString::fromUtf8(QVT_CLI_PATH),
-              QStringList{QStringLiteral("edit"), r.path(in), cliOut} + ops);
+    const int exitCode = runCli(QStringList{QStringLiteral("edit"), r.path(in), cliOut} + ops);
     const QByteArray gui = readAll(guiOut);
     [&] {
-        QVERIFY(cli.waitForFinished(30000));
-        QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
+        QCOMPARE(exitCode, 0);
         QVERIFY(!gui.isEmpty());
         QVERIFY2(gui == readAll(cliOut), qPrintable(ops.join(u' ')));
     }();
