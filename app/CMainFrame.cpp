@@ -210,9 +210,13 @@ void CMainFrame::createActions()
     // The edit history in a panel that the View menu shows and hides.
     m_historyDock = new QDockWidget(tr("Edit History"), this);
     m_historyDock->setObjectName(QStringLiteral("historyDock"));
-    m_historyDock->setWidget(m_edit->createHistoryView(m_historyDock));
     addDockWidget(Qt::RightDockWidgetArea, m_historyDock);
     m_historyDock->hide();
+    // The panels' contents are made when a panel first shows: most starts show none.
+    connect(m_historyDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible)
+            makeHistoryView();
+    });
     QAction *history = m_historyDock->toggleViewAction();
     history->setObjectName(QStringLiteral("actionEditHistory"));
     history->setStatusTip(tr("Show or hide the list of edits that Undo takes back"));
@@ -220,15 +224,22 @@ void CMainFrame::createActions()
     // The list check's findings in a panel of their own, below the panes.
     m_problemsDock = new QDockWidget(tr("Problems"), this);
     m_problemsDock->setObjectName(QStringLiteral("problemsDock"));
-    auto *problems = new ProblemsView(m_problemsDock);
-    m_problemsDock->setWidget(problems);
     addDockWidget(Qt::BottomDockWidgetArea, m_problemsDock);
     m_problemsDock->hide();
     QAction *showProblems = m_problemsDock->toggleViewAction();
     showProblems->setObjectName(QStringLiteral("actionProblems"));
     showProblems->setStatusTip(tr("显示或隐藏列表检查发现的问题"));
-    m_check = new CheckCommands(m_app.doc(), *m_tree, *m_list, *problems, *m_problemsDock,
+    const auto makeProblems = [this]() -> ProblemsView & {
+        auto *view = new ProblemsView(m_problemsDock);
+        m_problemsDock->setWidget(view);
+        return *view;
+    };
+    m_check = new CheckCommands(m_app.doc(), *m_tree, *m_list, makeProblems, *m_problemsDock,
                                 this);
+    connect(m_problemsDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible)
+            m_check->view();
+    });
     m_check->checkAction()->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
     m_file->setShowProblems([this] { m_check->OnCheckList(); });
     // Check List reads the public transponder tables afresh each time, so a table package
@@ -477,6 +488,24 @@ void CMainFrame::createStatusBar()
         label->setMinimumWidth(label->fontMetrics().horizontalAdvance(tr("SCRL")) + 12);
         bar->addPermanentWidget(label);
     }
+}
+
+void CMainFrame::makeHistoryView() const
+{
+    if (!m_historyDock->widget())
+        m_historyDock->setWidget(m_edit->createHistoryView(m_historyDock));
+}
+
+QDockWidget *CMainFrame::historyDock() const
+{
+    makeHistoryView();
+    return m_historyDock;
+}
+
+QDockWidget *CMainFrame::problemsDock() const
+{
+    m_check->view();
+    return m_problemsDock;
 }
 
 QAction *CMainFrame::action(const QString &objectName) const

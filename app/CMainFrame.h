@@ -71,8 +71,9 @@ public: // the parts
     ProgCommands *progCommands() const { return m_progCommands; }
     ReorderCommands *reorderCommands() const { return m_reorder; }
     BulkCommands *bulkCommands() const { return m_bulk; }
-    QDockWidget *historyDock() const { return m_historyDock; }
-    QDockWidget *problemsDock() const { return m_problemsDock; }
+    // The panels, with their contents (made on their first show otherwise).
+    QDockWidget *historyDock() const;
+    QDockWidget *problemsDock() const;
     CheckCommands *checkCommands() const { return m_check; }
     DataCommands *dataCommands() const { return m_data; }
     DuplicateCommands *duplicateCommands() const { return m_duplicates; }
@@ -117,6 +118,7 @@ private:
     void createPanes();
     void createActions();
     void createVersionCommands();
+    void makeHistoryView() const;
     void createMenus();
     void createToolBar();
     void createStatusBar();

@@ -138,12 +138,14 @@ CustomizeDialog *ToolbarCustomizer::showCustomizeDialog()
 void ToolbarCustomizer::save() const
 {
     ToolbarPersistence::save(*m_bars, *m_images);
+    m_stored = ToolbarPersistence::customisations(*m_bars, *m_images);
 }
 
 bool ToolbarCustomizer::restore()
 {
     // Restoring makes changes of its own, which are what is stored already.
     const bool restored = ToolbarPersistence::restore(*m_bars, *m_images, *m_commands);
+    m_stored = ToolbarPersistence::customisations(*m_bars, *m_images);
     if (!m_savesOnChange) {
         m_savesOnChange = true;
         // Every customisation is kept the moment it is made, so a crash loses none; the
@@ -165,5 +167,12 @@ void ToolbarCustomizer::scheduleSave()
 void ToolbarCustomizer::saveCustomisations()
 {
     m_savePending = false;
+    // Showing or hiding a bar reports a change too (the dialog lists the bars' states), and
+    // the window's first show does so for every bar; the settings file is rewritten and
+    // synced to disk only when the buttons, bars or images differ from what it holds.
+    QStringList now = ToolbarPersistence::customisations(*m_bars, *m_images);
+    if (now == m_stored)
+        return;
     ToolbarPersistence::saveCustomisations(*m_bars, *m_images);
+    m_stored = std::move(now);
 }

@@ -16,6 +16,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 #include <memory>
 
@@ -142,4 +143,6 @@ private:
     QPointer<CustomizeDialog> m_dialog;
     bool m_savesOnChange = false;
     bool m_savePending = false;
+    // The customisations as last stored or restored (ToolbarPersistence::customisations).
+    mutable QStringList m_stored;
 };

@@ -101,6 +101,22 @@ void saveCustomisations(const ToolbarSet &bars, const ButtonImages &images)
     settings.endGroup();
 }
 
+QStringList customisations(const ToolbarSet &bars, const ButtonImages &images)
+{
+    // Each part starts with a marker, so that names of one part never pass for another's.
+    QStringList all{QStringLiteral("standard")};
+    all += buttonNames(bars, bars.standardToolBar());
+    for (QToolBar *bar : bars.userToolBars()) {
+        all << QStringLiteral("user") << QString::number(ToolbarSet::toolBarId(bar))
+            << bar->windowTitle();
+        all += buttonNames(bars, bar);
+    }
+    const QMap<QString, QString> &chosen = images.chosen();
+    for (auto it = chosen.cbegin(); it != chosen.cend(); ++it)
+        all << QStringLiteral("image") << it.key() << it.value();
+    return all;
+}
+
 bool restore(ToolbarSet &bars, ButtonImages &images, const CommandCatalog &commands)
 {
     QSettings settings;

@@ -4,6 +4,8 @@
 // layout and status bar visibility. Commands are stored by object name; one the program no
 // longer has is dropped on restore.
 
+#include <QStringList>
+
 class ButtonImages;
 class CommandCatalog;
 class ToolbarSet;
@@ -15,6 +17,9 @@ void save(const ToolbarSet &bars, const ButtonImages &images);
 // The bars' buttons, the user toolbars and the button images, without the window state
 // (which is the window's to write when it closes).
 void saveCustomisations(const ToolbarSet &bars, const ButtonImages &images);
+// What saveCustomisations() would write, in one comparable list: equal lists mean that a
+// save would leave the settings as they are.
+QStringList customisations(const ToolbarSet &bars, const ButtonImages &images);
 // Recreates the stored user toolbars (in their old slots) and buttons, then the button
 // images, then restores the window state, which needs every bar to exist already. Returns
 // whether a window state was restored.

@@ -12,12 +12,13 @@
 #include <QWidget>
 
 CheckCommands::CheckCommands(CQVTDoc &doc, CQVTTreeView &tree, CQVTListView &list,
-                             ProblemsView &view, QWidget &panel, QObject *parent)
+                             std::function<ProblemsView &()> makeView, QWidget &panel,
+                             QObject *parent)
     : QObject(parent)
     , m_doc(doc)
     , m_tree(tree)
     , m_list(list)
-    , m_view(view)
+    , m_makeView(std::move(makeView))
     , m_panel(panel)
 {
     setObjectName(QStringLiteral("checkCommands"));
@@ -26,17 +27,26 @@ CheckCommands::CheckCommands(CQVTDoc &doc, CQVTTreeView &tree, CQVTListView &lis
     m_check->setShortcut(QKeySequence(Qt::Key_F7));
     m_check->setStatusTip(tr("检查频道列表中接收机无法使用的内容"));
     connect(m_check, &QAction::triggered, this, [this] { OnCheckList(); });
-    connect(&m_view, &ProblemsView::problemActivated, this, &CheckCommands::showRecord);
+}
+
+ProblemsView &CheckCommands::view()
+{
+    if (!m_view) {
+        m_view = &m_makeView();
+        connect(m_view, &ProblemsView::problemActivated, this, &CheckCommands::showRecord);
+    }
+    return *m_view;
 }
 
 int CheckCommands::OnCheckList()
 {
     const check::Report report =
         check::checkList(m_doc.db(), m_tables ? m_tables() : PublicTableLookup{});
-    m_view.setReport(report);
+    ProblemsView &problems = view();
+    problems.setReport(report);
     m_panel.show();
     m_panel.raise();
-    m_view.setFocus(Qt::OtherFocusReason);
+    problems.setFocus(Qt::OtherFocusReason);
     return report.errors;
 }
 

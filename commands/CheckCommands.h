@@ -23,10 +23,14 @@ class CheckCommands : public QObject
 
 public:
     // panel is the widget that holds the view (shown by the command); may be the view.
-    CheckCommands(CQVTDoc &doc, CQVTTreeView &tree, CQVTListView &list, ProblemsView &view,
-                  QWidget &panel, QObject *parent = nullptr);
+    // makeView makes the view the first time it is needed (a check, or view()).
+    CheckCommands(CQVTDoc &doc, CQVTTreeView &tree, CQVTListView &list,
+                  std::function<ProblemsView &()> makeView, QWidget &panel,
+                  QObject *parent = nullptr);
 
     QAction *checkAction() const { return m_check; } // "actionCheckList"
+    // The panel's view, made now if it was not yet.
+    ProblemsView &view();
     // Where Check List gets the public transponder tables: a function that makes the lookup
     // for one check. Without it, Check List gives no not-in-public-table notes.
     void setPublicTables(std::function<PublicTableLookup()> source)
@@ -44,7 +48,8 @@ private:
     CQVTDoc &m_doc;
     CQVTTreeView &m_tree;
     CQVTListView &m_list;
-    ProblemsView &m_view;
+    std::function<ProblemsView &()> m_makeView;
+    ProblemsView *m_view = nullptr;
     QWidget &m_panel;
     QAction *m_check = nullptr;
     std::function<PublicTableLookup()> m_tables;

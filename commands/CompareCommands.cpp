@@ -27,6 +27,29 @@ CompareCommands::CompareCommands(CQVTDoc &doc, QDockWidget &panel, ListReader re
                                "what was added, removed, changed and moved"));
     connect(m_compare, &QAction::triggered, this, [this] { OnCompareWith(); });
 
+    // Bursts of changes (an edit and the views' follow-ups) compute the difference once.
+    m_refresh = new QTimer(this);
+    m_refresh->setSingleShot(true);
+    m_refresh->setInterval(0);
+    connect(m_refresh, &QTimer::timeout, this, &CompareCommands::refresh);
+    connect(&m_doc, &CQVTDoc::changed, this, &CompareCommands::listChanged);
+    connect(&m_doc, &CQVTDoc::reset, this, &CompareCommands::listChanged);
+    connect(&m_panel, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible)
+            makePanel();
+        if (visible && m_stale)
+            m_refresh->start();
+    });
+}
+
+CompareCommands::~CompareCommands() = default;
+
+void CompareCommands::makePanel() const
+{
+    // Made when the panel first shows or a comparison fills it: most starts never show it.
+    if (m_view)
+        return;
+    auto *self = const_cast<CompareCommands *>(this);
     auto *box = new QWidget(&m_panel);
     box->setObjectName(QStringLiteral("differencesPanel"));
     m_header = new QLabel(tr("Choose Compare With... in the Tools menu to compare this list "
@@ -43,23 +66,9 @@ CompareCommands::CompareCommands(CQVTDoc &doc, QDockWidget &panel, ListReader re
     m_panel.setWidget(box);
     m_panel.setFocusProxy(m_view);
 
-    connect(m_view, &DifferencesView::recordActivated, this, &CompareCommands::showRecord);
-    connect(m_view, &DifferencesView::otherOnlyActivated, this, &CompareCommands::statusMessage);
-
-    // Bursts of changes (an edit and the views' follow-ups) compute the difference once.
-    m_refresh = new QTimer(this);
-    m_refresh->setSingleShot(true);
-    m_refresh->setInterval(0);
-    connect(m_refresh, &QTimer::timeout, this, &CompareCommands::refresh);
-    connect(&m_doc, &CQVTDoc::changed, this, &CompareCommands::listChanged);
-    connect(&m_doc, &CQVTDoc::reset, this, &CompareCommands::listChanged);
-    connect(&m_panel, &QDockWidget::visibilityChanged, this, [this](bool visible) {
-        if (visible && m_stale)
-            m_refresh->start();
-    });
+    connect(m_view, &DifferencesView::recordActivated, self, &CompareCommands::showRecord);
+    connect(m_view, &DifferencesView::otherOnlyActivated, self, &CompareCommands::statusMessage);
 }
-
-CompareCommands::~CompareCommands() = default;
 
 bool CompareCommands::OnCompareWith()
 {
@@ -81,6 +90,7 @@ bool CompareCommands::compareWithList(std::unique_ptr<UserDb> other, const QStri
         return false;
     m_other = std::move(other);
     m_otherPath = label;
+    makePanel();
     refresh();
     m_panel.show();
     m_panel.raise();
@@ -114,6 +124,7 @@ void CompareCommands::refresh()
     m_stale = false;
     if (!m_other)
         return;
+    makePanel();
     const ListDiff diff = diffLists(m_doc.db(), *m_other);
     const QString name = FileNames::shown(QFileInfo(m_otherPath).fileName());
     m_view->setDiff(diff, m_doc.db(), *m_other, name);

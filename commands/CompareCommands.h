@@ -37,8 +37,16 @@ public:
     ~CompareCommands() override;
 
     QAction *compareAction() const { return m_compare; } // "actionCompareWith"
-    DifferencesView *view() const { return m_view; }
-    QLabel *headerLabel() const { return m_header; }
+    DifferencesView *view() const
+    {
+        makePanel();
+        return m_view;
+    }
+    QLabel *headerLabel() const
+    {
+        makePanel();
+        return m_header;
+    }
     // The file compared with; empty before the first comparison.
     QString otherPath() const { return m_otherPath; }
     // Compares with a list already read (path names it) and shows the panel.
@@ -65,13 +73,15 @@ signals:
     void statusMessage(const QString &text);
 
 private:
+    void makePanel() const;
     void listChanged();
 
     CQVTDoc &m_doc;
     QDockWidget &m_panel;
     ListReader m_reader;
-    DifferencesView *m_view = nullptr;
-    QLabel *m_header = nullptr;
+    // The panel's contents, made on first need (makePanel()).
+    mutable DifferencesView *m_view = nullptr;
+    mutable QLabel *m_header = nullptr;
     QAction *m_compare = nullptr;
     QTimer *m_refresh = nullptr;
     std::unique_ptr<UserDb> m_other;

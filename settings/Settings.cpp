@@ -35,7 +35,13 @@ int applicationLook()
 
 void setApplicationLook(int id)
 {
-    QSettings().setValue(Key::applicationLook, id);
+    // Every start stores the look it starts in; rewriting an unchanged value would still
+    // rewrite and sync the whole settings file, twice per start.
+    QSettings settings;
+    bool stored = false;
+    if (settings.value(Key::applicationLook).toInt(&stored) == id && stored)
+        return;
+    settings.setValue(Key::applicationLook, id);
 }
 
 QString language()
