@@ -113,12 +113,13 @@ namespace {
 
 using DragMaker = std::function<QMimeData *(const QModelIndexList &)>;
 
-// The source's rows are dragged as copies and take no drops.
-class SourceTreeModel : public SatTreeModel
+// The source's rows, over either of the editor's models: dragged as copies, no drops taken.
+template <class Model>
+class SourceModel : public Model
 {
 public:
-    SourceTreeModel(const UserDb &db, DragMaker makeDrag, QObject *parent)
-        : SatTreeModel(db, parent)
+    SourceModel(const UserDb &db, DragMaker makeDrag, QObject *parent)
+        : Model(db, parent)
         , m_makeDrag(std::move(makeDrag))
     {
     }
@@ -134,21 +135,13 @@ private:
     DragMaker m_makeDrag;
 };
 
-class SourceProgModel : public ProgListModel
+using SourceTreeModel = SourceModel<SatTreeModel>;
+
+// The source's program rows are never a drop place either.
+class SourceProgModel : public SourceModel<ProgListModel>
 {
 public:
-    SourceProgModel(const UserDb &db, DragMaker makeDrag, QObject *parent)
-        : ProgListModel(db, parent)
-        , m_makeDrag(std::move(makeDrag))
-    {
-    }
-    QStringList mimeTypes() const override { return {sourcedrag::mimeType()}; }
-    QMimeData *mimeData(const QModelIndexList &indexes) const override
-    {
-        return m_makeDrag(indexes);
-    }
-    Qt::DropActions supportedDragActions() const override { return Qt::CopyAction; }
-    Qt::DropActions supportedDropActions() const override { return Qt::IgnoreAction; }
+    using SourceModel<ProgListModel>::SourceModel;
     Qt::ItemFlags flags(const QModelIndex &index) const override
     {
         if (!index.isValid())
@@ -156,9 +149,6 @@ public:
         return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren
             | Qt::ItemIsDragEnabled;
     }
-
-private:
-    DragMaker m_makeDrag;
 };
 
 // Each list shown gets an id of its own for the whole run.
