@@ -29,7 +29,10 @@ constexpr const char *kHelp =
     "  --compare F    instead of the files: for each satellite of the channel list F\n"
     "                 whose position has a table (within 0.3 degrees), the transponders\n"
     "                 only in the list and those only in the table (same polarization\n"
-    "                 within 2 MHz is the same transponder)\n";
+    "                 within 2 MHz is the same transponder); a C-band satellite (most\n"
+    "                 of its transponders below 5 GHz, or its LNB type C) is compared\n"
+    "                 with the table's C-band entries only, a Ku-band one with the\n"
+    "                 Ku-band entries\n";
 
 std::string utf8(std::string_view gbkBytes)
 {
@@ -75,7 +78,8 @@ void compare(const std::string &dir, const std::string &listPath)
         throw Failure("tables: " + tables.folder().error);
     const std::vector<SatTableComparison> result = compareWithTables(*db, tables);
     if (result.empty()) {
-        std::printf("no satellite of %s stands where a table does\n", listPath.c_str());
+        std::printf("no satellite of %s stands where a table of its band does\n",
+                    listPath.c_str());
         return;
     }
     for (const SatTableComparison &c : result) {

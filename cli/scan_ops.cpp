@@ -44,17 +44,32 @@ void importScan(UserDb &db, EditState &es, const EditOp &op)
          op.file.c_str(), preview.newCount, preview.inListCount, preview.repeatedCount,
          preview.noSatelliteCount);
     if (preview.newCount == 0 && preview.noSatelliteCount > 0) {
-        const ScanService &first = [&]() -> const ScanService & {
+        const ProgImportItem &first = [&]() -> const ProgImportItem & {
             for (const ProgImportItem &i : preview.items)
                 if (i.mark == ProgImportMark::NoSatellite)
-                    return i.service;
-            return preview.items.front().service;
+                    return i;
+            return preview.items.front();
         }();
-        if (first.position)
-            fail(op.text, "the list has no satellite at " + positionText(*first.position)
+        if (first.service.position && first.otherBandSat >= 0)
+            fail(op.text, std::string("the list has no ") + bandName(first.band)
+                              + " satellite at " + positionText(*first.service.position)
+                              + ", where the file's services are (satellite row "
+                              + std::to_string(first.otherBandSat) + " there is "
+                              + bandName(first.band == Band::C ? Band::Ku : Band::C)
+                              + "); add a " + bandName(first.band) + " satellite there");
+        if (first.service.position)
+            fail(op.text, "the list has no satellite at " + positionText(*first.service.position)
                               + ", where the file's services are");
+        const ScanTarget target = defaultScanTarget(db, -1, scan.services);
+        std::string hint;
+        if (target.band)
+            hint = target.satRow >= 0
+                       ? "; the file's services are " + std::string(bandName(*target.band))
+                             + ", as satellite row " + std::to_string(target.satRow) + " is"
+                       : "; the file's services are " + std::string(bandName(*target.band))
+                             + " and the list has no " + bandName(*target.band) + " satellite";
         fail(op.text, "the file names no satellite position: give the satellite row "
-                      "(prog-import:FILE:S)");
+                      "(prog-import:FILE:S)" + hint);
     }
     run(op, cmd::importPrograms(db, es, preview.batch(preview.newOnes())));
 }

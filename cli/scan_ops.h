@@ -15,9 +15,12 @@ constexpr int kScanOpFields = -3;
 constexpr const char *kProgImportHelp =
     "add every new service of the scan FILE (dvbv5, channel, zap\n"
     "or VDR channels.conf) as a program, with the transponders it\n"
-    "needs; VDR files name each service's satellite position,\n"
-    "other files go to satellite row S; FORMAT where the file does\n"
-    "not show its own: dvbv5, channel, zap, vdr";
+    "needs; VDR files name each service's satellite position, and\n"
+    "it goes to the satellite there of its band (C-band below\n"
+    "5 GHz, else Ku-band), never to one of the other band; other\n"
+    "files go to satellite row S; a service listed twice is added\n"
+    "once; FORMAT where the file does not show its own: dvbv5,\n"
+    "channel, zap, vdr";
 constexpr const char *kCopyFromHelp =
     "copy the programs with keys KEYS (or 'all') of the list FILE\n"
     "to the end, with their transponders and satellites: found by\n"

@@ -2,8 +2,8 @@
 
 #include "identity.h"
 #include "operations.h"
-#include "positions.h"
 #include "queries.h"
+#include "sat_identity.h"
 
 #include <algorithm>
 #include <cstring>
@@ -31,31 +31,32 @@ constexpr uint64_t kNoKey = UINT64_MAX;
 struct ProgKeys
 {
     std::vector<uint64_t> ids;     // ONID/TSID/SID, kNoKey where the program has neither id
-    std::vector<uint64_t> tp;      // position, polarization, MHz, SID; kNoKey without a tp
+    std::vector<uint64_t> tp;      // satellite (position and band), polarization, MHz,
+                                   // SID; kNoKey without a tp
 };
 
-uint64_t tpServiceKey(int position, uint8_t pol, uint32_t mhz, uint16_t sid)
+uint64_t tpServiceKey(const SatIdentity &sat, uint8_t pol, uint32_t mhz, uint16_t sid)
 {
-    return (uint64_t(position + 1800) << 36) | (uint64_t(pol & 3) << 32) | (uint64_t(mhz) << 16)
-           | sid;
+    return (uint64_t(sat.band == Band::C) << 48) | (uint64_t(sat.position + 1800) << 36)
+           | (uint64_t(pol & 3) << 32) | (uint64_t(mhz) << 16) | sid;
 }
 
 ProgKeys keysOf(const UserDb &db)
 {
-    // A transponder's place by its index: position, polarization and frequency.
+    // A transponder's place by its index: satellite, polarization and frequency.
     struct Place
     {
-        int position;
+        SatIdentity sat;
         uint8_t pol;
         uint16_t mhz;
     };
+    const SatIdentities sats(db);
     std::unordered_map<uint16_t, Place> places;
     places.reserve(static_cast<std::size_t>(db.counts.iNumTp) * 2);
     for (int r = 0; r < db.counts.iNumTp; ++r) {
         const TpRecord &t = db.tps[r];
         if (t.u16SatIndex < db.counts.iNumNet && t.u8Pol < 4)
-            places.emplace(t.u16TpIndex, Place{satPosition(db.sats[t.u16SatIndex]), t.u8Pol,
-                                               t.u16Freq});
+            places.emplace(t.u16TpIndex, Place{sats.of(t.u16SatIndex), t.u8Pol, t.u16Freq});
     }
     ProgKeys k;
     const std::size_t n = static_cast<std::size_t>(db.numProgs());
@@ -70,8 +71,8 @@ ProgKeys keysOf(const UserDb &db)
                        | p.u16ServiceId;
         const auto place = places.find(p.u16TpIndex);
         if (place != places.end())
-            k.tp[r] = tpServiceKey(place->second.position, place->second.pol,
-                                   place->second.mhz, p.u16ServiceId);
+            k.tp[r] = tpServiceKey(place->second.sat, place->second.pol, place->second.mhz,
+                                   p.u16ServiceId);
     }
     return k;
 }
@@ -316,8 +317,11 @@ Result carryOver(UserDb &db, EditState &es, const CarryPlan &plan)
         rows[r] = db.progs[plan.order[r]];
         newRowOf[plan.order[r]] = static_cast<int>(r);
     }
-    for (const auto &[row, name] : plan.names)
+    // A name carried over is the user's rename, and marked as every rename is.
+    for (const auto &[row, name] : plan.names) {
         std::memcpy(rows[row].acName, name.data(), kProgNameSize);
+        markProgramEdited(rows[row]);
+    }
     for (const int r : plan.deletedRows) {
         if (db.progs[static_cast<std::size_t>(r)].u8ProgType == kProgTypeTv)
             --db.counts.iNumTvProg;

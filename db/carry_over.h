@@ -16,7 +16,8 @@
 enum class CarryMatch {
     None,
     ByIds,          // same original network id, TS id and service id
-    ByTpService,    // same transponder (position, polarization, within 2 MHz) and service id
+    ByTpService,    // same transponder (satellite by position and band, polarization,
+                    // within 2 MHz) and service id
     ByName,         // same name bytes
 };
 
@@ -62,7 +63,7 @@ namespace cmd {
 
 Verdict canCarryOver(const UserDb &db, const CarryPlan &plan);
 // Rebuilds the program table in the plan's order, without the deleted programs, with the
-// user's names; counts and keys follow. change.progKeys: the new programs' keys.
+// user's names, each marked edited as a rename is (markProgramEdited); counts and keys follow. change.progKeys: the new programs' keys.
 Result carryOver(UserDb &db, EditState &es, const CarryPlan &plan);
 
 } // namespace cmd

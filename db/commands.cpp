@@ -618,7 +618,7 @@ Result editProgram(UserDb &db, EditState &, uint32_t key, const ProgRecord &rec)
     const int row = findProgRow(db, key);
 
     ProgRecord stored = rec;
-    stored.u32ServiceType |= kEditedServiceType;
+    markProgramEdited(stored);
     followTransponder(db, stored);
     // The counts say how many rows of each type the table holds, and the file header
     // carries them: a program that changed between TV and radio changes count.

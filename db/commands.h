@@ -174,5 +174,11 @@ Result movePrograms(UserDb &db, EditState &es, std::span<const uint32_t> keys,
 
 // The service type bit the receiver's editor sets on every edited program.
 constexpr uint32_t kEditedServiceType = 0x200000;
+// Marks the program as edited by the user: what every command that changes a program's
+// name or fields on the user's behalf stores.
+constexpr void markProgramEdited(ProgRecord &p)
+{
+    p.u32ServiceType |= kEditedServiceType;
+}
 
 } // namespace cmd

@@ -1,8 +1,8 @@
 #include "list_copy.h"
 
 #include "identity.h"
-#include "positions.h"
 #include "queries.h"
+#include "sat_identity.h"
 #include "tp_import.h"
 
 #include <algorithm>
@@ -20,17 +20,6 @@ struct FoundTp
 };
 
 } // namespace
-
-SatBand satBand(const SatRecord &s)
-{
-    switch (s.u8LnbType()) {
-    case 0: return SatBand::C;
-    case 1: return SatBand::Ku;
-    default:
-        // A user LNB: a C-band oscillator sits near 5 GHz, a Ku-band one near 10 GHz.
-        return s.u16LnbLowFreq != 0 && s.u16LnbLowFreq < 7000 ? SatBand::C : SatBand::Ku;
-    }
-}
 
 CopyRequest copyAllPrograms(const UserDb &source)
 {
@@ -106,22 +95,15 @@ CopyPlan planCopy(const UserDb &db, const UserDb &source, const CopyRequest &req
     }
 
     // This list's satellites by position and band; transponders by satellite and polarization.
+    const SatIdentities satsHere(db);
+    const SatIdentities satsThere(source);
     std::vector<int> satFor(static_cast<std::size_t>(source.counts.iNumNet), -2);
     auto matchSat = [&](int srcRow) -> int {
         int &to = satFor[static_cast<std::size_t>(srcRow)];
         if (to != -2)
             return to;
         const SatRecord &s = source.sats[srcRow];
-        const int pos = satPosition(s);
-        int best = -1;
-        int bestGap = kSamePositionTenths + 1;
-        for (int r = 0; r < db.counts.iNumNet; ++r) {
-            const int gap = positionDistance(satPosition(db.sats[r]), pos);
-            if (gap < bestGap && satBand(db.sats[r]) == satBand(s)) {
-                bestGap = gap;
-                best = r;
-            }
-        }
+        const int best = satsHere.find(satsThere.of(srcRow));
         if (best >= 0) {
             ++plan.satsFound;
             to = best;

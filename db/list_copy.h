@@ -1,7 +1,7 @@
 #pragma once
 // Copying from another list (another receiver's userdb.bin, or an older one): programs,
 // transponders and whole satellites, each bringing what it hangs on. A satellite is the one
-// this list has at the same position and band; a transponder the one this satellite has
+// this list has at the same position and band (sameSatellite, sat_identity.h); a transponder the one this satellite has
 // with the same polarization within 2 MHz; only what is missing is created. A satellite
 // that is found keeps this list's LNB and DiSEqC settings: they belong to this dish.
 
@@ -25,11 +25,6 @@ struct CopyRequest
 
 // Every program of the other list, in table order.
 CopyRequest copyAllPrograms(const UserDb &source);
-
-// The band of a satellite's LNB: C-band and Ku-band satellites at one position are two
-// satellites of a list.
-enum class SatBand { C, Ku };
-SatBand satBand(const SatRecord &s);
 
 struct CopyPlan
 {

@@ -70,20 +70,6 @@ private:
     std::vector<std::array<std::vector<StoredTp>, 4>> m_lists;
 };
 
-int satAtPosition(const UserDb &db, int position)
-{
-    int best = -1;
-    int bestGap = kSamePositionTenths + 1;
-    for (int r = 0; r < db.counts.iNumNet; ++r) {
-        const int gap = positionDistance(satPosition(db.sats[r]), position);
-        if (gap < bestGap) {
-            bestGap = gap;
-            best = r;
-        }
-    }
-    return best;
-}
-
 template<std::size_t N>
 void storeName(char (&field)[N], std::string_view bytes)
 {
@@ -160,7 +146,7 @@ const char *progImportMarkText(ProgImportMark mark)
     case ProgImportMark::New: return "new";
     case ProgImportMark::InList: return "already in the list";
     case ProgImportMark::Repeated: return "repeated in the file";
-    case ProgImportMark::NoSatellite: return "no satellite at that position";
+    case ProgImportMark::NoSatellite: return "no satellite of its band at that position";
     }
     return "";
 }
@@ -169,10 +155,20 @@ ProgBatch ProgImportPreview::batch(const std::vector<bool> &checked) const
 {
     ProgBatch out;
     std::vector<int> remap(newTps.size(), -1);
+    // By the item each one repeats (itself for the first): a service the file lists twice
+    // is one program, however many of its rows are checked.
+    std::vector<bool> taken(items.size());
     for (std::size_t i = 0; i < items.size() && i < checked.size(); ++i) {
         const ProgImportItem &item = items[i];
         if (!checked[i] || item.mark == ProgImportMark::NoSatellite)
             continue;
+        const std::size_t first = item.mark == ProgImportMark::Repeated && item.repeats >= 0
+                                          && static_cast<std::size_t>(item.repeats) < i
+                                      ? static_cast<std::size_t>(item.repeats)
+                                      : i;
+        if (taken[first])
+            continue;
+        taken[first] = true;
         ProgBatch::Prog p;
         p.rec = item.rec;
         p.tpIndex = item.tpIndex;
@@ -203,6 +199,7 @@ ProgImportPreview previewProgImport(const UserDb &db, int satRow,
 {
     ProgImportPreview preview;
     const TpFinder finder(db);
+    const SatIdentities sats(db);
 
     // The list's programs by their ids and by transponder and service id.
     std::unordered_map<uint64_t, int> byIds;
@@ -216,10 +213,13 @@ ProgImportPreview previewProgImport(const UserDb &db, int satRow,
         byTpService[(uint64_t{p.u16TpIndex} << 16) | p.u16ServiceId] = p.u16ProgIndex;
     }
     // The new transponders by satellite and polarization, and the file's services by
-    // transponder (a list index, or 0x10000 plus a new one) and service id.
+    // their ids and by transponder (a list index, or 0x10000 plus a new one) and service
+    // id: a service is repeated by the same rule that finds it in the list.
     std::map<std::pair<int, int>, std::map<uint32_t, int>> newByFreq;
     std::unordered_map<uint64_t, int> earlier;
-    std::vector<int> satAt;   // cache: position + 1800 -> sat row (-2 unknown)
+    std::unordered_map<uint64_t, int> earlierIds;
+    // cache: band * 3601 + position + 1800 -> sat row (-2 unknown)
+    std::vector<int> satAt;
 
     preview.items.reserve(services.size());
     for (const ScanService &s : services) {
@@ -228,14 +228,18 @@ ProgImportPreview previewProgImport(const UserDb &db, int satRow,
         const EncodedName name = encode ? encode(s.name) : EncodedName{s.name, std::nullopt};
         item.rec = scanProgramRecord(s, name);
         item.lost = name.lost;
+        item.band = bandOfKHz(s.freqKHz);
         if (s.position) {
             if (satAt.empty())
-                satAt.assign(3601, -2);
-            const std::size_t slot = static_cast<std::size_t>(
-                std::clamp(*s.position, -1800, 1800) + 1800);
+                satAt.assign(2 * 3601, -2);
+            const std::size_t slot = (item.band == Band::C ? 0 : 3601)
+                                     + static_cast<std::size_t>(
+                                         std::clamp(*s.position, -1800, 1800) + 1800);
             if (satAt[slot] == -2)
-                satAt[slot] = satAtPosition(db, *s.position);
+                satAt[slot] = sats.find({*s.position, item.band});
             item.satRow = satAt[slot];
+            if (item.satRow < 0)
+                item.otherBandSat = sats.findAtPosition(*s.position);
         } else {
             item.satRow = satRow >= 0 && satRow < db.counts.iNumNet ? satRow : -1;
         }
@@ -264,8 +268,10 @@ ProgImportPreview previewProgImport(const UserDb &db, int satRow,
             }
 
             const uint64_t fileKey = (tpRef << 16) | s.serviceId;
-            if (s.tsId || s.origNetId) {
-                const auto found = byIds.find(idKey(s.origNetId, s.tsId, s.serviceId));
+            const bool hasIds = s.tsId || s.origNetId;
+            const uint64_t ids = idKey(s.origNetId, s.tsId, s.serviceId);
+            if (hasIds) {
+                const auto found = byIds.find(ids);
                 if (found != byIds.end())
                     item.inListKey = found->second;
             }
@@ -277,11 +283,21 @@ ProgImportPreview previewProgImport(const UserDb &db, int satRow,
             if (item.inListKey >= 0) {
                 item.mark = ProgImportMark::InList;
             } else {
-                const auto [at, added] =
-                    earlier.emplace(fileKey, static_cast<int>(preview.items.size()));
-                if (!added) {
+                const int self = static_cast<int>(preview.items.size());
+                if (hasIds) {
+                    if (const auto found = earlierIds.find(ids); found != earlierIds.end())
+                        item.repeats = found->second;
+                }
+                if (item.repeats < 0) {
+                    if (const auto found = earlier.find(fileKey); found != earlier.end())
+                        item.repeats = found->second;
+                }
+                if (item.repeats >= 0) {
                     item.mark = ProgImportMark::Repeated;
-                    item.repeats = at->second;
+                } else {
+                    earlier.emplace(fileKey, self);
+                    if (hasIds)
+                        earlierIds.emplace(ids, self);
                 }
             }
         }
@@ -294,6 +310,34 @@ ProgImportPreview previewProgImport(const UserDb &db, int satRow,
         preview.items.push_back(std::move(item));
     }
     return preview;
+}
+
+ScanTarget defaultScanTarget(const UserDb &db, int preferred,
+                             std::span<const ScanService> services)
+{
+    ScanTarget target;
+    BandCount count;
+    for (const ScanService &s : services) {
+        if (!s.position) {
+            ++target.withoutPosition;
+            count.add(bandOfKHz(s.freqKHz));
+        }
+    }
+    target.band = count.most();
+    const bool pointed = preferred >= 0 && preferred < db.counts.iNumNet;
+    if (!target.band) {
+        target.satRow = pointed ? preferred : -1;
+        return target;
+    }
+    const SatIdentities sats(db);
+    if (pointed) {
+        target.satRow = sats.band(preferred) == *target.band
+                            ? preferred
+                            : sats.find({sats.of(preferred).position, *target.band});
+    } else {
+        target.satRow = sats.firstOfBand(*target.band);
+    }
+    return target;
 }
 
 namespace cmd {

@@ -5,6 +5,7 @@
 // The same command stores programs copied from another list (list_copy.h).
 
 #include "commands.h"
+#include "sat_identity.h"
 #include "userdb.h"
 
 #include <cstdint>
@@ -71,10 +72,12 @@ TpRecord scanTpRecord(const ScanService &s);
 enum class ProgImportMark {
     New,          // checked at first
     InList,       // same ONID/TSID/SID, or same transponder and service id
-    Repeated,     // an earlier service of the file is the same one
-    NoSatellite,  // the file names a position where the list has no satellite
+    Repeated,     // an earlier service of the file is the same one (by the InList rule)
+    NoSatellite,  // the file names a position where the list has no satellite of the
+                  // service's band, or names none and no satellite was chosen
 };
-// "new", "already in the list", "repeated in the file", "no satellite at that position".
+// "new", "already in the list", "repeated in the file", "no satellite of its band at that
+// position".
 const char *progImportMarkText(ProgImportMark mark);
 
 // A transponder a batch creates.
@@ -114,6 +117,9 @@ struct ProgImportItem
     int newTp = -1;                 // else the preview's new transponder
     int inListKey = -1;             // InList: the key of the program the list has
     int repeats = -1;               // Repeated: the item (0-based) it repeats
+    Band band = Band::Ku;           // of the service's frequency
+    int otherBandSat = -1;          // NoSatellite at a position: the satellite standing
+                                    // there, of the other band; -1 when none stands there
     bool tv() const { return rec.u8ProgType == kProgTypeTv; }
     bool freeToAir() const { return service.caId == 0; }
 };
@@ -130,19 +136,33 @@ struct ProgImportPreview
 
     // The batch of the checked items (checked[i] for item i; items past its end are not
     // chosen; items marked NoSatellite never are): only the new transponders they use.
+    // A service is stored once: of a checked item and its checked repeats, only the first.
     ProgBatch batch(const std::vector<bool> &checked) const;
     // The items marked New: what "import every new service" stores.
     std::vector<bool> newOnes() const;
 };
 
-// Marks each service. Its satellite is the list's satellite at the service's position
-// (within kSamePositionTenths, the first in table order) when the file names one, else
-// satRow. Its transponder is the satellite's transponder with the same polarization and the
+// Marks each service. Its satellite is the list's satellite of the service's band at the
+// service's position (SatIdentities::find) when the file names one, else satRow, as the
+// user chose it. Its transponder is the satellite's transponder with the same polarization and the
 // nearest frequency within 2 MHz, else a new one shared by the file's later services on it.
 // Hash lookups: linear in list and file size.
 ProgImportPreview previewProgImport(const UserDb &db, int satRow,
                                     std::span<const ScanService> services,
                                     const ScanNameEncoder &encode);
+
+// The satellite offered for the file's services that name no position.
+struct ScanTarget
+{
+    int satRow = -1;             // -1: none fits, the user has to choose
+    int withoutPosition = 0;     // services of the file that name no position
+    std::optional<Band> band;    // the band most of those are in; none on an even split
+};
+// preferred (the satellite the user pointed at, -1 none) when its band is the services'
+// band; else the satellite of their band at its position; else, when none was pointed at,
+// the list's first satellite of their band; else none: never one of the other band.
+ScanTarget defaultScanTarget(const UserDb &db, int preferred,
+                             std::span<const ScanService> services);
 
 namespace cmd {
 

@@ -1,6 +1,7 @@
 #include "ProgImportDialog.h"
 
 #include "db/positions.h"
+#include "db/sat_identity.h"
 #include "db/tp_import.h"
 #include "scan_file.h"
 #include "text/gbk.h"
@@ -21,6 +22,11 @@ namespace {
 
 enum Column { ColName, ColMark, ColType, ColTp, ColSid, ColCa, ColCount };
 
+QString bandText(Band b)
+{
+    return b == Band::C ? ProgImportDialog::tr("C-band") : ProgImportDialog::tr("Ku-band");
+}
+
 QString markText(const ProgImportItem &item)
 {
     switch (item.mark) {
@@ -28,10 +34,15 @@ QString markText(const ProgImportItem &item)
     case ProgImportMark::InList: return ProgImportDialog::tr("already in the list");
     case ProgImportMark::Repeated: return ProgImportDialog::tr("repeated in the file");
     case ProgImportMark::NoSatellite:
-        return item.service.position
-            ? ProgImportDialog::tr("no satellite at %1")
-                  .arg(QString::fromStdString(positionText(*item.service.position)))
-            : ProgImportDialog::tr("no satellite chosen");
+        if (!item.service.position)
+            return ProgImportDialog::tr("no satellite chosen");
+        if (item.otherBandSat >= 0)
+            return ProgImportDialog::tr("no %1 satellite at %2 (the one there is %3)")
+                .arg(bandText(item.band),
+                     QString::fromStdString(positionText(*item.service.position)),
+                     bandText(item.band == Band::C ? Band::Ku : Band::C));
+        return ProgImportDialog::tr("no satellite at %1")
+            .arg(QString::fromStdString(positionText(*item.service.position)));
     }
     return {};
 }
@@ -70,10 +81,18 @@ ProgImportDialog::ProgImportDialog(const UserDb &db, int satRow,
                            + QString::fromStdString(positionText(satPosition(db.sats[static_cast<std::size_t>(r)])))
                            + QLatin1Char(')'),
                        r);
-    m_sat->setCurrentIndex(satRow >= 0 && satRow < db.counts.iNumNet ? satRow : 0);
+    // The satellite the user pointed at only where its band is the services' band: a
+    // service put on a satellite of the other band would never tune.
+    m_target = defaultScanTarget(db, satRow, m_services);
+    m_sat->setPlaceholderText(tr("Choose a satellite"));
+    m_sat->setCurrentIndex(m_target.satRow);
     satRowLayout->addWidget(satLabel);
     satRowLayout->addWidget(m_sat, 1);
     layout->addLayout(satRowLayout);
+    m_bandNote = new QLabel(this);
+    m_bandNote->setObjectName(QStringLiteral("importBandNote"));
+    m_bandNote->setWordWrap(true);
+    layout->addWidget(m_bandNote);
 
     auto *filters = new QHBoxLayout;
     m_type = new QComboBox(this);
@@ -143,9 +162,45 @@ ProgImportDialog::ProgImportDialog(const UserDb &db, int satRow,
     rebuild();
 }
 
+int ProgImportDialog::chosenSatellite() const
+{
+    return m_sat->currentIndex() >= 0 ? m_sat->currentData().toInt() : -1;
+}
+
+void ProgImportDialog::updateBandNote()
+{
+    QString note;
+    const int sat = chosenSatellite();
+    if (m_target.withoutPosition == 0) {
+        // Every service goes to the satellite of its position and band.
+    } else if (!m_target.band) {
+        if (sat < 0)
+            note = tr("The services without a position are as many C-band as Ku-band: choose "
+                      "the satellite for them.");
+    } else if (sat >= 0) {
+        const Band chosenBand = SatIdentities(m_db).band(sat);
+        if (chosenBand != *m_target.band)
+            note = tr("%1 is a %2 satellite, but the services without a position are %3: "
+                      "they will not tune there. Choose a %3 satellite for them.")
+                       .arg(m_sat->currentText(), bandText(chosenBand),
+                            bandText(*m_target.band));
+    } else if (SatIdentities(m_db).firstOfBand(*m_target.band) < 0) {
+        note = tr("The services without a position are %1, and the list has no %1 "
+                  "satellite: add one, or choose the satellite for them.")
+                   .arg(bandText(*m_target.band));
+    } else {
+        note = tr("The services without a position are %1, and the satellite chosen in the "
+                  "tree is not: choose the satellite for them.")
+                   .arg(bandText(*m_target.band));
+    }
+    m_bandNote->setText(note);
+    m_bandNote->setVisible(!note.isEmpty());
+}
+
 void ProgImportDialog::rebuild()
 {
-    const int satRow = m_sat->count() ? m_sat->currentData().toInt() : -1;
+    const int satRow = chosenSatellite();
+    updateBandNote();
     m_preview = previewProgImport(m_db, satRow, m_services, [](std::string_view utf8) {
         // The same conversion qvt-cli uses, so both store the same bytes.
         return encodeServiceName(utf8);
@@ -157,8 +212,11 @@ void ProgImportDialog::rebuild()
         const int row = static_cast<int>(i);
         auto *name = new QTableWidgetItem(QString::fromStdString(item.service.name));
         const bool usable = item.mark != ProgImportMark::NoSatellite;
-        name->setFlags(usable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable
-                              : Qt::ItemIsSelectable);
+        // A repeat is the service of an earlier row: that row is the one to tick.
+        const bool tickable = usable && item.mark != ProgImportMark::Repeated;
+        name->setFlags(tickable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable
+                                      | Qt::ItemIsUserCheckable
+                                : Qt::ItemIsSelectable);
         name->setCheckState(item.mark == ProgImportMark::New ? Qt::Checked : Qt::Unchecked);
         QString mark = markText(item);
         if (item.lost)

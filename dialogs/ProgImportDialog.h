@@ -1,7 +1,9 @@
 #pragma once
 // The preview of "Import Programs...": every service of a scan file with a check box and
-// its mark ("new", "already in the list", "repeated in the file"), filters (TV, radio or
-// both; free to air only; a find field), the satellite for files that name no position,
+// its mark ("new", "already in the list", "repeated in the file": a repeat has no box to
+// tick), filters (TV, radio or both; free to air only; a find field), the satellite for
+// files that name no position (at first one of the services' band, or none with a note
+// saying why: never one of the other band unless the user chooses it),
 // the place (the end, or before the current row of the list), how many transponders will
 // be created, and the limit message that keeps OK off until the checked services fit.
 // Nothing changes here: the caller imports batch() with cmd::importPrograms.
@@ -47,6 +49,7 @@ public: // for tests and the caller
     QRadioButton *beforeCurrentButton() const { return m_beforeCurrent; }
     QLabel *summaryLabel() const { return m_summary; }
     QLabel *limitLabel() const { return m_limit; }
+    QLabel *bandNote() const { return m_bandNote; }
     // Checks (or clears) the item's box.
     void setChecked(int item, bool on);
     bool isChecked(int item) const;
@@ -55,11 +58,14 @@ private:
     void rebuild();
     void applyFilters();
     void updateSummary();
+    void updateBandNote();
+    int chosenSatellite() const;
     std::vector<bool> chosen() const;
 
     const UserDb &m_db;
     std::vector<ScanService> m_services;
     ProgImportPreview m_preview;
+    ScanTarget m_target;
     int m_currentKey;
     bool m_filling = false;
 
@@ -72,5 +78,6 @@ private:
     QRadioButton *m_beforeCurrent = nullptr;
     QLabel *m_summary = nullptr;
     QLabel *m_limit = nullptr;
+    QLabel *m_bandNote = nullptr;
     QDialogButtonBox *m_buttons = nullptr;
 };

@@ -274,13 +274,14 @@ PublicTables::Indexed &PublicTables::indexed(int position)
             continue;
         }
         for (TableEntry &e : read.entries) {
-            ix.freqs[e.rec.u8Pol].push_back(e.freqKHz);
+            ix.freqs[bandOfKHz(e.freqKHz) == Band::C ? 0 : 1][e.rec.u8Pol].push_back(e.freqKHz);
             ix.tables.entries.push_back(std::move(e));
             ix.tables.entryFile.push_back(static_cast<int>(ix.tables.files.size()) - 1);
         }
     }
-    for (auto &list : ix.freqs)
-        std::sort(list.begin(), list.end());
+    for (auto &band : ix.freqs)
+        for (auto &list : band)
+            std::sort(list.begin(), list.end());
     return ix;
 }
 
@@ -295,13 +296,16 @@ PublicListing PublicTables::lookup(const UserDb &db, const TpRecord &tp)
     if (satRow >= db.counts.iNumNet)
         return PublicListing::NoTable;
     const Indexed &ix = indexed(satPosition(db.sats[satRow]));
-    if (!ix.tables.any())
+    // A position's tables may cover one band only: a transponder of the other band is
+    // no more listed than unlisted.
+    const auto &band = ix.freqs[bandOfMHz(tp.u16Freq) == Band::C ? 0 : 1];
+    if (std::all_of(std::begin(band), std::end(band), [](const auto &l) { return l.empty(); }))
         return PublicListing::NoTable;
     if (tp.u8Pol > 3)
         return PublicListing::NotListed;
     // The table's frequencies of that polarization are sorted: the first one at or above
     // the window's low end is the only candidate.
-    const auto &list = ix.freqs[tp.u8Pol];
+    const auto &list = band[tp.u8Pol];
     const SameTpWindow window = sameTpWindow(tpFreqKHz(tp));
     const auto it = std::lower_bound(list.begin(), list.end(), window.lowKHz);
     return it != list.end() && *it <= window.highKHz ? PublicListing::Listed
@@ -311,29 +315,39 @@ PublicListing PublicTables::lookup(const UserDb &db, const TpRecord &tp)
 std::vector<SatTableComparison> compareWithTables(const UserDb &db, PublicTables &tables)
 {
     std::vector<SatTableComparison> out;
+    const SatIdentities sats(db);
     for (int s = 0; s < db.counts.iNumNet; ++s) {
-        const int position = satPosition(db.sats[s]);
-        const PositionTables &pt = tables.at(position);
-        if (pt.files.empty())
+        const SatIdentity &id = sats.of(s);
+        const PositionTables &pt = tables.at(id.position);
+        // The entries of the satellite's band, with the file each comes from.
+        std::vector<TableEntry> entries;
+        std::vector<int> entryFile;
+        for (std::size_t i = 0; i < pt.entries.size(); ++i) {
+            if (bandOfKHz(pt.entries[i].freqKHz) == id.band) {
+                entries.push_back(pt.entries[i]);
+                entryFile.push_back(pt.entryFile[i]);
+            }
+        }
+        if (pt.files.empty() || (entries.empty() && pt.errors.empty()))
             continue;
         SatTableComparison c;
         c.satRow = s;
-        c.position = position;
+        c.position = id.position;
         c.files = pt.files;
         c.errors = pt.errors;
-        if (pt.any()) {
+        if (!entries.empty()) {
             for (int r = 0; r < db.counts.iNumTp; ++r) {
                 const TpRecord &t = db.tps[r];
                 if (t.u16SatIndex == db.sats[s].u16SatIndex
                     && tables.lookup(db, t) == PublicListing::NotListed)
                     c.onlyInList.push_back(r);
             }
-            const TpImportPreview preview = previewTpImport(db, s, pt.entries);
+            const TpImportPreview preview = previewTpImport(db, s, entries);
             for (std::size_t i = 0; i < preview.items.size(); ++i) {
                 if (preview.items[i].mark == ImportMark::New)
                     c.onlyInTable.push_back(
-                        {preview.items[i].entry, pt.files[static_cast<std::size_t>(
-                                                     pt.entryFile[i])]});
+                        {preview.items[i].entry,
+                         pt.files[static_cast<std::size_t>(entryFile[i])]});
             }
         }
         out.push_back(std::move(c));

@@ -13,6 +13,7 @@
 // values do not fit 16 bits, are skipped with the reason.
 
 #include "positions.h"
+#include "sat_identity.h"
 #include "tp_import.h"
 #include "userdb.h"
 
@@ -93,7 +94,9 @@ public:
     std::vector<const TableFile *> filesAt(int position) const;
     const PositionTables &at(int position);
 
-    // The answer for the list check's "not-in-public-table" note.
+    // The answer for the list check's "not-in-public-table" note: the tables at the
+    // position of the transponder's satellite, their entries of the transponder's band
+    // (sat_identity.h); none of that band is no table.
     PublicListing lookup(const UserDb &db, const TpRecord &tp);
     // lookup() as a function the core's list check can take; it refers to this object.
     PublicTableLookup lookupFunction()
@@ -105,7 +108,8 @@ private:
     struct Indexed
     {
         PositionTables tables;
-        std::vector<uint32_t> freqs[4];   // kHz of the entries by polarization, sorted
+        // kHz of the entries by band (C, Ku) and polarization, sorted
+        std::vector<uint32_t> freqs[2][4];
     };
     Indexed &indexed(int position);
 
@@ -113,7 +117,9 @@ private:
     std::map<int, Indexed> m_cache;
 };
 
-// What "qvt-cli tables --compare" lists for each satellite whose position has a table.
+// What "qvt-cli tables --compare" lists for each satellite whose position has a table with
+// entries of its band (or a table that cannot be read): a C-band satellite is compared
+// with the C-band entries only, a Ku-band one with the Ku-band entries.
 struct SatTableComparison
 {
     int satRow = 0;

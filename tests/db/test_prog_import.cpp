@@ -118,6 +118,135 @@ TEST(ProgImportPreview, FilePositionsChooseTheSatellite)
     EXPECT_EQ(previewProgImport(*db, -1, plain, asIs).items[0].mark, ProgImportMark::NoSatellite);
 }
 
+// Two satellites share 105.5E, the Ku-band one first in the table: each service goes to the
+// one of its band, and where the position has none of its band it goes nowhere.
+TEST(ProgImportPreview, FilePositionsChooseTheSatelliteOfTheServiceBand)
+{
+    auto db = tb::newDb();
+    const int ku = tb::addSat(*db, "AsiaSat Ku");
+    db->sats[ku].u32Longitude = 1055;
+    lists::addCBandSat(*db, "AsiaSat C", 1055);
+    const int hotBird = tb::addSat(*db, "Hot Bird");
+    db->sats[hotBird].u32Longitude = 130;
+    lists::addTp(*db, ku, "Ku", 12500, 1);
+
+    struct Case
+    {
+        const char *label;
+        int position;
+        uint32_t freqKHz;
+        int satRow;
+        int otherBandSat;
+    };
+    const Case cases[] = {
+        {"C at 105.5E", 1055, 3840000, 1, -1},
+        {"Ku at 105.5E", 1055, 12500000, 0, -1},
+        {"top of C", 1055, 4999000, 1, -1},
+        {"C where only Ku stands", 130, 4000000, -1, 2},
+        {"nothing there", -1000, 11000000, -1, -1},
+    };
+    std::vector<ScanService> services;
+    for (const Case &c : cases) {
+        services.push_back(service(c.label, c.freqKHz, 0, uint16_t(services.size() + 1), 1));
+        services.back().position = c.position;
+    }
+    const ProgImportPreview p = previewProgImport(*db, 0, services, asIs);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].label);
+        EXPECT_EQ(p.items[i].satRow, cases[i].satRow);
+        EXPECT_EQ(p.items[i].otherBandSat, cases[i].otherBandSat);
+        EXPECT_EQ(p.items[i].mark == ProgImportMark::NoSatellite, cases[i].satRow < 0);
+    }
+    // What is stored follows: the C-band services' new transponders are AsiaSat C's.
+    auto after = std::make_unique<UserDb>(*db);
+    EditState es;
+    ASSERT_TRUE(cmd::importPrograms(*after, es, p.batch(p.newOnes())).ok());
+    ASSERT_EQ(after->numProgs(), 3);
+    EXPECT_EQ(after->progs[0].u16SatIndex, 1);
+    EXPECT_EQ(after->progs[1].u16SatIndex, 0);
+    EXPECT_EQ(after->progs[2].u16SatIndex, 1);
+}
+
+TEST(ProgImportPreview, DefaultSatelliteIsOfTheServicesBand)
+{
+    // 0: Ku at 105.5E, 1: C at 105.5E, 2: Ku at 19.2E, 3: C at 76.5E.
+    auto db = tb::newDb();
+    db->sats[tb::addSat(*db, "Ku 105.5E")].u32Longitude = 1055;
+    lists::addCBandSat(*db, "C 105.5E", 1055);
+    db->sats[tb::addSat(*db, "Astra")].u32Longitude = 192;
+    lists::addCBandSat(*db, "C 76.5E", 765);
+    auto kuOnly = tb::newDb();
+    tb::addSat(*kuOnly, "Ku");
+
+    const ScanService c = service("C", 3840000, 0, 1, 1);
+    const ScanService ku = service("Ku", 11000000, 0, 2, 1);
+    ScanService placed = ku;
+    placed.position = 192;
+    struct Case
+    {
+        const char *label;
+        const UserDb *list;
+        std::vector<ScanService> services;
+        int preferred;
+        int satRow;
+    };
+    const Case cases[] = {
+        {"the chosen one fits", db.get(), {c}, 1, 1},
+        {"its twin at the position", db.get(), {c, c, ku}, 0, 1},
+        {"no C-band one at the chosen position", db.get(), {c}, 2, -1},
+        {"nothing chosen: the first of the band", db.get(), {c}, -1, 1},
+        {"nothing chosen, Ku", db.get(), {ku}, -1, 0},
+        {"no Ku-band one at 76.5E", db.get(), {ku}, 3, -1},
+        {"every service names its position", db.get(), {placed}, 3, 3},
+        {"no C-band satellite at all", kuOnly.get(), {c}, -1, -1},
+        {"no C-band satellite at all, one chosen", kuOnly.get(), {c}, 0, -1},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.label);
+        EXPECT_EQ(defaultScanTarget(*k.list, k.preferred, k.services).satRow, k.satRow);
+    }
+    const ScanTarget split = defaultScanTarget(*db, -1, std::vector<ScanService>{c, ku});
+    EXPECT_FALSE(split.band);
+    EXPECT_EQ(split.withoutPosition, 2);
+}
+
+// A service the file lists twice is one program, whichever of its rows are checked.
+TEST(ProgImportPreview, RepeatedServiceIsStoredOnce)
+{
+    auto db = lists::cleanList();
+    ScanService withIds = service("Arte", 11836000, 1, 28724, 103);
+    withIds.tsId = 1101;
+    withIds.origNetId = 1;
+    ScanService sameIdsElsewhere = withIds;   // the same ids on another transponder
+    sameIdsElsewhere.freqKHz = 12100000;
+    const std::vector<ScanService> services = {
+        withIds, withIds, sameIdsElsewhere, service("Plain", 12000000, 1, 5, 7),
+        service("Plain", 12001000, 1, 5, 7)};
+    const ProgImportPreview p = previewProgImport(*db, 0, services, asIs);
+    using M = ProgImportMark;
+    const M marks[] = {M::New, M::Repeated, M::Repeated, M::New, M::Repeated};
+    for (std::size_t i = 0; i < std::size(marks); ++i)
+        EXPECT_EQ(p.items[i].mark, marks[i]) << i;
+    EXPECT_EQ(p.items[2].repeats, 0);
+    EXPECT_EQ(p.items[4].repeats, 3);
+
+    struct Case
+    {
+        std::vector<bool> checked;
+        std::size_t stored;
+    };
+    const Case cases[] = {
+        {{true, true, true, true, true}, 2},
+        {{false, true, true, false, true}, 2},   // a repeat stands in for its unchecked first
+        {{false, false, true, false, false}, 1},
+        {{true, false, false, false, false}, 1},
+        {{false, false, false, false, false}, 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(p.batch(c.checked).progs.size(), c.stored);
+    EXPECT_EQ(p.batch(p.newOnes()).progs.size(), 2u);
+}
+
 TEST(ImportPrograms, StoresAtTheEndOrBeforeAProgramWithTheirTransponders)
 {
     for (const int before : {-1, 2}) {
@@ -236,6 +365,28 @@ TEST(CopyFrom, FindsSatellitesAndTranspondersOrCreatesThem)
     EXPECT_EQ(again.progsAlreadyHere, 4);
 }
 
+// A satellite is known by its position and its band, and its band by its transponders: the
+// other list's satellite at 105.5E kept the Ku-band LNB it was added with, but holds C-band
+// transponders, so it is this list's AsiaSat 7.
+TEST(CopyFrom, SatelliteBandFollowsItsTransponders)
+{
+    auto mine = lists::cleanList();
+    auto other = tb::newDb();
+    const int sat = tb::addSat(*other, "Added on a C-band dish");
+    other->sats[sat].u32Longitude = 1055;
+    ASSERT_EQ(other->sats[sat].u8LnbType(), 1);
+    const int cctv = lists::addTp(*other, sat, "CCTV", 3841, 0);
+    lists::addService(*other, cctv, "CCTV-4", kProgTypeTv, {4, 11, 2});
+
+    const CopyPlan plan = planCopy(*mine, *other, copyAllPrograms(*other));
+    ASSERT_TRUE(plan.ok()) << plan.error;
+    EXPECT_TRUE(plan.batch.sats.empty());
+    EXPECT_EQ(plan.satsFound, 1);
+    EXPECT_EQ(plan.tpsFound, 1);
+    ASSERT_EQ(plan.batch.progs.size(), 1u);
+    EXPECT_EQ(plan.batch.progs[0].tpIndex, 2);   // this list's CCTV transponder
+}
+
 TEST(CopyFrom, WholeSatellitesAndTranspondersBringEveryRecord)
 {
     auto mine = tb::newDb();
@@ -327,6 +478,24 @@ TEST(CarryOver, OrderNamesAndDeletionsComeBack)
     const CarryPlan noBase = planCarryOver(*fresh, *old, nullptr, CarryPlacement::NewAfter);
     EXPECT_TRUE(noBase.deletedRows.empty());
     EXPECT_EQ(noBase.newRows, (std::vector<int>{0, 2, 4, 6}));
+}
+
+// A name carried over is the user's rename, marked as every rename is; a program whose name
+// the scan already has is not touched.
+TEST(CarryOver, CarriedNamesSetTheEditedMark)
+{
+    auto old = listOf({{"My A", 1}, {"b", 2}});
+    auto fresh = listOf({{"a", 1}, {"b", 2}, {"c", 3}});
+    for (int r = 0; r < fresh->numProgs(); ++r)
+        fresh->progs[r].u32ServiceType = 0x19;   // the scan's own service types
+    const CarryPlan plan = planCarryOver(*fresh, *old, nullptr, CarryPlacement::NewAfter);
+    ASSERT_EQ(plan.renamedRows, std::vector<int>{0});
+    EditState es;
+    ASSERT_TRUE(cmd::carryOver(*fresh, es, plan).ok());
+    ASSERT_EQ(names(*fresh), "My A b c");
+    EXPECT_EQ(fresh->progs[0].u32ServiceType, 0x19 | cmd::kEditedServiceType);
+    EXPECT_EQ(fresh->progs[1].u32ServiceType, 0x19u);
+    EXPECT_EQ(fresh->progs[2].u32ServiceType, 0x19u);
 }
 
 TEST(CarryOver, MatchesByTransponderAndServiceThenByName)
