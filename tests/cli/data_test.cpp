@@ -97,6 +97,28 @@ TEST_F(DataCli, TablesCompareNamesBothSides)
                      "  only in the table: 11000 MHz V 27500 kS/s (Far-30.0W entry 1 \"w\")\n");
 }
 
+// A Ku-band satellite beside Asia at 105.5E, where the table lists C-band transponders
+// only: it is not compared with them, and Asia's comparison is as before.
+TEST_F(DataCli, TablesCompareKeepsBandsApart)
+{
+    writeList(path("list.bin"));
+    auto db = loadFile(path("list.bin"));
+    DbBuilder b;
+    b.db() = *db;
+    const int ku = b.sat("Asia Ku");
+    b.db().sats[ku].u32Longitude = 1055;
+    b.tp(ku, "K", 12500, 30000, 1);
+    b.write(path("list.bin"));
+    const RunResult r = runCli({"tables", "--dir", tablesDir(), "--compare", path("list.bin")});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out.find("Asia Ku"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("12500 MHz"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("satellite 0 \"Asia\" at 105.5E: Near-105.5E\n"
+                         "  only in the list:  3900 MHz V"),
+              std::string::npos)
+        << r.out;
+}
+
 TEST_F(DataCli, TablesRefusals)
 {
     writeList(path("list.bin"));

@@ -184,6 +184,8 @@ TEST_F(ScanCli, RefusalsWriteNothing)
     writeFile(path("v.conf"), kVdr);
     writeFile(path("d.conf"), kDvbv5);
     writeFile(path("far.conf"), "X:11000:V:S30W:27500:1:2:0:0:1:1:1:0\n");
+    // Ku-band at 105.5E, where the list has the C-band Asia only.
+    writeFile(path("ku.conf"), "K:12500:H:S105.5E:30000:1:2:0:0:1:1:1:0\n");
     writeFile(path("empty.conf"), "");
     const struct
     {
@@ -191,7 +193,10 @@ TEST_F(ScanCli, RefusalsWriteNothing)
         std::string says;
     } cases[] = {
         {"prog-import:" + path("d.conf"), "names no satellite position"},
+        {"prog-import:" + path("d.conf"), "services are C-band, as satellite row 1 is"},
         {"prog-import:" + path("far.conf"), "no satellite at 30.0W"},
+        {"prog-import:" + path("ku.conf"), "no Ku-band satellite at 105.5E, where the file's "
+                                           "services are (satellite row 1 there is C-band)"},
         {"prog-import:" + path("d.conf") + ":9", "satellite row 9 does not exist"},
         {"prog-import:" + path("d.conf") + ":0:m3u", "unknown format 'm3u'"},
         {"prog-import:" + path("d.conf") + ":x", "'x' is neither a satellite row"},

@@ -336,4 +336,70 @@ TEST_F(PositionLookup, CompareListsWhatOnlyOneSideHas)
     EXPECT_TRUE(c[2].onlyInList.empty());
 }
 
+// C-band and Ku-band satellites share 105.5E, whose table lists both bands; 13.0E has a
+// Ku-band table and a C-band satellite. Each satellite is compared with the entries of its
+// band only, and a position without entries of a satellite's band has no table for it.
+class BandTables : public ScratchTest
+{
+protected:
+    void SetUp() override
+    {
+        ScratchTest::SetUp();
+        write("Mixed-105.5E", channel("c1", dvbs("DVBS", 3760000, "HORIZONTAL", 26000000))
+                                  + channel("c2", dvbs("DVBS", 3840000, "VERTICAL", 27500000))
+                                  + channel("k1", dvbs("DVBS", 12500000, "HORIZONTAL", 30000000))
+                                  + channel("k2", dvbs("DVBS", 12560000, "VERTICAL", 30000000)));
+        write("HotBird-13.0E", channel("h1", dvbs("DVBS", 11000000, "VERTICAL", 27500000)));
+        m_db = tb::newDb();
+        const struct
+        {
+            uint32_t longitude;
+            unsigned lnb;
+        } sats[] = {{1055, 0}, {1055, 1}, {130, 0}};
+        for (const auto &s : sats) {
+            const int r = tb::addSat(*m_db);
+            m_db->sats[r].u32Longitude = s.longitude;
+            m_db->sats[r].setLnbType(s.lnb);
+        }
+        addTp(0, 3761, 1);   // c1
+        addTp(0, 3900, 0);   // in no table
+        addTp(1, 12500, 1);  // k1
+        addTp(2, 4000, 1);   // C-band at 13.0E: no table of its band there
+    }
+    void addTp(int sat, uint16_t freq, uint8_t pol)
+    {
+        m_db->tps[tb::addTp(*m_db, sat, freq)].u8Pol = pol;
+    }
+    std::unique_ptr<UserDb> m_db;
+};
+
+TEST_F(BandTables, EachSatelliteIsComparedWithTheEntriesOfItsBand)
+{
+    PublicTables tables(m_dir.string());
+    const std::vector<SatTableComparison> c = compareWithTables(*m_db, tables);
+    ASSERT_EQ(c.size(), 2u);   // nothing for the C-band satellite at 13.0E
+    auto channels = [](const SatTableComparison &s) {
+        std::vector<std::string> out;
+        for (const SatTableComparison::TableOnly &t : s.onlyInTable)
+            out.push_back(t.entry.channel);
+        return out;
+    };
+    EXPECT_EQ(c[0].satRow, 0);
+    EXPECT_EQ(c[0].onlyInList, std::vector<int>{1});
+    EXPECT_EQ(channels(c[0]), std::vector<std::string>{"c2"});
+    EXPECT_EQ(c[1].satRow, 1);
+    EXPECT_TRUE(c[1].onlyInList.empty());
+    EXPECT_EQ(channels(c[1]), std::vector<std::string>{"k2"});
+
+    const PublicListing want[] = {PublicListing::Listed, PublicListing::NotListed,
+                                  PublicListing::Listed, PublicListing::NoTable};
+    for (int r = 0; r < m_db->counts.iNumTp; ++r)
+        EXPECT_EQ(tables.lookup(*m_db, m_db->tps[r]), want[r]) << "transponder row " << r;
+    std::vector<int> noted;
+    for (const check::Problem &p : check::checkList(*m_db, tables.lookupFunction()).problems)
+        if (p.code == check::Code::NotInPublicTable)
+            noted.push_back(p.row);
+    EXPECT_EQ(noted, std::vector<int>{1});
+}
+
 } // namespace

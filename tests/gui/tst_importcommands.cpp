@@ -82,6 +82,9 @@ private slots:
     void importProgramsLikeCliAndUndo();
     void limitKeepsImportOff();
     void unreadableScanFileChangesNothing();
+    void defaultSatelliteIsOfTheFileBand_data();
+    void defaultSatelliteIsOfTheFileBand();
+    void repeatedRowCannotBeTickedNorStoredTwice();
     void carryOverLikeCliShowsDifferencesAndUndo();
 };
 
@@ -219,6 +222,111 @@ void TestImportCommands::unreadableScanFileChangesNothing()
         QVERIFY(r.prompts.messages.first().text.contains(QStringLiteral("Could not read")));
     }
     QVERIFY(tableBytes(r.db()) == before);
+}
+
+namespace {
+
+// 0 "Astra" at 19.2E (Ku-band transponder), 1 "Asia C" at 105.5E (a C-band LNB, no
+// transponders yet), 2 "Asia Ku" at 105.5E (Ku-band transponder).
+DbBuilder twoBandsList()
+{
+    DbBuilder b;
+    const int astra = b.sat(QStringLiteral("Astra"));
+    b.db().sats[static_cast<std::size_t>(astra)].u32Longitude = 192;
+    b.tp(astra, QStringLiteral("T"), 11494, 22000, 1);
+    const int asiaC = b.sat(QStringLiteral("Asia C"));
+    b.db().sats[static_cast<std::size_t>(asiaC)].u32Longitude = 1055;
+    b.db().sats[static_cast<std::size_t>(asiaC)].setLnbType(0);
+    const int asiaKu = b.sat(QStringLiteral("Asia Ku"));
+    b.db().sats[static_cast<std::size_t>(asiaKu)].u32Longitude = 1055;
+    b.db().sats[static_cast<std::size_t>(asiaKu)].setLnbType(1);
+    b.tp(asiaKu, QStringLiteral("K"), 12500, 30000, 1);
+    return b;
+}
+
+ScanService cBandService(uint16_t sid)
+{
+    ScanService s;
+    s.name = "C" + std::to_string(sid);
+    s.freqKHz = 3760000;
+    s.pol = 1;
+    s.symbolRate = 26000000;
+    s.serviceId = sid;
+    s.videoPid = 11;
+    return s;
+}
+
+} // namespace
+
+void TestImportCommands::defaultSatelliteIsOfTheFileBand_data()
+{
+    QTest::addColumn<int>("pointedAt");   // the tree's satellite, -1 none
+    QTest::addColumn<int>("offered");     // the dialog's satellite, -1 none
+    QTest::addColumn<QString>("note");    // a part of the note, empty: no note
+
+    QTest::newRow("none chosen: the first C-band one") << -1 << 1 << QString();
+    QTest::newRow("the C-band one chosen") << 1 << 1 << QString();
+    QTest::newRow("its Ku-band twin chosen") << 2 << 1 << QString();
+    QTest::newRow("a Ku-band one elsewhere chosen")
+        << 0 << -1 << QStringLiteral("are C-band, and the satellite chosen in the tree is not");
+}
+
+// A file without positions (dvbv5) of C-band services: the satellite offered is one of
+// their band, never a Ku-band one; the user can still choose any, and is told.
+void TestImportCommands::defaultSatelliteIsOfTheFileBand()
+{
+    QFETCH(int, pointedAt);
+    QFETCH(int, offered);
+    QFETCH(QString, note);
+    DbBuilder b = twoBandsList();
+    const std::vector<ScanService> services{cBandService(1), cBandService(2)};
+    ProgImportDialog dialog(b.db(), pointedAt, services, 0, QStringLiteral("c.conf"), -1);
+    const int shown = dialog.satelliteBox()->currentIndex();
+    QCOMPARE(shown < 0 ? -1 : dialog.satelliteBox()->currentData().toInt(), offered);
+    QCOMPARE(dialog.bandNote()->text().isEmpty(), note.isEmpty());
+    QVERIFY2(dialog.bandNote()->text().contains(note), qPrintable(dialog.bandNote()->text()));
+    auto *ok = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+    QCOMPARE(ok->isEnabled(), offered >= 0);
+    if (offered >= 0) {
+        QCOMPARE(dialog.batch().tps.size(), std::size_t(1));
+        QCOMPARE(dialog.batch().tps[0].satRow, offered);
+    }
+
+    // Chosen by the user: a Ku-band satellite is taken, with a warning.
+    dialog.satelliteBox()->setCurrentIndex(0);
+    QVERIFY2(dialog.bandNote()->text().contains(QStringLiteral("Ku-band satellite")),
+             qPrintable(dialog.bandNote()->text()));
+    QVERIFY(ok->isEnabled());
+    QCOMPARE(dialog.batch().tps[0].satRow, 0);
+    dialog.satelliteBox()->setCurrentIndex(1);
+    QVERIFY(dialog.bandNote()->text().isEmpty());
+}
+
+void TestImportCommands::repeatedRowCannotBeTickedNorStoredTwice()
+{
+    DbBuilder b = astraList();
+    // "Radio" twice (rows 2 and 3), as in the VDR file the other tests read.
+    std::vector<ScanService> services;
+    for (const uint16_t sid : {uint16_t(1), uint16_t(2), uint16_t(3), uint16_t(3)}) {
+        ScanService s;
+        s.name = "S" + std::to_string(sid);
+        s.freqKHz = 11836000;
+        s.pol = 0;
+        s.symbolRate = 27500000;
+        s.serviceId = sid;
+        s.audioPid[0] = 33;
+        s.position = 192;
+        services.push_back(s);
+    }
+    ProgImportDialog dialog(b.db(), -1, services, 0, QStringLiteral("v.conf"), -1);
+    QCOMPARE(dialog.preview().items[3].mark, ProgImportMark::Repeated);
+    QVERIFY(dialog.table()->item(2, 0)->flags().testFlag(Qt::ItemIsUserCheckable));
+    QVERIFY(!dialog.table()->item(3, 0)->flags().testFlag(Qt::ItemIsUserCheckable));
+    QCOMPARE(dialog.batch().progs.size(), std::size_t(3));
+    // Ticked anyway (by a test, or an accessibility tool acting on the item): still once.
+    dialog.setChecked(3, true);
+    QCOMPARE(dialog.batch().progs.size(), std::size_t(3));
+    QVERIFY(dialog.summaryLabel()->text().contains(QStringLiteral("3 programs")));
 }
 
 void TestImportCommands::carryOverLikeCliShowsDifferencesAndUndo()
