@@ -2004,6 +2004,38 @@ Close Velorin and start it again to use it now.</source>
         <translation>未选择卫星</translation>
     </message>
     <message>
+        <source>C-band</source>
+        <translation>C 波段</translation>
+    </message>
+    <message>
+        <source>Ku-band</source>
+        <translation>Ku 波段</translation>
+    </message>
+    <message>
+        <source>no %1 satellite at %2 (the one there is %3)</source>
+        <translation>%2 处没有%1卫星（那里的卫星是%3）</translation>
+    </message>
+    <message>
+        <source>Choose a satellite</source>
+        <translation>选择卫星</translation>
+    </message>
+    <message>
+        <source>The services without a position are as many C-band as Ku-band: choose the satellite for them.</source>
+        <translation>没有位置的业务中 C 波段与 Ku 波段一样多：请为它们选择卫星。</translation>
+    </message>
+    <message>
+        <source>%1 is a %2 satellite, but the services without a position are %3: they will not tune there. Choose a %3 satellite for them.</source>
+        <translation>%1 是%2卫星，但没有位置的业务是%3：在那里无法收到。请为它们选择%3卫星。</translation>
+    </message>
+    <message>
+        <source>The services without a position are %1, and the list has no %1 satellite: add one, or choose the satellite for them.</source>
+        <translation>没有位置的业务是%1，而列表中没有%1卫星：请添加一颗，或为它们选择卫星。</translation>
+    </message>
+    <message>
+        <source>The services without a position are %1, and the satellite chosen in the tree is not: choose the satellite for them.</source>
+        <translation>没有位置的业务是%1，而树中所选的卫星不是：请为它们选择卫星。</translation>
+    </message>
+    <message>
         <source>Import Programs</source>
         <translation>导入节目</translation>
     </message>
