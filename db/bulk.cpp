@@ -9,7 +9,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <regex>
+
+#include <re2/re2.h>
 
 namespace cmd {
 
@@ -146,52 +147,38 @@ std::vector<int> scopeRows(const UserDb &db, const EditState &es, const ProgScop
 
 // ---- rename -----------------------------------------------------------------------------
 
-namespace {
-
-// std::regex_traits asks the locale's collation for an equivalence key of every character a
-// bracket or a class like \S tests, even when the pattern has no [[=x=]] to compare the key
-// with, and that is most of the cost of a match. A pattern without one uses these traits,
-// whose key is never looked at.
-struct NoEquivalenceTraits : std::regex_traits<wchar_t>
-{
-    template <typename It>
-    string_type transform_primary(It, It) const
-    {
-        return {};
-    }
-};
-
-using NoEquivalenceRegex = std::basic_regex<wchar_t, NoEquivalenceTraits>;
-
-} // namespace
-
-// The compiled find/replace. It works on characters (wide), so that '.' or a class never
-// splits a Chinese character, and the preview can keep each name in that form.
+// The compiled find/replace. Plain text works on characters (wide), so that a match never
+// splits a Chinese character. A regular expression works on the name's UTF-8 text, which is
+// what RE2 reads; it matches whole characters there too ('.' and classes take a character).
 struct NameReplacer::Rule
 {
-    // A piece of the replace text: text as written, or a capture of the match (0 the whole
-    // match).
+    // A piece of the replace text: text as written (UTF-8), or a capture of the match (0
+    // the whole match).
     struct Piece
     {
-        std::wstring text;
+        std::string text;
         int capture = -1;
     };
 
     bool ignoreCase = false;
     std::wstring find;                  // plain text
     std::wstring replace;               // plain text
-    // or a regular expression (one of the two forms) with its replace text
-    std::unique_ptr<std::wregex> regex;
-    std::unique_ptr<NoEquivalenceRegex> plainRegex;
+    // or a regular expression with its replace text
+    std::unique_ptr<re2::RE2> regex;
     std::vector<Piece> pieces;
+    int captures = 1;                   // the match and the captures the pieces use
 
     // Writes the rewritten name to out and says true when something matched; leaves out as
-    // it was when nothing did.
-    bool apply(std::wstring_view name, std::wstring &out) const
+    // it was when nothing did. utf8 is the same name as chars.
+    bool apply(std::wstring_view chars, std::string_view utf8, std::wstring &out,
+               std::string &work) const
     {
-        if (plainRegex)
-            return applyRegex(*plainRegex, name, out);
-        return regex ? applyRegex(*regex, name, out) : applyText(name, out);
+        if (!regex)
+            return applyText(chars, out);
+        if (!applyRegex(utf8, work))
+            return false;
+        out = widen(work);
+        return true;
     }
 
 private:
@@ -215,60 +202,73 @@ private:
         return true;
     }
 
-    // Every match as the library's own replace walks them (an empty match, then the search
-    // goes on past it; '^' holds only at the start), with the pieces parsed once instead of
-    // a format string parsed again for every match.
-    template <typename Regex>
-    bool applyRegex(const Regex &re, std::wstring_view name, std::wstring &out) const
+    // Every match, left to right, each searched where the last one ended. An empty match
+    // is replaced too, and the search then goes on one character further, so "x*" puts
+    // its replacement between all characters and a match may follow right after a longer
+    // one. Each search sees the whole name, so '^' holds only at its start and \b looks at
+    // the character before.
+    bool applyRegex(std::string_view text, std::string &out) const
     {
-        using Iterator = std::regex_iterator<const wchar_t *, wchar_t,
-                                             typename Regex::traits_type>;
-        const wchar_t *const begin = name.data();
-        const wchar_t *const end = begin + name.size();
-        Iterator it(begin, end, re);
-        const Iterator done;
-        if (it == done)
-            return false;
-        out.clear();
-        const wchar_t *tail = begin;
-        for (; it != done; ++it) {
-            const std::wcmatch &m = *it;
-            out.append(m.prefix().first, m.prefix().second);
+        const re2::StringPiece whole(text.data(), text.size());
+        std::array<re2::StringPiece, 10> groups;
+        std::size_t pos = 0;
+        std::size_t tail = 0;
+        bool matched = false;
+        while (pos <= text.size()
+               && regex->Match(whole, pos, text.size(), re2::RE2::UNANCHORED, groups.data(),
+                               captures)) {
+            if (!matched)
+                out.clear();
+            matched = true;
+            const auto begin = static_cast<std::size_t>(groups[0].data() - text.data());
+            const std::size_t end = begin + groups[0].size();
+            out.append(text.substr(tail, begin - tail));
             for (const Piece &piece : pieces) {
                 if (piece.capture < 0)
                     out += piece.text;
-                else if (static_cast<std::size_t>(piece.capture) < m.size()
-                         && m[static_cast<std::size_t>(piece.capture)].matched)
-                    out.append(m[static_cast<std::size_t>(piece.capture)].first,
-                               m[static_cast<std::size_t>(piece.capture)].second);
+                else if (piece.capture < captures && groups[piece.capture].data())
+                    out.append(groups[piece.capture].data(), groups[piece.capture].size());
             }
-            tail = m[0].second;
+            tail = end;
+            pos = end > begin ? end : end + utf8Length(text, end);
         }
-        out.append(tail, end);
-        return true;
+        if (matched)
+            out.append(text.substr(tail));
+        return matched;
+    }
+
+    // The bytes of the character at i; 1 past the end, so a search there stops.
+    static std::size_t utf8Length(std::string_view s, std::size_t i)
+    {
+        if (i >= s.size())
+            return 1;
+        std::size_t len = 1;
+        while (i + len < s.size() && (static_cast<unsigned char>(s[i + len]) & 0xc0) == 0x80)
+            ++len;
+        return len;
     }
 };
 
 namespace {
 
-// The user's replace text: \1 to \9 the captures, \0 the whole match, two backslashes one;
-// everything else, '$' too, stands as written.
-std::vector<NameReplacer::Rule::Piece> replacePieces(std::wstring_view replace)
+// The user's replace text: \1 to \9 or $1 to $9 the captures, \0 or $0 the whole match, two
+// backslashes one backslash and two dollars one dollar; everything else stands as written.
+std::vector<NameReplacer::Rule::Piece> replacePieces(std::string_view replace)
 {
     std::vector<NameReplacer::Rule::Piece> pieces;
-    const auto text = [&pieces]() -> std::wstring & {
+    const auto text = [&pieces]() -> std::string & {
         if (pieces.empty() || pieces.back().capture >= 0)
             pieces.emplace_back();
         return pieces.back().text;
     };
     for (std::size_t i = 0; i < replace.size(); ++i) {
-        const wchar_t c = replace[i];
-        const wchar_t next = i + 1 < replace.size() ? replace[i + 1] : 0;
-        if (c == L'\\' && next >= L'0' && next <= L'9') {
-            pieces.push_back({{}, static_cast<int>(next - L'0')});
+        const char c = replace[i];
+        const char next = i + 1 < replace.size() ? replace[i + 1] : '\0';
+        if ((c == '\\' || c == '$') && next >= '0' && next <= '9') {
+            pieces.push_back({{}, next - '0'});
             ++i;
-        } else if (c == L'\\' && next == L'\\') {
-            text() += L'\\';
+        } else if ((c == '\\' || c == '$') && next == c) {
+            text() += c;
             ++i;
         } else {
             text() += c;
@@ -277,14 +277,34 @@ std::vector<NameReplacer::Rule::Piece> replacePieces(std::wstring_view replace)
     return pieces;
 }
 
+// RE2's reason, with what the user most likely meant where it is a construct RE2 does not
+// take (it never backtracks, so it has no backreferences and no lookaround).
+std::string patternError(const re2::RE2 &re)
+{
+    std::string why = re.error();
+    const std::string &arg = re.error_arg();
+    if (re.error_code() == re2::RE2::ErrorBadEscape && arg.size() == 2 && arg[1] >= '0'
+        && arg[1] <= '9')
+        why += " (a pattern cannot refer back to a capture; the replace text can, as "
+               + arg + ")";
+    else if (arg == "(?=" || arg == "(?!")
+        why += " (lookahead is not supported)";
+    else if (arg == "(?<")
+        why += " (lookbehind is not supported; a named capture is written (?P<name>...))";
+    return why;
+}
+
 } // namespace
 
 std::string NameReplacer::operator()(const std::string &utf8) const
 {
     if (!m_rule)
         return utf8;
+    // Text that is not UTF-8 is read as it is shown: U+FFFD for each bad byte.
+    const std::wstring chars = widen(utf8);
     std::wstring out;
-    return m_rule->apply(widen(utf8), out) ? narrow(out) : utf8;
+    std::string work;
+    return m_rule->apply(chars, narrow(chars), out, work) ? narrow(out) : utf8;
 }
 
 ReplacerBuild makeNameReplacer(std::string_view find, std::string_view replace, bool regex,
@@ -296,21 +316,23 @@ ReplacerBuild makeNameReplacer(std::string_view find, std::string_view replace, 
     auto rule = std::make_shared<NameReplacer::Rule>();
     rule->ignoreCase = ignoreCase;
     if (regex) {
-        auto flags = std::regex_constants::ECMAScript | std::regex_constants::optimize;
-        if (ignoreCase)
-            flags |= std::regex_constants::icase;
-        const std::wstring pattern = widen(find);
-        try {
-            if (pattern.find(L"[=") == std::wstring::npos)
-                rule->plainRegex = std::make_unique<NoEquivalenceRegex>(pattern, flags);
-            else
-                rule->regex = std::make_unique<std::wregex>(pattern, flags);
-        } catch (const std::regex_error &e) {
+        re2::RE2::Options options;
+        options.set_log_errors(false);
+        options.set_case_sensitive(!ignoreCase);
+        // Malformed UTF-8 in the pattern is read as U+FFFD, as the names are.
+        const std::string pattern = narrow(widen(find));
+        rule->regex = std::make_unique<re2::RE2>(pattern, options);
+        if (!rule->regex->ok()) {
             build.error = "The regular expression \"" + std::string(find) + "\" is not valid: "
-                + trimmedWhy(e.what()) + ".";
+                + trimmedWhy(patternError(*rule->regex).c_str()) + ".";
             return build;
         }
-        rule->pieces = replacePieces(widen(replace));
+        rule->pieces = replacePieces(narrow(widen(replace)));
+        int used = 0;
+        for (const NameReplacer::Rule::Piece &piece : rule->pieces)
+            used = std::max(used, piece.capture);
+        // A capture the pattern does not have is empty, as one that did not take part.
+        rule->captures = 1 + std::min(used, rule->regex->NumberOfCapturingGroups());
     } else {
         rule->find = widen(find);
         rule->replace = widen(replace);
@@ -377,16 +399,16 @@ NameCodec::Decoded::Names &NameCodec::Decoded::names() const
 
 namespace {
 
-// The rule's steps up to the prefix and suffix, on characters. work is a scratch buffer
-// kept between names.
-void applyRule(const RenameRule &rule, std::wstring_view name, std::wstring &out,
-               std::wstring &work)
+// The rule's steps up to the prefix and suffix, on characters; utf8 is the same name as
+// chars. work and bytes are scratch buffers kept between names.
+void applyRule(const RenameRule &rule, std::wstring_view chars, std::string_view utf8,
+               std::wstring &out, std::wstring &work, std::string &bytes)
 {
     const NameReplacer::Rule *replace = rule.replace.rule();
-    if (replace && replace->apply(name, work))
+    if (replace && replace->apply(chars, utf8, work, bytes))
         out.swap(work);
     else
-        out.assign(name);
+        out.assign(chars);
     if (rule.trim) {
         std::size_t b = 0;
         std::size_t e = out.size();
@@ -427,6 +449,7 @@ RenamePlan planRename(const UserDb &db, const EditState &es, const ProgScope &sc
     const bool framed = !rule.prefix.empty() || !rule.suffix.empty();
     std::wstring chars;
     std::wstring work;
+    std::string bytes;
     for (const int r : rows) {
         const ProgRecord &p = db.progs[static_cast<std::size_t>(r)];
         const auto &name = decoded.at(r, fieldText(p.acName), codec);
@@ -434,18 +457,14 @@ RenamePlan planRename(const UserDb &db, const EditState &es, const ProgScope &sc
         row.row = r;
         row.key = p.u16ProgIndex;
         row.oldName = name.utf8;
-        bool same = false;
-        try {
-            applyRule(rule, name.chars, chars, work);
-            // Most names of a list stay as they are: tell so on the characters, without
-            // going back to UTF-8.
-            same = !framed && name.roundTrips && chars == name.chars;
-            if (!same)
-                row.newName = rule.prefix + narrow(chars) + rule.suffix;
-        } catch (const std::exception &) {
-            // A pattern too costly for the library on this name leaves the name alone.
-            same = true;
-        }
+        // A name that is not valid UTF-8 is matched as it is shown, with U+FFFD.
+        applyRule(rule, name.chars, name.roundTrips ? name.utf8 : narrow(name.chars), chars,
+                  work, bytes);
+        // Most names of a list stay as they are: tell so on the characters, without going
+        // back to UTF-8.
+        const bool same = !framed && name.roundTrips && chars == name.chars;
+        if (!same)
+            row.newName = rule.prefix + narrow(chars) + rule.suffix;
         if (same || row.newName == row.oldName) {
             row.status = RenameStatus::Same;
             row.newName = row.oldName;

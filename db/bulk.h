@@ -66,12 +66,15 @@ struct ReplacerBuild
     bool ok() const { return error.empty(); }
 };
 
-// find is plain text or, with regex, an ECMAScript regular expression (std::regex: . * + ?
-// [] () | ^ $ \d \s \w {m,n}), matched over the name's characters. Every match is replaced.
-// In a regex's replace text \1 to \9 stand for the captures, \0 for the whole match and
-// two backslashes for one; plain text is replaced as written. ignoreCase ignores the case of
-// ASCII letters. An empty find replaces nothing. An invalid pattern gives error, a sentence
-// for the user.
+// find is plain text or, with regex, a regular expression in RE2's syntax (. * + ? {m,n} []
+// () | ^ $ \d \s \w \b, (?:...), POSIX classes like [[:digit:]]), matched over the name's
+// characters in time that grows with the name's length only: no backreferences (\1) and no
+// lookaround ((?=...), (?<=...)) in the pattern, which need backtracking. Every match is
+// replaced, an empty one too. In a regex's replace text \1 to \9 or $1 to $9 stand for
+// the captures, \0 or $0 for the whole match, two backslashes for one and two dollars for
+// one; plain text is replaced as written. ignoreCase ignores the case of ASCII letters in
+// plain text, of every letter with a case in a regex. An empty find replaces nothing. A
+// pattern RE2 refuses gives error, a sentence for the user with RE2's reason.
 ReplacerBuild makeNameReplacer(std::string_view find, std::string_view replace, bool regex,
                                bool ignoreCase);
 

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 // The plan's rows as a table: program number, old name, new name, and why a row is
@@ -117,16 +118,23 @@ RenameProgramsDialog::RenameProgramsDialog(const UserDb &db, const EditState &es
     setObjectName(QStringLiteral("renameProgramsDialog"));
     setWindowTitle(tr("Rename Programs"));
 
+    // The preview of the largest list takes a few milliseconds; recomputed on every
+    // keystroke it would still make a fast typist's letters arrive in bursts.
+    m_previewTimer = new QTimer(this);
+    m_previewTimer->setSingleShot(true);
+    m_previewTimer->setInterval(kPreviewDelayMs);
+    connect(m_previewTimer, &QTimer::timeout, this, &RenameProgramsDialog::updatePreview);
+
     auto line = [this](const char *name) {
         auto *edit = new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(name));
-        connect(edit, &QLineEdit::textChanged, this, &RenameProgramsDialog::updatePreview);
+        connect(edit, &QLineEdit::textChanged, this, &RenameProgramsDialog::schedulePreview);
         return edit;
     };
     auto check = [this](const QString &text, const char *name) {
         auto *box = new QCheckBox(text, this);
         box->setObjectName(QString::fromLatin1(name));
-        connect(box, &QCheckBox::toggled, this, &RenameProgramsDialog::updatePreview);
+        connect(box, &QCheckBox::toggled, this, &RenameProgramsDialog::schedulePreview);
         return box;
     };
     m_find = line("renameFind");
@@ -134,8 +142,13 @@ RenameProgramsDialog::RenameProgramsDialog(const UserDb &db, const EditState &es
     m_prefix = line("renamePrefix");
     m_suffix = line("renameSuffix");
     m_regex = check(tr("Regular e&xpression"), "renameRegex");
-    m_regex->setToolTip(tr("ECMAScript syntax: . * + ? [] () | ^ $ \\d \\s \\w {m,n}. In the "
-                           "replace text \\1 to \\9 stand for the captures, \\0 for the match."));
+    const QString syntax =
+        tr("RE2 syntax: . * + ? {m,n} [] () (?:) | ^ $ \\d \\s \\w \\b. No backreferences "
+           "(\\1) and no lookaround ((?=...)) in the pattern: every pattern runs in time "
+           "linear in the name. In the replace text \\1 to \\9 or $1 to $9 stand for the "
+           "captures, \\0 or $0 for the whole match.");
+    m_regex->setToolTip(syntax);
+    m_find->setToolTip(syntax);
     m_ignoreCase = check(tr("&Ignore case"), "renameIgnoreCase");
     m_trim = check(tr("&Trim spaces"), "renameTrim");
     m_collapse = check(tr("&Collapse double spaces"), "renameCollapse");
@@ -144,10 +157,11 @@ RenameProgramsDialog::RenameProgramsDialog(const UserDb &db, const EditState &es
     m_case->addItem(tr("Keep"), int(cmd::LetterCase::Keep));
     m_case->addItem(tr("UPPER CASE"), int(cmd::LetterCase::Upper));
     m_case->addItem(tr("lower case"), int(cmd::LetterCase::Lower));
-    connect(m_case, &QComboBox::currentIndexChanged, this, &RenameProgramsDialog::updatePreview);
+    connect(m_case, &QComboBox::currentIndexChanged, this,
+            &RenameProgramsDialog::schedulePreview);
 
     m_scope = new BulkScopeChoice(std::move(selection), countViewPrograms(db, es), this);
-    connect(m_scope, &BulkScopeChoice::changed, this, &RenameProgramsDialog::updatePreview);
+    connect(m_scope, &BulkScopeChoice::changed, this, &RenameProgramsDialog::schedulePreview);
 
     auto *form = new QFormLayout;
     form->addRow(tr("&Find:"), m_find);
@@ -158,6 +172,16 @@ RenameProgramsDialog::RenameProgramsDialog(const UserDb &db, const EditState &es
     options->addWidget(m_trim, 1, 0);
     options->addWidget(m_collapse, 1, 1);
     form->addRow(QString(), options);
+    m_syntax = new QLabel(tr("RE2 syntax: no backreferences (\\1) or lookaround (?=) in the "
+                             "pattern; \\1 or $1 in the replace text for a capture."),
+                          this);
+    m_syntax->setObjectName(QStringLiteral("renameSyntax"));
+    m_syntax->setWordWrap(true);
+    m_syntax->setToolTip(syntax);
+    m_syntax->setForegroundRole(QPalette::PlaceholderText);   // a hint, shown dimmed
+    m_syntax->setVisible(false);
+    connect(m_regex, &QCheckBox::toggled, m_syntax, &QWidget::setVisible);
+    form->addRow(QString(), m_syntax);
     form->addRow(tr("&Letters A-Z:"), m_case);
     form->addRow(tr("&Prefix:"), m_prefix);
     form->addRow(tr("&Suffix:"), m_suffix);
@@ -199,8 +223,30 @@ RenameProgramsDialog::RenameProgramsDialog(const UserDb &db, const EditState &es
 
 RenameProgramsDialog::~RenameProgramsDialog() = default;
 
+bool RenameProgramsDialog::previewPending() const
+{
+    return m_previewTimer->isActive();
+}
+
+void RenameProgramsDialog::accept()
+{
+    // OK (or Enter) straight after a keystroke: the rule as typed, not the preview before.
+    if (previewPending()) {
+        updatePreview();
+        if (!m_ok->isEnabled())
+            return;
+    }
+    QDialog::accept();
+}
+
+void RenameProgramsDialog::schedulePreview()
+{
+    m_previewTimer->start();
+}
+
 void RenameProgramsDialog::updatePreview()
 {
+    m_previewTimer->stop();
     const cmd::ReplacerBuild build = cmd::makeNameReplacer(
         m_find->text().toStdString(), m_replace->text().toStdString(), m_regex->isChecked(),
         m_ignoreCase->isChecked());

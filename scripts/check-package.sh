@@ -48,6 +48,9 @@ depends_names=$(tr ',|' '\n\n' <<<"$depends" | awk '{print $1}')
 for lib in libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6; do
     grep -qxF "$lib" <<<"$depends_names" || fail "Depends does not name $lib: $depends"
 done
+# Rename's regular expressions: RE2, whose package name carries its soname (libre2-9 on
+# Debian 12).
+grep -q '^libre2-[0-9]' <<<"$depends_names" || fail "Depends does not name RE2 (libre2-N): $depends"
 # GBK text goes through the C library; neither program loads Qt's old codecs.
 ! grep -qxF libqt6core5compat6 <<<"$depends_names" \
     || fail "Depends names libqt6core5compat6, which no program needs: $depends"

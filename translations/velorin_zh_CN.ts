@@ -3002,8 +3002,12 @@ Reload it, or keep the list shown?</source>
         <translation>忽略大小写(&amp;I)</translation>
     </message>
     <message>
-        <source>ECMAScript syntax: . * + ? [] () | ^ $ \d \s \w {m,n}. In the replace text \1 to \9 stand for the captures, \0 for the match.</source>
-        <translation>ECMAScript 语法：. * + ? [] () | ^ $ \d \s \w {m,n}。替换文本中 \1 至 \9 表示捕获组，\0 表示整个匹配。</translation>
+        <source>RE2 syntax: . * + ? {m,n} [] () (?:) | ^ $ \d \s \w \b. No backreferences (\1) and no lookaround ((?=...)) in the pattern: every pattern runs in time linear in the name. In the replace text \1 to \9 or $1 to $9 stand for the captures, \0 or $0 for the whole match.</source>
+        <translation>RE2 语法：. * + ? {m,n} [] () (?:) | ^ $ \d \s \w \b。表达式中不能使用反向引用（\1）和环视（(?=...)），因此任何表达式的耗时都只与名称长度成正比。替换文本中 \1 至 \9 或 $1 至 $9 表示捕获组，\0 或 $0 表示整个匹配。</translation>
+    </message>
+    <message>
+        <source>RE2 syntax: no backreferences (\1) or lookaround (?=) in the pattern; \1 or $1 in the replace text for a capture.</source>
+        <translation>RE2 语法：表达式中不能使用反向引用（\1）和环视（?=）；替换文本中用 \1 或 $1 表示捕获组。</translation>
     </message>
     <message>
         <source>Regular e&amp;xpression</source>

@@ -57,6 +57,8 @@ const BulkCase kCases[] = {
      "11211", 3, 2, ""},
     {"RenameCapturesAndEscapedColon", {"rename:^(\\w+) (\\w+)$:\\2\\:\\1:r"},
      "HD:One HD:Pay Jazz  FM Sport hd:news", "11211", 3, 2, ""},
+    {"RenameDollarCaptures", {"rename:^(\\w+) (\\w+)$:$2\\:$1:r"},
+     "HD:One HD:Pay Jazz  FM Sport hd:news", "11211", 3, 2, ""},
     {"RenameTrimCollapseUpper", {"rename:::tcu"}, "ONE HD PAY HD JAZZ FM SPORT NEWS HD",
      "11211", 3, 2, ""},
     {"RenameInView", {"--find", "hd", "rename:$:+:r"}, "One HD+ Pay HD+ Jazz  FM Sport news hd+",
@@ -134,6 +136,12 @@ void PrintTo(const BulkFailure &c, std::ostream *os)
 const BulkFailure kFailures[] = {
     {"InvalidRegex", {"rename:(HD::r"},
      "rename:(HD::r: the regular expression \"(HD\" is not valid: "},
+    {"Backreference", {"rename:(HD) \\1:x:r"},
+     "rename:(HD) \\1:x:r: the regular expression \"(HD) \\1\" is not valid: invalid escape "
+     "sequence: \\1 (a pattern cannot refer back to a capture; the replace text can, as \\1)"},
+    {"Lookahead", {"rename:HD(?=$):x:ri"},
+     "rename:HD(?=$):x:ri: the regular expression \"HD(?=$)\" is not valid: invalid perl "
+     "operator: (?= (lookahead is not supported)"},
     {"UnknownFlag", {"rename:a:b:rx:view"}, "rename:a:b:rx:view: unknown flag in 'rx'"},
     {"BadScope", {"rename:a:b:r:one"}, "rename:a:b:r:one: 'one' is no scope"},
     {"UnknownField", {"set:acName=x"}, "set:acName=x: set cannot set 'acName'"},
@@ -171,6 +179,27 @@ TEST_F(CliTest, InvalidRegexRefusedBeforeTheFileIsRead)
     const std::string line = expectFailure(
         {"edit", path("missing.bin"), path("out.bin"), "rename:[a-::r"});
     EXPECT_NE(line.find("is not valid"), std::string::npos) << line;
+}
+
+// A pattern that backtracking engines take hours over on a 40-character name (it doubles
+// with every character) finishes, as an edit and as a dry run, with Ignore case too.
+TEST_F(CliTest, PatternThatBacktracksFinishes)
+{
+    DbBuilder b;
+    const int tp = b.tp(b.sat("Asia"), "A1", 3760);
+    b.prog(tp, std::string(kProgNameSize, 'a'));
+    b.prog(tp, std::string(kProgNameSize - 1, 'A') + "b");
+    b.write(path("in.bin"));
+    for (const char *flags : {"r", "ri"}) {
+        const std::string op = std::string("rename:(a+)+$:X:") + flags;
+        const RunResult r = runCli({"edit", path("in.bin"), path("out.bin"), op});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(programNames(*loadFile(path("out.bin"))),
+                  "X " + std::string(kProgNameSize - 1, 'A') + "b");
+        const RunResult d = runCli({"edit", path("in.bin"), "--dry-run", op});
+        ASSERT_EQ(d.exitCode, 0) << d.err;
+        EXPECT_NE(d.out.find("\"X\""), std::string::npos) << d.out;
+    }
 }
 
 // The type limit: a change of type past the file's limit says how many fit.

@@ -208,26 +208,96 @@ INSTANTIATE_TEST_SUITE_P(
         ReplaceCase{"unmatchedCaptureIsEmpty", "(a)|b", "[\\1]", true, false, "ab", "[a][]"},
         ReplaceCase{"captureBeyondThePattern", "(a)", "\\2", true, false, "ba", "b"},
         ReplaceCase{"digitAfterCapture", "(a)", "\\10", true, false, "a", "a0"},
-        ReplaceCase{"dollarFormsStayText", "(a)", "$1$&$$", true, false, "a", "$1$&$$"},
+        ReplaceCase{"dollarCaptures", "^(\\S+) (\\d+)$", "$2 $1", true, false, "中文 12",
+                    "12 中文"},
+        ReplaceCase{"dollarEscapes", "(a)", "$0$&$$x$", true, false, "a", "a$&$x$"},
+        ReplaceCase{"namedCaptureByNumber", "(?P<n>\\d+)", "<\\1>", true, false, "a12",
+                    "a<12>"},
         ReplaceCase{"backslashes", "a", "\\\\|\\n|\\", true, false, "a", "\\|\\n|\\"},
         ReplaceCase{"ignoreCaseKeepsTheCaptureAsWritten", "(hd)$", "[\\1]", true, true,
                     "Sky Hd", "Sky [Hd]"},
         ReplaceCase{"characterClassOverChinese", "[^ ]+$", "TV", true, false, "中文 台",
                     "中文 TV"},
-        ReplaceCase{"equivalenceClass", "[[=a=]]", "o", true, false, "banana", "bonono"},
+        ReplaceCase{"ignoreCaseBeyondAscii", "ｈｄ$", "TV", true, true, "台 ＨＤ", "台 TV"},
         ReplaceCase{"classesAndRanges", "[[:digit:]a-c]+", "#", true, false, "xa1by", "x#y"},
         ReplaceCase{"plainTextIsNoPattern", "a.", "\\1$", false, false, "a.ab", "\\1$ab"},
         ReplaceCase{"plainTextIgnoreCase", "hd", "", false, true, "HD hD x", "  x"}),
     [](const testing::TestParamInfo<ReplaceCase> &info) { return info.param.label; });
 
-TEST(RenameRule, InvalidRegexIsRefusedWithTheReason)
+// A pattern the engine refuses, with its reason; what needs backtracking says so.
+struct BadPattern
 {
-    const ReplacerBuild bad = makeNameReplacer("([a-", "", true, false);
-    EXPECT_FALSE(bad.ok());
-    EXPECT_NE(bad.error.find("\"([a-\" is not valid"), std::string::npos) << bad.error;
+    const char *label;
+    const char *find;
+    const char *reason;
+};
+
+class RefusedPattern : public testing::TestWithParam<BadPattern> {};
+
+TEST_P(RefusedPattern, GivesTheReason)
+{
+    const BadPattern &c = GetParam();
+    for (const bool ignoreCase : {false, true}) {
+        const ReplacerBuild bad = makeNameReplacer(c.find, "x", true, ignoreCase);
+        EXPECT_FALSE(bad.ok());
+        EXPECT_FALSE(bad.replacer);
+        EXPECT_EQ(bad.error.rfind("The regular expression \"" + std::string(c.find)
+                                      + "\" is not valid: ", 0),
+                  0u)
+            << bad.error;
+        EXPECT_NE(bad.error.find(c.reason), std::string::npos) << bad.error;
+    }
     // The same text as plain text is no pattern at all.
-    EXPECT_TRUE(makeNameReplacer("([a-", "", false, false).ok());
+    EXPECT_TRUE(makeNameReplacer(c.find, "x", false, false).ok());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, RefusedPattern,
+    testing::Values(BadPattern{"unclosedGroup", "(HD", "missing )"},
+                    BadPattern{"unclosedClass", "([a-", "missing ]"},
+                    BadPattern{"backreference", "(a)\\1", "cannot refer back to a capture"},
+                    BadPattern{"lookahead", "HD(?= )", "lookahead is not supported"},
+                    BadPattern{"lookbehind", "(?<=CCTV)-", "lookbehind is not supported"},
+                    BadPattern{"hugeRepeat", "a{2000}", "invalid repetition size"}),
+    [](const testing::TestParamInfo<BadPattern> &info) { return info.param.label; });
+
+// Patterns that take a backtracking engine exponential time in the name's length, on names
+// of the longest a record holds: each must simply finish, with the result a match gives.
+struct CostlyPattern
+{
+    const char *label;
+    const char *find;
+    char letter;         // the name is this letter, kProgNameSize times
+    const char *result;  // the new name, or nullptr: no match
+};
+
+class CostlyPatterns : public testing::TestWithParam<CostlyPattern> {};
+
+TEST_P(CostlyPatterns, FinishWithTheMatchesResult)
+{
+    const CostlyPattern &c = GetParam();
+    const std::string name(kProgNameSize, c.letter);
+    auto db = namedDb({name.c_str(), "b"});
+    EditState es;
+    for (const bool ignoreCase : {false, true}) {
+        RenameRule rule;
+        const ReplacerBuild build = makeNameReplacer(c.find, "X", true, ignoreCase);
+        ASSERT_TRUE(build.ok()) << build.error;
+        rule.replace = build.replacer;
+        const RenamePlan plan = planRename(*db, es, ProgScope::shown(), rule, testCodec());
+        ASSERT_EQ(plan.rows.size(), 2u);
+        EXPECT_EQ(plan.rows[0].newName, c.result ? c.result : name) << ignoreCase;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, CostlyPatterns,
+    testing::Values(CostlyPattern{"nestedPlusAtTheEnd", "(a+)+$", 'a', "X"},
+                    CostlyPattern{"overlappingAlternatives", "(a|aa)+$", 'a', "X"},
+                    CostlyPattern{"nestedStarNeverMatching", "(a*)*b", 'a', nullptr},
+                    CostlyPattern{"nestedPairsNeverMatching", "(x+x+)+y", 'x', nullptr},
+                    CostlyPattern{"repeatedDotStar", "^(.*a){12}", 'a', "X"}),
+    [](const testing::TestParamInfo<CostlyPattern> &info) { return info.param.label; });
 
 TEST(RenameRule, RefusedRowsAreKeptAndTheRestApplied)
 {

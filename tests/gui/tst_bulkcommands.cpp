@@ -51,6 +51,12 @@ DbBuilder sampleList()
     return b;
 }
 
+// The preview follows the rule once typing pauses; a test waits for that pause.
+bool previewSettled(const RenameProgramsDialog &d)
+{
+    return QTest::qWaitFor([&d] { return !d.previewPending(); });
+}
+
 } // namespace
 
 class TestBulkCommands : public QObject
@@ -65,6 +71,7 @@ private slots:
     void renameMatchesQvtCli_data();
     void renameMatchesQvtCli();
     void renamePreviewNamesRefusedRowsAndBadPatterns();
+    void renamePreviewWaitsForTypingAndCostlyPatternsFinish();
     void setFieldMatchesQvtCli_data();
     void setFieldMatchesQvtCli();
     void shownMatchesQvtCli_data();
@@ -161,6 +168,10 @@ void TestBulkCommands::renameMatchesQvtCli_data()
         << QList<int>{} << QStringLiteral("^(\\S+) (\\S+)$") << QStringLiteral("\\2: \\1")
         << true << false << false << 0 << 4
         << QStringList{QStringLiteral("rename:^(\\S+) (\\S+)$:\\2\\: \\1:r")};
+    QTest::newRow("dollar captures, ignore case")
+        << QList<int>{} << QStringLiteral("^(\\S+) (hd)$") << QStringLiteral("$2 $1") << true
+        << true << false << 0 << 4
+        << QStringList{QStringLiteral("rename:^(\\S+) (hd)$:$2 $1:ri")};
     QTest::newRow("collapse and upper case")
         << QList<int>{} << QString() << QString() << false << false << true << 1 << 3
         << QStringList{QStringLiteral("rename:::tcu")};
@@ -188,7 +199,7 @@ void TestBulkCommands::renameMatchesQvtCli()
         d.caseCombo()->setCurrentIndex(letterCase);
         d.findEdit()->setText(find);
         d.replaceEdit()->setText(replace);
-        if (d.plan().renamed != renamed || !d.okButton()->isEnabled())
+        if (!previewSettled(d) || d.plan().renamed != renamed || !d.okButton()->isEnabled())
             return int(QDialog::Rejected);
         // Every program in scope has its row in the preview.
         if (d.previewTable()->model()->rowCount()
@@ -204,28 +215,81 @@ void TestBulkCommands::renamePreviewNamesRefusedRowsAndBadPatterns()
     MainRoad &r = *m_road;
     DbBuilder b = sampleList();
     QVERIFY(r.openBuilt(b));
-    QString badError;
+    QStringList errors;
     bool badOk = true;
+    bool hintShown = false;
     QString refusedCount;
     QString refusedNote;
     r.prompts.dialogHandlers.enqueue([&](QDialog &dialog) {
         auto &d = static_cast<RenameProgramsDialog &>(dialog);
         d.regexCheck()->setChecked(true);
-        d.findEdit()->setText(QStringLiteral("(HD"));
-        badError = d.errorLabel()->text();
-        badOk = d.okButton()->isEnabled();
+        hintShown = d.syntaxLabel()->isVisibleTo(&d)
+            && d.syntaxLabel()->text().contains(QStringLiteral("RE2"));
+        // Patterns the engine refuses: each says why, and OK stays disabled.
+        for (const QString &bad : {QStringLiteral("(HD"), QStringLiteral("(HD) \\1"),
+                                   QStringLiteral("HD(?=$)")}) {
+            d.findEdit()->setText(bad);
+            if (!previewSettled(d))
+                return int(QDialog::Rejected);
+            errors << d.errorLabel()->text();
+            badOk = badOk && d.okButton()->isEnabled();
+        }
         // "Pay HD" would become empty; the others lose " HD" or have none.
         d.findEdit()->setText(QStringLiteral("^Pay HD$| HD$"));
+        if (!previewSettled(d))
+            return int(QDialog::Rejected);
         refusedCount = d.countLabel()->text();
         refusedNote = d.previewTable()->model()->index(1, 3).data().toString();
         return int(QDialog::Rejected);
     });
     r.frame->bulkCommands()->renameAction()->trigger();
-    QVERIFY2(badError.contains(QStringLiteral("\"(HD\" is not valid")), qPrintable(badError));
+    QVERIFY(hintShown);
+    QCOMPARE(errors.size(), 3);
+    QVERIFY2(errors[0].contains(QStringLiteral("\"(HD\" is not valid: missing )")),
+             qPrintable(errors[0]));
+    QVERIFY2(errors[1].contains(QStringLiteral("cannot refer back to a capture")),
+             qPrintable(errors[1]));
+    QVERIFY2(errors[2].contains(QStringLiteral("lookahead is not supported")),
+             qPrintable(errors[2]));
     QVERIFY(!badOk);
     QVERIFY2(refusedCount.contains(QStringLiteral("1 name")), qPrintable(refusedCount));
     QVERIFY2(refusedNote.contains(QStringLiteral("empty")), qPrintable(refusedNote));
     QCOMPARE(r.app->doc().undoStack()->count(), 0);
+}
+
+// Typing a pattern leaves the preview as it was until the typing pauses, so no keystroke
+// waits for it; a pattern that backtracking engines take hours over on a name of the
+// longest length finishes; OK straight after a keystroke renames by the rule as typed.
+void TestBulkCommands::renamePreviewWaitsForTypingAndCostlyPatternsFinish()
+{
+    MainRoad &r = *m_road;
+    DbBuilder b = sampleList();
+    b.prog(0, QString(kProgNameSize, QLatin1Char('a')), 1, 107);
+    QVERIFY(r.openBuilt(b));
+    bool waitedForThePause = false;
+    bool settled = false;
+    QString costly;
+    r.prompts.dialogHandlers.enqueue([&](QDialog &dialog) {
+        auto &d = static_cast<RenameProgramsDialog &>(dialog);
+        d.regexCheck()->setChecked(true);
+        d.ignoreCaseCheck()->setChecked(true);
+        d.replaceEdit()->setText(QStringLiteral("X"));
+        QTest::keyClicks(d.findEdit(), QStringLiteral("(a+)+$"));
+        waitedForThePause = d.previewPending() && d.plan().renamed == 0;
+        settled = previewSettled(d);
+        costly = d.plan().rows.empty() ? QString()
+                                       : QString::fromStdString(d.plan().rows.back().newName);
+        // OK before the pause: the rule as typed is what gets renamed.
+        d.findEdit()->setText(QStringLiteral("^A+$"));
+        d.accept();
+        return d.result();
+    });
+    r.frame->bulkCommands()->renameAction()->trigger();
+    QVERIFY(waitedForThePause);
+    QVERIFY(settled);
+    QCOMPARE(costly, QStringLiteral("X"));
+    QCOMPARE(r.app->doc().undoStack()->count(), 1);
+    QCOMPARE(QString::fromLatin1(fieldText(r.db().progs[6].acName)), QStringLiteral("X"));
 }
 
 void TestBulkCommands::setFieldMatchesQvtCli_data()
