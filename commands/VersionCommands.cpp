@@ -99,9 +99,11 @@ bool VersionCommands::readVersion(const QString &version, UserDb &db, QString *l
     // path that is not a version of this file) is not read.
     const std::vector<VersionInfo> versions =
         listVersions(store().root, localPath(m_doc.filePath()));
-    const std::string wanted = localPath(version);
-    const auto found = std::find_if(versions.begin(), versions.end(),
-                                    [&](const VersionInfo &v) { return v.path == wanted; });
+    // Compared as rows() names them, so a path that is not UTF-8 (a list named in GBK) is
+    // still found.
+    const auto found = std::find_if(versions.begin(), versions.end(), [&](const VersionInfo &v) {
+        return QString::fromStdString(v.path) == version;
+    });
     if (found == versions.end()) {
         m_prompts.warning(m_window, QStringLiteral("Velorin"),
                           tr("This version is no longer kept: a later save dropped it as one "
