@@ -62,12 +62,10 @@ std::unique_ptr<UserDb> newDb();
 LoadResult loadOrFail(UserDb &db, EditState &es, const std::string &path);
 
 // Writes the tables as the editor saves them; throws Failure with the reason. With
-// keepVersions the replaced file is kept in the editor's versions folder (versionsRoot);
-// a version that cannot be kept is a note on standard error, not a failure.
+// keepVersions the replaced file is kept in the editor's versions store, with its folder and
+// limits (versionsettings::configuredVersionStore); a version that cannot be kept is a note
+// on standard error, not a failure.
 void writeOrFail(UserDb &db, EditState &es, const std::string &path, bool keepVersions = false);
-
-// The editor's versions folder (its data folder + "/versions"); empty without a home.
-std::string versionsRoot();
 
 // What changed from a to b, one line per item, as "qvt-cli diff" prints it.
 void writeDiffText(std::ostream &out, const UserDb &a, const UserDb &b, const ListDiff &d);

@@ -5,6 +5,7 @@
 #include "diff.h"
 #include "dump_formats.h"
 #include "safesave.h"
+#include "version_settings.h"
 #include "versions.h"
 
 #include <cstdlib>
@@ -48,20 +49,6 @@ Summary summarize(const UserDb *now, const std::string &versionPath)
 
 } // namespace
 
-std::string versionsRoot()
-{
-    // Where the editor's QStandardPaths::AppDataLocation lies for its organisation and
-    // application name (both "Velorin").
-    std::string base;
-    if (const char *xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
-        base = xdg;
-    else if (const char *home = std::getenv("HOME"); home && home[0])
-        base = std::string(home) + "/.local/share";
-    else
-        return {};
-    return base + "/Velorin/Velorin/versions";
-}
-
 int runVersions(const std::vector<std::string> &words)
 {
     const Args args("versions", words, {"--format", "--restore"}, {"--no-versions"});
@@ -73,8 +60,11 @@ int runVersions(const std::vector<std::string> &words)
                      "what the file as it is now has added, removed, changed and moved since.\n"
                      "--restore N OUT writes version N (1 is the newest) to OUT, byte for\n"
                      "byte, as a save does; OUT's own replaced file is kept as a version\n"
-                     "unless --no-versions. The folder is $XDG_DATA_HOME/Velorin/Velorin/\n"
-                     "versions (~/.local/share when XDG_DATA_HOME is not set).\n";
+                     "unless --no-versions. The folder and the limits are the editor's\n"
+                     "(its settings file, $XDG_CONFIG_HOME/Velorin/Velorin.conf, section\n"
+                     "[versions]: folder, maxPerFile, maxTotalMB); the default folder is\n"
+                     "$XDG_DATA_HOME/Velorin/Velorin/versions (~/.config and ~/.local/share\n"
+                     "when the variables are not set).\n";
         return 0;
     }
     const std::vector<std::string> &pos = args.positional();
@@ -83,7 +73,8 @@ int runVersions(const std::vector<std::string> &words)
     const std::string format = args.value("--format", "text");
     if (format != "text" && format != "json")
         throw Failure("versions: unknown format '" + format + "' (choose text or json)");
-    const std::string root = versionsRoot();
+    const VersionStore store = versionsettings::configuredVersionStore();
+    const std::string &root = store.root;
     if (root.empty())
         throw Failure("versions: no data folder (set HOME or XDG_DATA_HOME)");
     const std::vector<VersionInfo> versions = listVersions(root, pos[0]);
@@ -103,7 +94,6 @@ int runVersions(const std::vector<std::string> &words)
                                 std::istreambuf_iterator<char>());
         if (!in.good() && !in.eof())
             throw Failure("versions: cannot read " + v.path);
-        VersionStore store{root, {}};
         std::string note;
         SaveOptions options;
         if (!args.has("--no-versions"))

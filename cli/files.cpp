@@ -1,6 +1,7 @@
 #include "cli.h"
 #include "op_failure.h"
 
+#include "version_settings.h"
 #include "writer.h"
 
 #include <iostream>
@@ -24,7 +25,10 @@ void writeOrFail(UserDb &db, EditState &es, const std::string &path, bool keepVe
 {
     std::string error;
     std::string note;
-    const VersionStore store{keepVersions ? versionsRoot() : std::string(), {}};
+    // The store the editor's settings describe, so a script's save keeps and prunes by the
+    // user's folder and limits.
+    const VersionStore store = keepVersions ? versionsettings::configuredVersionStore()
+                                            : VersionStore{};
     SaveOptions options;
     options.versions = &store;
     options.versionNote = &note;

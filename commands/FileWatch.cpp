@@ -13,8 +13,10 @@
 #include <QHash>
 #include <QTimer>
 
+#include <cerrno>
+#include <vector>
+
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,9 +36,13 @@ QString shownPath(const QString &path)
 // events have settled.
 constexpr int kSettleMs = 200;
 
+// The content is hashed in blocks of this size, read one after the other.
+constexpr std::size_t kHashBlock = 64 * 1024;
+
 } // namespace
 
-FileStamp FileStamp::of(const QString &path, bool hash)
+FileStamp FileStamp::of(const QString &path, bool hash,
+                        const std::function<void()> &afterStat)
 {
     FileStamp s;
     const std::string local = localPath(path);
@@ -51,19 +57,50 @@ FileStamp FileStamp::of(const QString &path, bool hash)
     s.device = st.st_dev;
     if (!hash)
         return s;
-    const int fd = ::open(local.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    if (afterStat)
+        afterStat();
+    const int fd = ::open(local.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // What is opened may no longer be the file that was looked at: only a regular file is
+    // read (a device put in its place would never end).
+    struct stat opened{};
+    if (fd < 0 || ::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        if (fd >= 0)
+            ::close(fd);
         return s;
-    if (s.size == 0) {
-        s.hashed = true;
-    } else if (void *map = ::mmap(nullptr, static_cast<std::size_t>(s.size), PROT_READ,
-                                  MAP_PRIVATE, fd, 0);
-               map != MAP_FAILED) {
-        s.contentHash = qHashBits(map, static_cast<std::size_t>(s.size));
-        s.hashed = true;
-        ::munmap(map, static_cast<std::size_t>(s.size));
+    }
+    // Read to the end whatever the stat said: another program may shorten, grow or replace
+    // the file at any moment, and the content is what was read. Whole blocks are hashed,
+    // so that the same bytes give the same hash however read() splits them.
+    std::vector<char> block(kHashBlock);
+    std::size_t hashValue = 0;
+    int64_t total = 0;
+    bool failed = false;
+    for (bool end = false; !end && !failed;) {
+        std::size_t filled = 0;
+        while (filled < block.size()) {
+            const ssize_t n = ::read(fd, block.data() + filled, block.size() - filled);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                failed = true;
+                break;
+            }
+            if (n == 0) {
+                end = true;
+                break;
+            }
+            filled += static_cast<std::size_t>(n);
+        }
+        hashValue = qHashBits(block.data(), filled, hashValue);
+        total += static_cast<int64_t>(filled);
     }
     ::close(fd);
+    if (failed)
+        return s;
+    // A file changed between the stat and the read is told by what was read.
+    s.size = total;
+    s.contentHash = hashValue;
+    s.hashed = true;
     return s;
 }
 

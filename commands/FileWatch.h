@@ -38,8 +38,11 @@ struct FileStamp
     std::size_t contentHash = 0;
     bool hashed = false;
 
-    // The state of the file at path now; the content is hashed only when hash is set.
-    static FileStamp of(const QString &path, bool hash);
+    // The state of the file at path now; the content is hashed only when hash is set, by
+    // reading it to its end (size is then what was read). afterStat runs between the stat
+    // and the read (tests change the file there).
+    static FileStamp of(const QString &path, bool hash,
+                        const std::function<void()> &afterStat = {});
 };
 
 class FileWatch : public QObject

@@ -7,6 +7,7 @@
 #include "db/diff.h"
 #include "db/list_replace.h"
 #include "db/loader.h"
+#include "db/version_settings.h"
 
 #include <QAction>
 #include <QDialog>
@@ -18,6 +19,9 @@
 #include <QStandardPaths>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -44,22 +48,19 @@ VersionCommands::VersionCommands(CQVTDoc &doc, UserPrompts &prompts, QWidget *wi
 
 VersionStore VersionCommands::store()
 {
+    // The keys and the rule that turns them into a store are the core's, which qvt-cli reads
+    // from this same settings file.
     QSettings settings;
-    // "versions/folder" puts them elsewhere (a larger disk); by default the data folder.
-    QString folder = settings.value(QStringLiteral("versions/folder")).toString();
-    if (folder.isEmpty()) {
-        const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-        if (data.isEmpty())
-            return {};
-        folder = data + QStringLiteral("/versions");
-    }
-    VersionStore s;
-    s.root = localPath(folder);
-    s.limits.maxPerFile = std::max(1, settings.value(QStringLiteral("versions/maxPerFile"),
-                                                     s.limits.maxPerFile).toInt());
-    const qlonglong mb = settings.value(QStringLiteral("versions/maxTotalMB"), 100).toLongLong();
-    s.limits.maxTotalBytes = static_cast<uint64_t>(std::max<qlonglong>(mb, 1)) * 1024 * 1024;
-    return s;
+    const auto number = [&](const char *key) -> std::optional<long long> {
+        bool ok = false;
+        const qlonglong value = settings.value(QLatin1StringView(key)).toLongLong(&ok);
+        return ok ? std::optional<long long>(value) : std::nullopt;
+    };
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return versionsettings::storeFrom(
+        localPath(settings.value(QLatin1StringView(versionsettings::kFolderKey)).toString()),
+        number(versionsettings::kMaxPerFileKey), number(versionsettings::kMaxTotalMBKey),
+        data.isEmpty() ? std::string() : localPath(data + QStringLiteral("/versions")));
 }
 
 QList<VersionCommands::Row> VersionCommands::rows() const
@@ -92,14 +93,26 @@ QList<VersionCommands::Row> VersionCommands::rows() const
     return out;
 }
 
-bool VersionCommands::readVersion(int i, UserDb &db, QString *label) const
+bool VersionCommands::readVersion(const QString &version, UserDb &db, QString *label) const
 {
+    // Looked up among the versions kept now: one dropped since the list was shown (or a
+    // path that is not a version of this file) is not read.
     const std::vector<VersionInfo> versions =
         listVersions(store().root, localPath(m_doc.filePath()));
-    if (i < 0 || i >= static_cast<int>(versions.size()))
+    // Compared as rows() names them, so a path that is not UTF-8 (a list named in GBK) is
+    // still found.
+    const auto found = std::find_if(versions.begin(), versions.end(), [&](const VersionInfo &v) {
+        return QString::fromStdString(v.path) == version;
+    });
+    if (found == versions.end()) {
+        m_prompts.warning(m_window, QStringLiteral("Velorin"),
+                          tr("This version is no longer kept: a later save dropped it as one "
+                             "of the oldest, or it was removed. Nothing was changed. Open "
+                             "Versions again to see the versions kept now."));
         return false;
+    }
     EditState es;
-    const LoadResult r = loadDbFile(db, es, versions[static_cast<std::size_t>(i)].path);
+    const LoadResult r = loadDbFile(db, es, found->path);
     if (!r.ok()) {
         m_prompts.warning(m_window, QStringLiteral("Velorin"),
                           tr("This version cannot be opened: %1")
@@ -107,28 +120,27 @@ bool VersionCommands::readVersion(int i, UserDb &db, QString *label) const
         return false;
     }
     if (label) {
-        const QDateTime t = QDateTime::fromMSecsSinceEpoch(
-            versions[static_cast<std::size_t>(i)].microsUtc / 1000, Qt::UTC);
+        const QDateTime t = QDateTime::fromMSecsSinceEpoch(found->microsUtc / 1000, Qt::UTC);
         *label = tr("the version of %1").arg(t.toLocalTime().toString(Qt::ISODate));
     }
     return true;
 }
 
-bool VersionCommands::compareVersion(int i)
+bool VersionCommands::compareVersion(const QString &version)
 {
     auto db = std::make_unique<UserDb>();
     QString label;
-    if (!readVersion(i, *db, &label) || !m_compare)
+    if (!readVersion(version, *db, &label) || !m_compare)
         return false;
     m_compare(std::move(db), label);
     return true;
 }
 
-bool VersionCommands::restoreVersion(int i)
+bool VersionCommands::restoreVersion(const QString &version)
 {
     auto db = std::make_shared<UserDb>();
     QString label;
-    if (!readVersion(i, *db, &label))
+    if (!readVersion(version, *db, &label))
         return false;
     const cmd::Result r = m_doc.apply(tr("Restore Version"), [db](UserDb &d, EditState &es) {
         return cmd::replaceList(d, es, *db);
@@ -165,9 +177,13 @@ void VersionCommands::OnVersions()
     tree->setObjectName(QStringLiteral("versionsList"));
     tree->setRootIsDecorated(false);
     tree->setHeaderLabels({tr("Time"), tr("Difference from the open list")});
-    for (const Row &row : list)
-        new QTreeWidgetItem(tree, {QLocale().toString(row.time, QLocale::ShortFormat),
-                                   row.summary});
+    for (const Row &row : list) {
+        auto *item = new QTreeWidgetItem(tree, {QLocale().toString(row.time,
+                                                                   QLocale::ShortFormat),
+                                                row.summary});
+        // The version's own file, which the buttons act on whatever the list is by then.
+        item->setData(0, Qt::UserRole, row.path);
+    }
     tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     if (!list.isEmpty())
         tree->setCurrentItem(tree->topLevelItem(0));
@@ -180,7 +196,10 @@ void VersionCommands::OnVersions()
     restore->setObjectName(QStringLiteral("restoreVersion"));
     compare->setEnabled(!list.isEmpty());
     restore->setEnabled(!list.isEmpty());
-    const auto current = [tree] { return tree->indexOfTopLevelItem(tree->currentItem()); };
+    const auto current = [tree] {
+        const QTreeWidgetItem *item = tree->currentItem();
+        return item ? item->data(0, Qt::UserRole).toString() : QString();
+    };
     connect(compare, &QPushButton::clicked, &dialog, [&, current] {
         if (compareVersion(current()))
             dialog.accept();

@@ -6,7 +6,8 @@
 //
 // Where versions are kept and how many: the user's data folder + "/versions" (or the
 // setting "versions/folder"), the limits from the settings "versions/maxPerFile" (50) and
-// "versions/maxTotalMB" (100).
+// "versions/maxTotalMB" (100): the keys and rule of db/version_settings.h, which qvt-cli
+// reads from the same settings file.
 
 #include "db/versions.h"
 
@@ -50,10 +51,15 @@ public:
     // The versions of the open file, newest first; empty without a file.
     QList<Row> rows() const;
 
-    // Shows the difference from the open list to version i in the Differences panel.
-    bool compareVersion(int i);
-    // Replaces the open list's tables with version i's, as one undoable step.
-    bool restoreVersion(int i);
+    // A version is named by its file (Row::path), not by its place in the list: a save in
+    // the meantime (the editor's or a script's) adds a newest one and may drop the oldest.
+    // One that is no longer kept of the open file is refused with a message and nothing
+    // changes.
+
+    // Shows the difference from the open list to that version in the Differences panel.
+    bool compareVersion(const QString &version);
+    // Replaces the open list's tables with that version's, as one undoable step.
+    bool restoreVersion(const QString &version);
 
 public slots:
     void OnVersions();
@@ -62,7 +68,7 @@ signals:
     void statusMessage(const QString &text);
 
 private:
-    bool readVersion(int i, UserDb &db, QString *label) const;
+    bool readVersion(const QString &version, UserDb &db, QString *label) const;
 
     CQVTDoc &m_doc;
     UserPrompts &m_prompts;

@@ -11,6 +11,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +20,8 @@ namespace {
 constexpr const char *kModule = "db_analysis";
 constexpr std::string_view kTempPrefix = ".qvt";
 constexpr std::size_t kTempRandomChars = 6;
+// ".qvt" + random letters + "-" + this many hex digits naming the target (targetTag).
+constexpr std::size_t kTempTagChars = 8;
 // Symbolic links followed before the target counts as a loop, as the kernel counts them.
 constexpr int kMaxLinkHops = 40;
 
@@ -69,7 +72,24 @@ const char *kindOf(mode_t mode)
     return "not a regular file";
 }
 
-std::string randomTempName()
+// Eight hex digits for the name of the file saved, so that a temporary file tells which
+// target's save made it without growing with that name (a name may already be at the
+// folder's limit).
+std::string targetTag(std::string_view target)
+{
+    uint32_t h = 2166136261u;
+    for (const unsigned char c : target) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    static const char kHex[] = "0123456789abcdef";
+    std::string tag(kTempTagChars, '0');
+    for (std::size_t i = kTempTagChars; i-- > 0; h >>= 4)
+        tag[i] = kHex[h & 0xf];
+    return tag;
+}
+
+std::string randomTempName(const std::string &tag)
 {
     static const char kChars[] =
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -78,6 +98,8 @@ std::string randomTempName()
     std::string name(kTempPrefix);
     for (std::size_t i = 0; i < kTempRandomChars; ++i)
         name += kChars[pick(rng)];
+    name += '-';
+    name += tag;
     return name;
 }
 
@@ -101,8 +123,9 @@ bool writeAll(int fd, const uint8_t *data, std::size_t len)
 class TempFile
 {
 public:
-    TempFile(std::string folder, const SaveOptions &options)
+    TempFile(std::string folder, std::string tag, const SaveOptions &options)
         : m_folder(std::move(folder))
+        , m_tag(std::move(tag))
         , m_options(options)
     {
     }
@@ -123,9 +146,10 @@ public:
     // The step's own failure, or the one a test asks for.
     int step(SaveStep s) const { return m_options.beforeStep ? m_options.beforeStep(s) : 0; }
 
-    // Opens an anonymous file in the folder, or creates one under a short name of its own
-    // where the file system has no anonymous files. Returns 0 or errno.
-    int create()
+    // Opens an anonymous file in the folder. Returns 0, kNoAnonymous where the file system
+    // (or the options) offer none, or errno.
+    static constexpr int kNoAnonymous = -1;
+    int createAnonymous()
     {
         if (const int err = step(SaveStep::Create))
             return err;
@@ -142,7 +166,24 @@ public:
                 return errno;
         }
 #endif
-        return createNamed();
+        return kNoAnonymous;
+    }
+
+    // Creates the file under a short name of its own. Returns 0 or errno.
+    int createNamed()
+    {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const std::string name = randomTempName(m_tag);
+            m_fd = ::open((m_folder + "/" + name).c_str(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+            if (m_fd >= 0) {
+                m_name = name;
+                return 0;
+            }
+            if (errno != EEXIST)
+                return errno;
+        }
+        return EEXIST;
     }
 
     // Gives an anonymous file its short name. Returns 0 or errno.
@@ -154,7 +195,7 @@ public:
             return err;
         const std::string procPath = "/proc/self/fd/" + std::to_string(m_fd);
         for (int attempt = 0; attempt < 100; ++attempt) {
-            const std::string name = randomTempName();
+            const std::string name = randomTempName(m_tag);
             const std::string target = m_folder + "/" + name;
             // AT_EMPTY_PATH needs a capability most users lack; /proc names the same file.
             int rc = ::linkat(m_fd, "", AT_FDCWD, target.c_str(), AT_EMPTY_PATH);
@@ -190,23 +231,8 @@ public:
     }
 
 private:
-    int createNamed()
-    {
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            const std::string name = randomTempName();
-            m_fd = ::open((m_folder + "/" + name).c_str(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-            if (m_fd >= 0) {
-                m_name = name;
-                return 0;
-            }
-            if (errno != EEXIST)
-                return errno;
-        }
-        return EEXIST;
-    }
-
     std::string m_folder;
+    std::string m_tag;
     const SaveOptions &m_options;
     int m_fd = -1;
     bool m_anonymous = false;
@@ -239,8 +265,17 @@ bool isSaveTempName(std::string_view name, std::string_view target)
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
     };
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    if (name.size() == kTempPrefix.size() + kTempRandomChars && name.starts_with(kTempPrefix))
-        return all(name.substr(kTempPrefix.size()), alnum);
+    const auto hex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    const std::size_t randomEnd = kTempPrefix.size() + kTempRandomChars;
+    if (name.starts_with(kTempPrefix) && name.size() >= randomEnd
+        && all(name.substr(kTempPrefix.size(), kTempRandomChars), alnum)) {
+        // The last release's files named no target, so they are anyone's.
+        if (name.size() == randomEnd)
+            return true;
+        const std::string_view tag = name.substr(randomEnd + 1);
+        return name.size() == randomEnd + 1 + kTempTagChars && name[randomEnd] == '-'
+            && all(tag, hex) && (target.empty() || tag == targetTag(target));
+    }
 
     // Earlier versions named the file after the target, so their leftovers of one target
     // are told apart from anyone else's files.
@@ -257,19 +292,29 @@ bool isSaveTempName(std::string_view name, std::string_view target)
 }
 
 int removeStaleSaveTemps(const std::string &folder, std::string_view target,
-                         std::chrono::seconds maxAge)
+                         std::chrono::seconds maxAge, bool noSaveRunning)
 {
     DIR *dir = ::opendir(folder.c_str());
     if (!dir)
         return 0;
     const std::time_t cutoff = std::time(nullptr) - static_cast<std::time_t>(maxAge.count());
+    // Only this release's files name their target and take the folder's lock while named;
+    // the older forms may belong to an older editor's save that takes no lock.
+    std::string tagged;
+    if (!target.empty())
+        tagged.append(1, '-').append(targetTag(target));
     int removed = 0;
     while (const dirent *entry = ::readdir(dir)) {
-        if (!isSaveTempName(entry->d_name, target))
+        const std::string_view name = entry->d_name;
+        if (!isSaveTempName(name, target))
             continue;
         struct stat st{};
         if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0
-            || !S_ISREG(st.st_mode) || st.st_mtime >= cutoff)
+            || !S_ISREG(st.st_mode))
+            continue;
+        const bool anyAge = noSaveRunning && !tagged.empty() && name.starts_with(kTempPrefix)
+            && name.ends_with(tagged);
+        if (!anyAge && st.st_mtime >= cutoff)
             continue;
         if (::unlinkat(::dirfd(dir), entry->d_name, 0) == 0)
             ++removed;
@@ -283,6 +328,67 @@ int removeStaleSaveTemps(const std::string &folder, std::string_view target,
 
 namespace {
 
+// The saves into one folder hold a shared lock on the folder itself while their temporary
+// file may have a name; a save that then gets it exclusively knows that no other save is
+// running there, so any named temporary file of its target is what a killed save left.
+// flock on the folder leaves no lock file behind to clean up in turn, and the kernel drops
+// a killed process's lock with it. (fcntl locks would be dropped by any close of the
+// folder by the same process, e.g. a second save's, and need a file open for writing.)
+// Where the file system has no such locks, stale files are told by their age alone.
+class FolderSaveLock
+{
+public:
+    explicit FolderSaveLock(const std::string &folder)
+        : m_fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (m_fd < 0)
+            return;
+        // Another save holds it exclusively only while it removes leftovers: wait for
+        // that, a little; a lock held longer by someone else does not stop the save.
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            if (::flock(m_fd, LOCK_SH | LOCK_NB) == 0) {
+                m_shared = true;
+                return;
+            }
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                return;
+            ::usleep(5000);
+        }
+    }
+    ~FolderSaveLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FolderSaveLock(const FolderSaveLock &) = delete;
+    FolderSaveLock &operator=(const FolderSaveLock &) = delete;
+
+    int fd() const { return m_fd; }
+    // Whether this save is now the only one in the folder. The lock is given up when
+    // this fails, which is fine once the save's own file is renamed.
+    bool onlySave()
+    {
+        return m_shared && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
+    }
+
+private:
+    int m_fd = -1;
+    bool m_shared = false;
+};
+
+// A version kept for a save that then fails is removed again: it would be the same as the
+// file still there.
+struct KeptForSave
+{
+    KeptVersion kept;
+    bool committed = false;
+    ~KeptForSave()
+    {
+        if (!committed && !kept.path.empty())
+            ::unlink(kept.path.c_str());
+    }
+};
+
 // One attempt of a save through one kind of temporary file. namedRetry is set when an
 // anonymous file could not be given a name for want of /proc or a capability, which a
 // named temporary file does not need.
@@ -291,13 +397,31 @@ std::string saveThrough(const std::string &path, const std::string &target,
                         const SaveOptions &options, bool &namedRetry)
 {
     const std::string folder = folderOf(target);
-    TempFile temp(folder, options);
-    if (const int err = temp.create())
+    TempFile temp(folder, targetTag(target.substr(target.find_last_of('/') + 1)), options);
+    // The replaced file is kept before the new one has a name, so that naming and
+    // renaming follow each other and a kill leaves a named file only in that short gap.
+    KeptForSave version;
+    const auto keepOld = [&] {
+        if (!old || !options.versions)
+            return;
+        version.kept = keepVersion(*options.versions, path, target);
+        if (options.versionNote)
+            *options.versionNote = version.kept.note;
+        if (!version.kept.ok())
+            diag(kModule, __LINE__, "%s\n", version.kept.note.c_str());
+    };
+    int err = temp.createAnonymous();
+    if (err == TempFile::kNoAnonymous) {
+        // A named file has its name from the start: the version is kept first.
+        keepOld();
+        err = temp.createNamed();
+    }
+    if (err != 0)
         return errnoText("Cannot create a temporary file in " + folder, err);
     if (old)
         copyOwnerAndMode(temp.fd(), *old);
 
-    int err = temp.step(SaveStep::Write);
+    err = temp.step(SaveStep::Write);
     if (err == 0 && !writeAll(temp.fd(), data, len))
         err = errno;
     if (err != 0) {
@@ -309,27 +433,17 @@ std::string saveThrough(const std::string &path, const std::string &target,
         err = errno;
     if (err != 0)
         return errnoText("Cannot flush the new " + path + " to disk", err);
+    if (temp.anonymous())
+        keepOld();
     if ((err = temp.link()) != 0) {
         namedRetry = temp.anonymous() && (err == ENOENT || err == EPERM);
         return errnoText("Cannot name the new " + path, err);
     }
     if ((err = temp.closeFile()) != 0)
         return errnoText("Cannot write the new " + path, err);
-    // The replaced file is kept at the last moment, so that a save that fails before it
-    // leaves no version that is the same as the file still there.
-    KeptVersion kept;
-    if (old && options.versions) {
-        kept = keepVersion(*options.versions, path, target);
-        if (options.versionNote)
-            *options.versionNote = kept.note;
-        if (!kept.ok())
-            diag(kModule, __LINE__, "%s\n", kept.note.c_str());
-    }
-    if ((err = temp.renameTo(target)) != 0) {
-        if (!kept.path.empty())
-            ::unlink(kept.path.c_str());
+    if ((err = temp.renameTo(target)) != 0)
         return errnoText("Cannot replace " + path, err);
-    }
+    version.committed = true;
     return {};
 }
 
@@ -355,6 +469,7 @@ std::string replaceFile(const std::string &path, const uint8_t *data, std::size_
 
     if (options.versionNote)
         options.versionNote->clear();
+    FolderSaveLock lock(folder);
     bool namedRetry = false;
     std::string error = saveThrough(path, target, replacing ? &old : nullptr, data, len,
                                     options, namedRetry);
@@ -369,12 +484,11 @@ std::string replaceFile(const std::string &path, const uint8_t *data, std::size_
 
     // Make the rename itself durable; a folder that cannot be synced is no failure of the
     // save, the data is already on disk.
-    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
-    // Where a save was killed after its file was named, the file stayed behind.
-    removeStaleSaveTemps(folder, target.substr(target.find_last_of('/') + 1));
+    if (lock.fd() >= 0)
+        ::fsync(lock.fd());
+    // Where a save was killed after its file was named, the file stayed behind: with no
+    // other save running here, whatever its age; else once it is a day old.
+    removeStaleSaveTemps(folder, target.substr(target.find_last_of('/') + 1),
+                         std::chrono::hours(24), lock.onlySave());
     return {};
 }

@@ -35,20 +35,27 @@ struct SaveOptions
 // set them) and its permissions carry over. The new content goes to a temporary file in
 // the same folder that is named only once it is complete and flushed (an anonymous file
 // where the file system has them, else a short name of its own), then renamed over the
-// target; on any failure the target is untouched and no temporary file stays. After a
-// save, leftover temporary files of that folder older than a day are removed. Returns an
-// empty text on success, else a short English sentence naming the path and the reason.
+// target; on any failure the target is untouched and no temporary file stays. The replaced
+// file is kept as a version (options.versions) before the temporary file is named. After a
+// save, the leftovers of killed saves of that target are removed: whatever their age when
+// no other save into the folder is running (saves hold a lock on the folder itself), else
+// once they are a day old. Returns an empty text on success, else a short English sentence
+// naming the path and the reason.
 std::string replaceFile(const std::string &path, const uint8_t *data, std::size_t len,
                         const SaveOptions &options = {});
 
-// Whether a folder entry is one of this editor's temporary files: ".qvt" and six letters
-// or digits; or, given the name of the file saved (without its folder), the name that
-// earlier versions gave a save of it: "." + target + ".tmp" + process id + "-" + counter.
+// Whether a folder entry is one of this editor's temporary files: ".qvt", six letters or
+// digits, "-" and eight hex digits naming the file saved (of target, when given: the name
+// of the file saved, without its folder); or a name of earlier versions: ".qvt" and the six
+// letters or digits alone (of any target), "." + target + ".tmp" + process id + "-" +
+// counter.
 bool isSaveTempName(std::string_view name, std::string_view target = {});
 
 // Removes the editor's temporary files in folder (regular files named as isSaveTempName
 // says, for saves of target) last changed longer than maxAge ago: what a save that was
-// killed left behind. Younger ones may belong to a save in progress. Returns how many were
-// removed.
+// killed left behind. Younger ones may belong to a save in progress, unless noSaveRunning
+// (the caller holds the folder's save lock alone): then this release's files of target go
+// whatever their age. Returns how many were removed.
 int removeStaleSaveTemps(const std::string &folder, std::string_view target = {},
-                         std::chrono::seconds maxAge = std::chrono::hours(24));
+                         std::chrono::seconds maxAge = std::chrono::hours(24),
+                         bool noSaveRunning = false);

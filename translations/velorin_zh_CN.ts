@@ -2872,6 +2872,10 @@ Reload it, or keep the list shown?</source>
         <translation>不是可打开的频道列表</translation>
     </message>
     <message>
+        <source>This version is no longer kept: a later save dropped it as one of the oldest, or it was removed. Nothing was changed. Open Versions again to see the versions kept now.</source>
+        <translation>此版本已不再保留：之后的保存已将它作为最旧的版本之一删除，或它已被移除。没有做任何更改。请重新打开“历史版本”查看现在保留的版本。</translation>
+    </message>
+    <message>
         <source>This version cannot be opened: %1</source>
         <translation>无法打开此版本：%1</translation>
     </message>

@@ -108,6 +108,9 @@ void CliTest::SetUp()
     // Versions that qvt-cli keeps go to the scratch folder, never the user's own data.
     // A folder beside the scratch one, so that listings of the scratch folder stay as they were.
     ::setenv("XDG_DATA_HOME", (templ + "-data").c_str(), 1);
+    // The editor's settings (where the versions store's folder and limits are set) are the
+    // test's own too.
+    ::setenv("XDG_CONFIG_HOME", (templ + "-data/config").c_str(), 1);
 }
 
 void CliTest::TearDown()

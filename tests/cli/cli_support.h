@@ -41,6 +41,11 @@ protected:
     std::string path(const std::string &name) const { return (m_dir / name).string(); }
     // Where qvt-cli keeps versions during the test (XDG_DATA_HOME points beside the folder).
     std::string versionsRoot() const { return m_dir.string() + "-data/Velorin/Velorin/versions"; }
+    // The editor's settings file that qvt-cli reads during the test (XDG_CONFIG_HOME).
+    std::string editorSettingsFile() const
+    {
+        return m_dir.string() + "-data/config/Velorin/Velorin.conf";
+    }
 
     // Runs and checks the failure contract: exit 1, nothing on stdout, exactly one line on
     // stderr that starts with "qvt-cli: ". Returns that line without its newline.

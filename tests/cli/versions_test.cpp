@@ -2,6 +2,7 @@
 // versions lists them with what changed since, and writes one out again byte for byte.
 
 #include "cli_support.h"
+#include "versions.h"
 
 #include <gtest/gtest.h>
 
@@ -106,5 +107,64 @@ TEST_F(CliVersions, AnUnwritableVersionsFolderIsANoteAndTheEditStillWrites)
     EXPECT_EQ(r.err.rfind("qvt-cli: note: No earlier version was kept", 0), 0u) << r.err;
     EXPECT_NE(readFile(out), readFile(path("in.bin")));
 }
+
+} // namespace
+
+namespace {
+
+// The editor's settings say where versions go and how many stay; qvt-cli edit keeps and
+// prunes by them, and qvt-cli versions lists from there.
+struct StoreCase
+{
+    const char *name;
+    const char *settings; // the editor's settings file; "@" stands for the chosen folder
+    bool largest;         // saves of the largest list (a version is ~830 KB)
+    bool ownFolder;       // the versions go to the chosen folder, not the default one
+    std::size_t kept;     // after five saves over the file
+};
+
+const StoreCase kStoreCases[] = {
+    {"NoSettings", "", false, false, 4},
+    {"FolderAndPerFileLimit", "[General]\nlook=1\n\n[versions]\nfolder=@\nmaxPerFile=2\n", false,
+     true, 2},
+    // As QSettings writes a folder with a separator in it: quoted.
+    {"QuotedFolderAndSizeLimit", "[versions]\nfolder=\"@\"\nmaxTotalMB=1\n", true, true, 1},
+};
+
+class CliVersionStore : public CliVersions, public testing::WithParamInterface<StoreCase>
+{
+};
+
+TEST_P(CliVersionStore, EditKeepsByTheEditorsSettings)
+{
+    const StoreCase &c = GetParam();
+    const std::string folder = path("my versions, elsewhere");
+    std::string settings = c.settings;
+    if (const std::size_t at = settings.find('@'); at != std::string::npos)
+        settings.replace(at, 1, folder);
+    fs::create_directories(fs::path(editorSettingsFile()).parent_path());
+    writeFile(editorSettingsFile(), settings);
+
+    const std::string out = path("out.bin");
+    if (c.largest) {
+        ASSERT_EQ(runCli({"demo", path("in.bin"), "--max"}).exitCode, 0);
+    }
+    for (int i = 1; i <= 5; ++i)
+        editTo(out, 1, {"prog-edit:0:u16ServiceId=" + std::to_string(500 + i)});
+
+    const std::string root = c.ownFolder ? folder : versionsRoot();
+    EXPECT_EQ(listVersions(root, out).size(), c.kept);
+    if (c.ownFolder) {
+        EXPECT_FALSE(fs::exists(versionsRoot()));
+    }
+    const RunResult list = runCli({"versions", out, "--format", "json"});
+    ASSERT_EQ(list.exitCode, 0) << list.err;
+    const Json versions = parseJson(list.out)["versions"];
+    ASSERT_EQ(versions.arr().size(), c.kept);
+    EXPECT_EQ(versions[0]["path"].str().rfind(root, 0), 0u) << versions[0]["path"].str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, CliVersionStore, testing::ValuesIn(kStoreCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

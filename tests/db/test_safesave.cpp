@@ -20,6 +20,7 @@
 #include <ostream>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -310,15 +311,56 @@ TEST_P(StoppedSave, KilledSaveLeavesOldFileAndNothingThatStays)
         return;
     }
     ASSERT_EQ(left.size(), 1u);
-    EXPECT_TRUE(isSaveTempName(left.front())) << left.front();
+    EXPECT_TRUE(isSaveTempName(left.front(), "userdb.bin")) << left.front();
 
-    // A fresh one may belong to a save still running; a day-old one is a leftover.
-    ASSERT_EQ(writeDbFile(*m_db, m_es, p.string()), 0);
-    EXPECT_EQ(entries().size(), 2u);
-    const fs::path leftover = m_dir / left.front();
-    fs::last_write_time(leftover, fs::last_write_time(leftover) - std::chrono::hours(25));
+    // No other save is running, so the next save of the file removes it, however young.
     ASSERT_EQ(writeDbFile(*m_db, m_es, p.string()), 0);
     EXPECT_EQ(entries(), std::vector<std::string>{"userdb.bin"});
+}
+
+TEST_F(SaveFiles, LeftoversStayWhileAnotherSaveIsRunningThereAndGoOnceItIsDone)
+{
+    const fs::path p = m_dir / "userdb.bin";
+    writeFile(p, "old list");
+    // A killed save's file of this target, one of another target and one of the last
+    // release (which names no target); all fresh.
+    // The name a save of target gives its temporary file, seen just before the rename.
+    const auto tempNameOf = [&](const std::string &target) {
+        std::string name;
+        const std::vector<std::string> before = entries();
+        SaveOptions o;
+        o.anonymousTemp = false;
+        o.beforeStep = [&](SaveStep s) {
+            for (const std::string &e : entries())
+                if (s == SaveStep::Rename
+                    && std::find(before.begin(), before.end(), e) == before.end())
+                    name = e;
+            return s == SaveStep::Rename ? EIO : 0;
+        };
+        EXPECT_EQ(writeDbFile(*m_db, m_es, (m_dir / target).string(), nullptr, o), 1);
+        writeFile(m_dir / name, "left");
+        return name;
+    };
+    const std::string ours = tempNameOf("userdb.bin");
+    const std::string others = tempNameOf("other.bin");
+    EXPECT_TRUE(isSaveTempName(ours, "userdb.bin"));
+    EXPECT_FALSE(isSaveTempName(others, "userdb.bin"));
+    EXPECT_TRUE(isSaveTempName(others));
+    writeFile(m_dir / ".qvtOld123", "left");
+
+    // Another process's save into the folder is running: it holds the folder's lock.
+    const int held = ::open(m_dir.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_SH), 0);
+    ASSERT_EQ(writeDbFile(*m_db, m_es, p.string()), 0);
+    EXPECT_TRUE(fs::exists(m_dir / ours));
+    ::close(held);
+
+    ASSERT_EQ(writeDbFile(*m_db, m_es, p.string()), 0);
+    EXPECT_EQ(readFile(p), newContents());
+    EXPECT_FALSE(fs::exists(m_dir / ours));
+    EXPECT_TRUE(fs::exists(m_dir / others));
+    EXPECT_TRUE(fs::exists(m_dir / ".qvtOld123"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Save, StoppedSave, testing::ValuesIn(kStops), [](const auto &info) {

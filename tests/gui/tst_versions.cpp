@@ -8,10 +8,13 @@
 #include "commands/FileWatch.h"
 #include "commands/VersionCommands.h"
 #include "db/list_replace.h"
+#include "db/version_settings.h"
+#include "helpers/TestSettings.h"
 
 #include <QAction>
 #include <QDockWidget>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -95,11 +98,11 @@ private slots:
         QCOMPARE(rows[3].summary, QStringLiteral("4 added, 0 removed, 0 changed, 0 moved"));
 
         // The second version: compared first, then restored.
-        QVERIFY(w.versions()->compareVersion(3));
+        QVERIFY(w.versions()->compareVersion(rows[3].path));
         auto *dock = w.frame->findChild<QDockWidget *>(QStringLiteral("differencesDock"));
         QVERIFY(dock && dock->isVisible());
         const UserDb before = w.db();
-        QVERIFY(w.versions()->restoreVersion(3));
+        QVERIFY(w.versions()->restoreVersion(rows[3].path));
         QVERIFY(w.app->doc().isModified());
         QCOMPARE(bytesOf(w.file()), saved[5]); // nothing written yet
         w.app->doc().undoStack()->undo();
@@ -130,6 +133,133 @@ private slots:
         QCOMPARE(bytesOf(w.file()), first);
     }
 
+    // The dialog acts on the version chosen, whatever happens to the list of versions while
+    // it is open: another save keeps a newer one (the choice stays), or the one chosen is
+    // dropped (refused, nothing changes).
+    void theDialogActsOnTheVersionChosen_data()
+    {
+        QTest::addColumn<QString>("meanwhile"); // nothing, kept, gone
+        QTest::addColumn<bool>("restore");      // else compare
+        for (const char *m : {"nothing", "kept", "gone"}) {
+            QTest::addRow("%s, restore", m) << QString::fromLatin1(m) << true;
+            QTest::addRow("%s, compare", m) << QString::fromLatin1(m) << false;
+        }
+    }
+    void theDialogActsOnTheVersionChosen()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, restore);
+        Window w;
+        const QByteArray first = bytesOf(w.file());
+        for (int i = 0; i < 3; ++i) {
+            w.edit();
+            QVERIFY(w.save());
+        }
+        const QList<VersionCommands::Row> rows = w.versions()->rows();
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(bytesOf(rows[2].path), first);
+        const UserDb before = w.db();
+        const int steps = w.app->doc().undoStack()->count();
+        const auto messagesBefore = w.prompts.messages.size();
+        bool stayedOpen = false;
+        w.prompts.dialogHandlers.enqueue([&](QDialog &d) {
+            auto *list = d.findChild<QTreeWidget *>(QStringLiteral("versionsList"));
+            list->setCurrentItem(list->topLevelItem(2)); // the oldest: the file as opened
+            if (meanwhile == QLatin1String("kept")) {
+                // What a script's save does: one more version, listed first from now on.
+                const KeptVersion k =
+                    keepVersion(VersionCommands::store(), w.file().toStdString());
+                if (!k.ok() || w.versions()->rows().size() != 4)
+                    return int(QDialog::Rejected);
+            } else if (meanwhile == QLatin1String("gone")) {
+                QFile::remove(rows[2].path);
+            }
+            d.findChild<QPushButton *>(restore ? QStringLiteral("restoreVersion")
+                                               : QStringLiteral("compareVersion"))
+                ->click();
+            stayedOpen = d.result() != QDialog::Accepted;
+            return d.result();
+        });
+        w.frame->action(QStringLiteral("actionVersions"))->trigger();
+        QCOMPARE(w.prompts.dialogsShown, 1);
+        auto *dock = w.frame->findChild<QDockWidget *>(QStringLiteral("differencesDock"));
+        if (meanwhile == QLatin1String("gone")) {
+            QVERIFY(stayedOpen);
+            QCOMPARE(w.prompts.messages.size(), messagesBefore + 1);
+            const QString told = w.prompts.messages.last().text;
+            QVERIFY(told.contains(QStringLiteral("no longer kept")));
+            QVERIFY(told.contains(QStringLiteral("Nothing was changed")));
+            QCOMPARE(w.app->doc().undoStack()->count(), steps);
+            QVERIFY(sameTables(w.db(), before));
+            QVERIFY(!dock || !dock->isVisible());
+            return;
+        }
+        QVERIFY(!stayedOpen);
+        QCOMPARE(w.prompts.messages.size(), messagesBefore);
+        if (!restore) {
+            QVERIFY(dock && dock->isVisible());
+            return;
+        }
+        // The version chosen, not the one at its row now.
+        QVERIFY(w.save());
+        QCOMPARE(bytesOf(w.file()), first);
+    }
+
+    // qvt-cli reads the versions store's folder and limits from the editor's settings file
+    // without Qt: it must find that file where QSettings keeps it, and read back what
+    // QSettings wrote, whatever the folder's name holds.
+    void qvtCliReadsTheStoreTheEditorSet_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QVariant>("maxPerFile");
+        QTest::addColumn<QVariant>("maxTotalMB");
+        QTest::newRow("plain") << QStringLiteral("/srv/versions") << QVariant(7) << QVariant(3);
+        QTest::newRow("separators and spaces")
+            << QStringLiteral(" /a b;c,d=e\\f\"g ") << QVariant(QStringLiteral("12"))
+            << QVariant(250);
+        QTest::newRow("not ASCII, leading @") << QStringLiteral("@/\u00e9t\u00e9/\u9891\u9053\t")
+                                              << QVariant(0) << QVariant(-5);
+        QTest::newRow("defaults") << QString() << QVariant() << QVariant();
+    }
+    void qvtCliReadsTheStoreTheEditorSet()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QVariant, maxPerFile);
+        QFETCH(QVariant, maxTotalMB);
+        TestSettings settings;
+        {
+            QSettings s;
+            s.setValue(QStringLiteral("Workspace/ApplicationLook"), 211);
+            if (!folder.isEmpty())
+                s.setValue(QStringLiteral("versions/folder"), folder);
+            if (maxPerFile.isValid())
+                s.setValue(QStringLiteral("versions/maxPerFile"), maxPerFile);
+            if (maxTotalMB.isValid())
+                s.setValue(QStringLiteral("versions/maxTotalMB"), maxTotalMB);
+        }
+        const VersionStore editor = VersionCommands::store();
+        const VersionStore cli = versionsettings::readVersionStore(
+            QSettings().fileName().toStdString(), editor.root.empty() ? "" : editor.root);
+        if (!folder.isEmpty())
+            QCOMPARE(QString::fromStdString(editor.root), folder);
+        QCOMPARE(cli.root, editor.root);
+        QCOMPARE(cli.limits.maxPerFile, editor.limits.maxPerFile);
+        QCOMPARE(cli.limits.maxTotalBytes, editor.limits.maxTotalBytes);
+
+        // The editor's settings file (native, outside tests) is where qvt-cli looks: the
+        // same name in the configuration folder, which is $XDG_CONFIG_HOME outside tests.
+        const QString configHome =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", configHome.toLocal8Bit());
+        const std::string named = versionsettings::editorSettingsFile();
+        qputenv("XDG_CONFIG_HOME", saved);
+        QCOMPARE(QString::fromStdString(named),
+                 QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                           Settings::organisationName(), Settings::applicationName())
+                     .fileName());
+    }
+
     void aFolderThatCannotBeWrittenLeavesANoteAndTheSaveWorks()
     {
         Window w;
@@ -144,6 +274,54 @@ private slots:
         QVERIFY(w.frame->statusBar()->currentMessage().contains(
             QStringLiteral("No earlier version was kept")));
         QVERIFY(w.versions()->rows().isEmpty());
+    }
+
+    // The check of the file on disk reads what is there when it reads, whatever the stat
+    // before said: a file cut short, emptied, grown or removed between the two steps gives
+    // the stamp of what was read (as a fresh check sees it), never a crash.
+    void theContentCheckReadsWhatIsThere_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<qint64>("sizeAfter"); // -1: removed
+        QTest::newRow("cut short") << "resize" << qint64(100);
+        QTest::newRow("emptied") << "resize" << qint64(0);
+        QTest::newRow("grown") << "resize" << qint64(3 * 1024 * 1024 + 17);
+        QTest::newRow("removed") << "remove" << qint64(-1);
+    }
+    void theContentCheckReadsWhatIsThere()
+    {
+        QFETCH(QString, change);
+        QFETCH(qint64, sizeAfter);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("userdb.bin"));
+        QByteArray bytes(826864, '\0');
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char(i * 7 + i / 251);
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        const FileStamp original = FileStamp::of(file, true);
+        QVERIFY(original.hashed);
+        QCOMPARE(original.size, qint64(bytes.size()));
+
+        const FileStamp during = FileStamp::of(file, true, [&] {
+            if (change == QLatin1String("remove"))
+                QFile::remove(file);
+            else
+                QFile::resize(file, sizeAfter);
+        });
+        const FileStamp after = FileStamp::of(file, true);
+        if (sizeAfter < 0) {
+            QVERIFY(!during.hashed);
+            QVERIFY(!after.exists);
+            return;
+        }
+        QVERIFY(during.hashed);
+        QCOMPARE(during.size, sizeAfter);
+        QCOMPARE(during.contentHash, after.contentHash);
+        QVERIFY(during.contentHash != original.contentHash);
     }
 
     void aChangedFileIsAskedAboutOnceAndEachAnswerDoesWhatItSays_data()
