@@ -23,6 +23,8 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <cstring>
+
 namespace {
 
 QByteArray tableBytes(const UserDb &db)
