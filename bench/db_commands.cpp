@@ -53,7 +53,7 @@ const UserDb &roomForOne()
 std::vector<uint32_t> scattered2000()
 {
     std::vector<uint32_t> keys;
-    for (uint32_t k = 0; keys.size() < kMaxSelProg; k += 4)
+    for (uint32_t k = 0; keys.size() < 2000; k += 4)
         keys.push_back(k);
     return keys;
 }

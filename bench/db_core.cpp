@@ -69,11 +69,14 @@ const std::vector<uint8_t> &maxImage()
     return image;
 }
 
+// The size of the scattered and block selections: what a user picks by hand.
+constexpr std::size_t kPicked = 2000;
+
 // 2000 selected programs: every fourth one, in list order.
 std::vector<uint32_t> scatteredSelection()
 {
     std::vector<uint32_t> keys;
-    for (uint32_t k = 0; keys.size() < kMaxSelProg; k += 4)
+    for (uint32_t k = 0; keys.size() < kPicked; k += 4)
         keys.push_back(k);
     return keys;
 }
@@ -82,7 +85,17 @@ std::vector<uint32_t> scatteredSelection()
 std::vector<uint32_t> blockSelection()
 {
     std::vector<uint32_t> keys;
-    for (uint32_t k = 3000; keys.size() < kMaxSelProg; ++k)
+    for (uint32_t k = 3000; keys.size() < kPicked; ++k)
+        keys.push_back(k);
+    return keys;
+}
+
+// Ctrl+A on the whole list: every program, in list order; without the first row, the
+// largest selection that a move can still change.
+std::vector<uint32_t> wholeSelection(uint32_t from = 0)
+{
+    std::vector<uint32_t> keys;
+    for (uint32_t k = from; k < static_cast<uint32_t>(kMaxProg); ++k)
         keys.push_back(k);
     return keys;
 }
@@ -266,5 +279,20 @@ void BM_MoveSelected2000BlockLiteral(benchmark::State &state)
            [&](UserDb &db) { literal::moveSelectedPrograms(db, es, keys, 1); });
 }
 BENCHMARK(BM_MoveSelected2000BlockLiteral)->Unit(benchmark::kMicrosecond);
+
+void BM_DeleteSelectedAll(benchmark::State &state)
+{
+    const std::vector<uint32_t> keys = wholeSelection();
+    onCopy(state, maxDb(), [&](UserDb &db) { deleteSelectedPrograms(db, keys); });
+}
+BENCHMARK(BM_DeleteSelectedAll)->Unit(benchmark::kMicrosecond);
+
+void BM_MoveSelectedAllButFirst(benchmark::State &state)
+{
+    const std::vector<uint32_t> keys = wholeSelection(1);
+    const EditState es;
+    onCopy(state, maxDb(), [&](UserDb &db) { moveSelectedPrograms(db, es, keys, 1); });
+}
+BENCHMARK(BM_MoveSelectedAllButFirst)->Unit(benchmark::kMicrosecond);
 
 } // namespace

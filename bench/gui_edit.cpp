@@ -65,6 +65,9 @@ public:
 
 struct EditBench
 {
+    // The rows of the spread selection: a large pick by hand.
+    static constexpr int kSpread = 2000;
+
     QTemporaryDir dir;
     BenchPrompts prompts;
     std::unique_ptr<UserDb> pristine = std::make_unique<UserDb>();
@@ -105,11 +108,24 @@ struct EditBench
     {
         QItemSelection rows;
         const ProgListModel &m = list()->model();
-        for (int i = 0; i < kMaxSelProg; ++i)
+        for (int i = 0; i < kSpread; ++i)
             rows.select(m.index(3 * i, 0), m.index(3 * i, kProgColumnCount - 1));
         list()->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect
                                                    | QItemSelectionModel::Rows);
         // The selection is painted before the command starts.
+        benchframe::settle();
+    }
+
+    // Ctrl+A: every program of the list; with allButFirst, then a Ctrl+click on the first
+    // row takes it out again.
+    void selectAll(bool allButFirst = false)
+    {
+        list()->selectAll();
+        if (allButFirst) {
+            const ProgListModel &m = list()->model();
+            list()->selectionModel()->select(m.index(0, 0), QItemSelectionModel::Deselect
+                                                                | QItemSelectionModel::Rows);
+        }
         benchframe::settle();
     }
 
@@ -149,7 +165,7 @@ void BM_EditMove2000Programs(benchmark::State &state)
 {
     EditBench &b = bench();
     // The block of 2000 goes to the end of the list: every program moves.
-    b.prompts.moveTo = QString::number(kMaxProg - kMaxSelProg + 1);
+    b.prompts.moveTo = QString::number(kMaxProg - EditBench::kSpread + 1);
     for (auto _ : state) {
         state.PauseTiming();
         b.reset();
@@ -161,6 +177,54 @@ void BM_EditMove2000Programs(benchmark::State &state)
     state.counters["refused"] = b.prompts.messages;
 }
 BENCHMARK(BM_EditMove2000Programs)->Unit(benchmark::kMillisecond);
+
+// Ctrl+A on the largest list: the selection handed to the commands (every key), their
+// entries enabled for it, and the repaint.
+void BM_EditSelectAll(benchmark::State &state)
+{
+    EditBench &b = bench();
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.reset();
+        state.ResumeTiming();
+        b.list()->selectAll();
+        benchframe::showFrame(*b.frame);
+    }
+    state.counters["selected"] = double(b.app->editState().u32SelProgKeys.size());
+}
+BENCHMARK(BM_EditSelectAll)->Unit(benchmark::kMillisecond);
+
+void BM_EditDeleteAllPrograms(benchmark::State &state)
+{
+    EditBench &b = bench();
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.reset();
+        b.selectAll();
+        state.ResumeTiming();
+        b.run("actionDeleteProg");
+        benchframe::showFrame(*b.frame);
+    }
+    state.counters["rowsLeft"] = b.list()->model().rowCount();
+}
+BENCHMARK(BM_EditDeleteAllPrograms)->Unit(benchmark::kMillisecond);
+
+// Every program but the first goes to row 1: the first one ends last, every row moves.
+void BM_EditMoveAllButFirst(benchmark::State &state)
+{
+    EditBench &b = bench();
+    b.prompts.moveTo = QStringLiteral("1");
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.reset();
+        b.selectAll(true);
+        state.ResumeTiming();
+        b.run("actionMoveProg");
+        benchframe::showFrame(*b.frame);
+    }
+    state.counters["refused"] = b.prompts.messages;
+}
+BENCHMARK(BM_EditMoveAllButFirst)->Unit(benchmark::kMillisecond);
 
 void BM_EditDeleteSatellite(benchmark::State &state)
 {
@@ -249,14 +313,14 @@ BENCHMARK(BM_EditRedoDelete2000Programs)->Unit(benchmark::kMillisecond);
 void BM_EditUndoMove2000Programs(benchmark::State &state)
 {
     undoRedo(state, {"actionMoveProg", prepareSpread},
-             QString::number(kMaxProg - kMaxSelProg + 1), false);
+             QString::number(kMaxProg - EditBench::kSpread + 1), false);
 }
 BENCHMARK(BM_EditUndoMove2000Programs)->Unit(benchmark::kMillisecond);
 
 void BM_EditRedoMove2000Programs(benchmark::State &state)
 {
     undoRedo(state, {"actionMoveProg", prepareSpread},
-             QString::number(kMaxProg - kMaxSelProg + 1), true);
+             QString::number(kMaxProg - EditBench::kSpread + 1), true);
 }
 BENCHMARK(BM_EditRedoMove2000Programs)->Unit(benchmark::kMillisecond);
 

@@ -64,9 +64,7 @@ QList<QAction *> BulkCommands::actions() const
 
 std::vector<uint32_t> BulkCommands::selection() const
 {
-    const EditState &es = m_doc.editState();
-    const std::size_t n = std::min<std::size_t>(es.u32SelProgCount, es.u32SelProgKeys.size());
-    return {es.u32SelProgKeys.begin(), es.u32SelProgKeys.begin() + static_cast<long>(n)};
+    return m_doc.view().selection();
 }
 
 void BulkCommands::updateActions()

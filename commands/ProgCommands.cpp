@@ -12,7 +12,6 @@
 #include "views/CQVTListView.h"
 
 #include <QAction>
-#include <QItemSelectionModel>
 #include <QKeySequence>
 
 #include <algorithm>
@@ -24,8 +23,7 @@ using Wording = CommandRunner::Wording;
 
 std::vector<uint32_t> selection(const EditState &es)
 {
-    const std::size_t n = std::min<std::size_t>(es.u32SelProgCount, es.u32SelProgKeys.size());
-    return {es.u32SelProgKeys.begin(), es.u32SelProgKeys.begin() + static_cast<long>(n)};
+    return es.u32SelProgKeys;
 }
 
 QString progName(const UserDb &db, uint32_t key)
@@ -135,10 +133,12 @@ void ProgCommands::OnDeleteProg()
         //: Only for two or more programs
         : tr("Delete %1 programs").arg(keys.size());
     // The list keeps its place: the row after the deleted ones takes the first one's row.
-    const QModelIndexList rows = m_list.selectionModel()->selectedRows();
+    // The selection's rows come from its ranges (selectedRows asks row by row, which costs
+    // rows times ranges on a large scattered selection).
+    const std::vector<int> rows = m_list.selectedRowNumbers();
     int first = m_list.currentIndex().isValid() ? m_list.currentIndex().row() : 0;
-    for (const QModelIndex &row : rows)
-        first = std::min(first, row.row());
+    if (!rows.empty())
+        first = std::min(first, rows.front());
     const cmd::Result res = m_run.apply(
         text, [keys](UserDb &d, EditState &e) { return cmd::deletePrograms(d, e, keys); },
         Wording::NothingChanged);

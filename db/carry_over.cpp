@@ -334,16 +334,12 @@ Result carryOver(UserDb &db, EditState &es, const CarryPlan &plan)
     renumberPrograms(db);
 
     // The selection holds keys, which are rows: it follows its programs, without the deleted.
-    const uint32_t selected = std::min<uint32_t>(es.u32SelProgCount, kMaxSelProg);
-    uint32_t out = 0;
-    for (uint32_t i = 0; i < selected; ++i) {
-        const uint32_t key = es.u32SelProgKeys[i];
+    std::size_t out = 0;
+    for (const uint32_t key : es.u32SelProgKeys) {
         if (key < n && newRowOf[key] >= 0)
             es.u32SelProgKeys[out++] = static_cast<uint32_t>(newRowOf[key]);
     }
-    for (uint32_t i = out; i < selected; ++i)
-        es.u32SelProgKeys[i] = 0;
-    es.u32SelProgCount = out;
+    es.u32SelProgKeys.resize(out);
 
     for (const int r : plan.newRows)
         result.change.progKeys.push_back(static_cast<uint32_t>(newRowOf[static_cast<std::size_t>(r)]));

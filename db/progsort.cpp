@@ -269,9 +269,7 @@ Result sortPrograms(UserDb &db, EditState &es, ProgSortKey key, bool descending)
     renumberPrograms(db);
 
     // The selection holds program keys, which are rows: let them follow their programs.
-    const uint32_t selected = std::min<uint32_t>(es.u32SelProgCount, kMaxSelProg);
-    for (uint32_t i = 0; i < selected; ++i) {
-        uint32_t &k = es.u32SelProgKeys[i];
+    for (uint32_t &k : es.u32SelProgKeys) {
         if (k < n)
             k = newRowOf[k];
     }

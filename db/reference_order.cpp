@@ -446,9 +446,7 @@ Result applyOrder(UserDb &db, EditState &es, const OrderPlan &plan)
     renumberPrograms(db);
 
     // The selection holds program keys, which are rows: let them follow their programs.
-    const uint32_t selected = std::min<uint32_t>(es.u32SelProgCount, kMaxSelProg);
-    for (uint32_t i = 0; i < selected; ++i) {
-        uint32_t &key = es.u32SelProgKeys[i];
+    for (uint32_t &key : es.u32SelProgKeys) {
         if (key < n)
             key = newRowOf[key];
     }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct UserDb
 {
@@ -20,8 +21,6 @@ struct UserDb
     // Back to the zero-filled state of a fresh start.
     void clear();
 };
-
-constexpr int kMaxSelProg = 2000;
 
 // The program list's find field: programs whose name holds text, or whose service id, TS id,
 // a PID or transponder frequency equals the number text spells (progsearch.h).
@@ -53,14 +52,11 @@ struct EditState
     uint8_t u8ProgTypeMask = 3;
     // Narrows the view further: the rows the list shows and the commands count.
     ProgSearch search;
-    std::array<uint32_t, kMaxSelProg> u32SelProgKeys{};
-    uint32_t u32SelProgCount = 0;
+    // The selected programs' keys in list order, any number up to the whole table: every
+    // command on the selection acts on all of them. Written only by the editor's list.
+    std::vector<uint32_t> u32SelProgKeys;
 
-    void clearSelection()
-    {
-        u32SelProgKeys.fill(0);
-        u32SelProgCount = 0;
-    }
+    void clearSelection() { u32SelProgKeys.clear(); }
 };
 
 // Edit mode codes of the commands.

@@ -146,10 +146,7 @@ void CQVTDoc::resetHistory()
 cmd::Result CQVTDoc::apply(const QString &text, Command command)
 {
     m_before.take(*m_db, m_editState);
-    std::vector<uint32_t> selected(
-        m_editState.u32SelProgKeys.begin(),
-        m_editState.u32SelProgKeys.begin()
-            + std::min<std::size_t>(m_editState.u32SelProgCount, kMaxSelProg));
+    std::vector<uint32_t> selected = m_editState.u32SelProgKeys;
     cmd::Result res = command(*m_db, m_editState);
     if (!res.ok())
         return res;

@@ -68,3 +68,9 @@ void ViewState::setShownRows(int rows)
     m_shownRows = rows;
     emit changed(Shown);
 }
+
+void ViewState::setSelection(std::vector<uint32_t> keys)
+{
+    m_values.u32SelProgKeys = std::move(keys);
+    emit changed(Selected);
+}

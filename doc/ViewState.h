@@ -13,6 +13,11 @@
 // A filter or type set to the value it has still announces a change: clicking the row or
 // the button already chosen shows the view afresh. The find text and "Free to air only"
 // announce only a real change, as they follow each key typed.
+//
+// The selection is the set of programs selected in the list, as program keys in list
+// order, any number up to the whole list: the program commands act on all of it. It lives
+// in the same EditState, because the core commands that keep it naming the same programs
+// across a reorder read and rewrite it there; it is not part of an undo step.
 
 #include "db/userdb.h"
 
@@ -20,6 +25,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class ViewState : public QObject
 {
@@ -28,10 +34,11 @@ class ViewState : public QObject
 public:
     // What a change touched (flags of changed()).
     enum Aspect : unsigned {
-        Filter = 1u,  // the tree's satellite or transponder
-        Type = 2u,    // TV, radio or both
-        Search = 4u,  // the find text, "Free to air only"
-        Shown = 8u,   // the rows the list shows for the view
+        Filter = 1u,    // the tree's satellite or transponder
+        Type = 2u,      // TV, radio or both
+        Search = 4u,    // the find text, "Free to air only"
+        Shown = 8u,     // the rows the list shows for the view
+        Selected = 16u, // the programs selected in the list
     };
 
     // values are the document's edit values, which outlive this object.
@@ -44,6 +51,8 @@ public: // the view
     const ProgSearch &search() const { return m_values.search; }
     // The rows the list showed at its last fill.
     int shownRows() const { return m_shownRows; }
+    // The selected programs' keys, in list order.
+    const std::vector<uint32_t> &selection() const { return m_values.u32SelProgKeys; }
 
 public: // writes
     // Every program, the programs of satellite row sat, or of transponder index tp.
@@ -60,6 +69,9 @@ public: // writes
     void resetTypeAndSearch();
     // The list reports the rows it shows after each fill.
     void setShownRows(int rows);
+    // The list reports the programs selected in it after each change of its selection,
+    // and none after a fill.
+    void setSelection(std::vector<uint32_t> keys);
 
 signals:
     void changed(unsigned aspects);

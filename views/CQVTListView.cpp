@@ -100,10 +100,10 @@ CQVTListView::CQVTListView(CQVTDoc &doc, QWidget *parent)
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CQVTListView::syncSelection);
     connect(&m_doc, &CQVTDoc::changed, this, &CQVTListView::onDocChanged);
-    // Every change of the view shows another set of rows, except the count of rows shown,
-    // which is this list's own report.
+    // Every change of the view shows another set of rows, except the count of rows shown
+    // and the selection, which are this list's own reports.
     connect(&m_doc.view(), &ViewState::changed, this, [this](unsigned aspects) {
-        if (aspects & ~unsigned(ViewState::Shown))
+        if (aspects & ~unsigned(ViewState::Shown | ViewState::Selected))
             refillList();
     });
     connect(&m_doc, &CQVTDoc::reset, this, &CQVTListView::refillList);
@@ -181,10 +181,8 @@ void CQVTListView::sortByColumn(int column, Qt::SortOrder order)
     const int oldColumn = sortColumn();
     const Qt::SortOrder oldOrder = sortOrder();
     // The reset drops the selection: the same programs are chosen again in their new rows.
-    const EditState &es = m_doc.editState();
-    const std::vector<uint32_t> keys(es.u32SelProgKeys.begin(),
-                                     es.u32SelProgKeys.begin() + es.u32SelProgCount);
-    const uint32_t current = es.u32CurIndex;
+    const std::vector<uint32_t> keys = m_doc.view().selection();
+    const uint32_t current = m_doc.editState().u32CurIndex;
     m_model->sortBy(column, order);
     doItemsLayout(); // one paint, as after a refill
     showSortIndicator();
@@ -412,7 +410,7 @@ void CQVTListView::refillList()
     // A reset drops the view's selection without a selectionChanged signal; the rows the
     // commands would act on are gone, so the shared selection goes too. The current index
     // stays: the tree's commands keep the satellite or transponder they act on there.
-    m_doc.editState().clearSelection();
+    m_doc.view().setSelection({});
     emit selectionSynced();
     m_doc.view().setShownRows(m_model->rowCount());
 }
@@ -441,14 +439,14 @@ std::vector<int> CQVTListView::selectedRowNumbers() const
 
 void CQVTListView::syncSelection()
 {
-    EditState &es = m_doc.editState();
-    es.clearSelection();
+    // Every selected row counts, up to the whole list: a command on the selection must
+    // never act on part of what the user sees selected.
     const std::vector<int> rows = selectedRowNumbers();
-    for (const int row : rows) {
-        if (es.u32SelProgCount >= static_cast<uint32_t>(kMaxSelProg))
-            break;
-        es.u32SelProgKeys[es.u32SelProgCount++] = m_model->progKey(row);
-    }
+    std::vector<uint32_t> keys;
+    keys.reserve(rows.size());
+    for (const int row : rows)
+        keys.push_back(m_model->progKey(row));
+    m_doc.view().setSelection(std::move(keys));
     emit selectionSynced();
 }
 
@@ -458,7 +456,7 @@ void CQVTListView::rightClickRow(int row, const QPoint &globalPos)
     if (row >= 0 && row < m_model->rowCount()) {
         const QModelIndex index = m_model->index(row, firstShownColumn());
         // The clicked program becomes the current one; the selection stays unless empty.
-        selectionModel()->setCurrentIndex(index, es.u32SelProgCount == 0
+        selectionModel()->setCurrentIndex(index, m_doc.view().selection().empty()
                                                      ? QItemSelectionModel::ClearAndSelect
                                                            | QItemSelectionModel::Rows
                                                      : QItemSelectionModel::NoUpdate);

@@ -11,9 +11,8 @@
 // program (editRequested). Columns can be hidden (the header's menu), resized and
 // reordered; columnState() and restoreColumnState() keep that between runs.
 //
-// The selection the program commands act on (EditState::u32SelProgKeys/u32SelProgCount) is
-// always the rows selected in this view, in list order, at most 2000 keys; every fill
-// clears it. A right click stores the clicked program's key in u32CurIndex and, when no row
+// The selection the program commands act on (ViewState::selection) is always every row
+// selected in this view, in list order, up to the whole list; every fill clears it. A right click stores the clicked program's key in u32CurIndex and, when no row
 // is selected, selects the clicked row; then it opens the program menu.
 //
 // The list refills whenever the view changes, and when the document changes; after an undo
@@ -112,7 +111,7 @@ public: // columns
 
 signals:
     void menuAboutToOpen();
-    // The shared selection (u32SelProgKeys) changed.
+    // The shared selection (ViewState::selection) changed.
     void selectionSynced();
     // The rows went from channel order to a column's order, or back, or to another column.
     void orderChanged();

@@ -160,9 +160,7 @@ TEST(ApplyOrder, PermutesRowsOnlyAndSelectionFollowsItsPrograms)
     auto db = list("a B1 c2 D3 e");
     db->progs[1].u16PmtPid = 4321; // something to see travel with its row
     EditState es;
-    es.u32SelProgKeys[0] = 1; // B
-    es.u32SelProgKeys[1] = 4; // e
-    es.u32SelProgCount = 2;
+    es.u32SelProgKeys = {1, 4}; // B, e
     const DbCounts counts = db->counts;
 
     const OrderPlan plan = planOrder(*db, reference("e D B"), kAfter);
@@ -176,8 +174,7 @@ TEST(ApplyOrder, PermutesRowsOnlyAndSelectionFollowsItsPrograms)
         EXPECT_EQ(db->progs[row].u16ProgIndex, row);
     EXPECT_EQ(db->progs[2].u16PmtPid, 4321);
     EXPECT_EQ(db->progs[2].u16SatIndex, 1); // transponder 1 is on satellite 1
-    EXPECT_EQ(es.u32SelProgKeys[0], 2u);
-    EXPECT_EQ(es.u32SelProgKeys[1], 0u);
+    EXPECT_EQ(es.u32SelProgKeys, (std::vector<uint32_t>{2, 0}));
     EXPECT_EQ(r.change.tables, cmd::kProgs);
     EXPECT_EQ(r.change.progKeys, (std::vector<uint32_t>{0, 1, 2, 3, 4}));
 }

@@ -209,8 +209,7 @@ TEST(RemoveDuplicates, KeepsTheFirstOfEachGroupAndMovesProgramsToTheKeptTranspon
     auto db = duplicatesList();
     EditState es;
     es.u32FilterTpId = db->tps[3].u16TpIndex; // the list shows B2
-    es.u32SelProgKeys[0] = 4;
-    es.u32SelProgCount = 1;
+    es.u32SelProgKeys = {4};
 
     const DedupePlan plan = findDuplicates(*db);
     EXPECT_EQ(rowsOf(plan.transponders), (Groups{{0, 2}, {1, 3}}));
@@ -233,7 +232,7 @@ TEST(RemoveDuplicates, KeepsTheFirstOfEachGroupAndMovesProgramsToTheKeptTranspon
     EXPECT_TRUE(r.change.filterChanged);
     EXPECT_FALSE(r.change.filterReset);
     EXPECT_EQ(es.u32FilterTpId, db->tps[1].u16TpIndex); // B2's programs are on B now
-    EXPECT_EQ(es.u32SelProgCount, 0u);
+    EXPECT_TRUE(es.u32SelProgKeys.empty());
 
     EXPECT_TRUE(findDuplicates(*db).empty());
 }

@@ -194,8 +194,7 @@ TEST_P(SortPrograms, ReordersTheViewInItsOwnRows)
     es.u8ProgTypeMask = static_cast<uint8_t>(c.view[0]);
     es.u32FilterSatId = c.view[1];
     es.u32FilterTpId = c.view[2];
-    std::copy(selected.begin(), selected.end(), es.u32SelProgKeys.begin());
-    es.u32SelProgCount = static_cast<uint32_t>(selected.size());
+    es.u32SelProgKeys = selected;
     std::string selectedNames;
     for (const uint32_t k : selected)
         selectedNames += db->progs[k].acName[0];
@@ -207,8 +206,8 @@ TEST_P(SortPrograms, ReordersTheViewInItsOwnRows)
     EXPECT_EQ(std::memcmp(&counts, &db->counts, sizeof counts), 0);
     // The selection follows its programs.
     std::string selectedAfter;
-    for (uint32_t i = 0; i < es.u32SelProgCount; ++i)
-        selectedAfter += db->progs[es.u32SelProgKeys[i]].acName[0];
+    for (const uint32_t k : es.u32SelProgKeys)
+        selectedAfter += db->progs[k].acName[0];
     EXPECT_EQ(selectedAfter, selectedNames);
     // The keys reported are the rows that changed.
     for (const uint32_t k : r.change.progKeys)

@@ -229,7 +229,7 @@ TEST(Reference, DeleteSelectedMatchesOnRandomSelections)
                 fast->progs[r].u16ProgIndex = static_cast<uint16_t>(2 * r + 1);
         }
         std::vector<uint32_t> keys;
-        const int k = pick(rng, 0, std::min(n + 5, kMaxSelProg));
+        const int k = pick(rng, 0, n + 5);
         for (int i = 0; i < k; ++i)
             keys.push_back(static_cast<uint32_t>(pick(rng, 0, 2 * n + 3)));
         *slow = *fast;

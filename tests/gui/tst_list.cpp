@@ -39,7 +39,7 @@ private slots:
     void checkedButtonRefills();
     void filterBarAtStart();
     void selectionFollowsTheView();
-    void selectionIsCappedAt2000();
+    void selectionHoldsEveryRow();
     void rightClicks_data();
     void rightClicks();
     void keyboardMenu();
@@ -269,7 +269,7 @@ void TestList::selectionFollowsTheView()
     QVERIFY(viewSelectedRows(r.list()).isEmpty());
 }
 
-void TestList::selectionIsCappedAt2000()
+void TestList::selectionHoldsEveryRow()
 {
     MainRoad r;
     DbBuilder b;
@@ -281,9 +281,10 @@ void TestList::selectionIsCappedAt2000()
     QTest::keyClick(r.list(), Qt::Key_A, Qt::ControlModifier);
 
     QCOMPARE(viewSelectedRows(r.list()).size(), 2100);
-    QCOMPARE(r.es().u32SelProgCount, 2000u);
-    QCOMPARE(r.es().u32SelProgKeys[0], 0u);
-    QCOMPARE(r.es().u32SelProgKeys[1999], 1999u);
+    const std::vector<uint32_t> &keys = r.app->doc().view().selection();
+    QCOMPARE(keys.size(), std::size_t(2100));
+    QCOMPARE(keys.front(), 0u);
+    QCOMPARE(keys.back(), 2099u);
 }
 
 void TestList::rightClicks_data()

@@ -453,7 +453,7 @@ void TestShell::newChannelList()
     es.u32CurIndex = 2;
     QCOMPARE(es.u32FilterSatId, 1u);
     QCOMPARE(es.u8ProgTypeMask, uint8_t(1));
-    QCOMPARE(es.u32SelProgCount, 1u);
+    QCOMPARE(es.u32SelProgKeys.size(), std::size_t(1));
     QVERIFY(es.u32NextTpId != 0);
 
     QTest::keyClick(run.frame.get(), Qt::Key_N, Qt::ControlModifier);
@@ -469,7 +469,7 @@ void TestShell::newChannelList()
     QCOMPARE(es.u32FilterSatId, kFilterAll);
     QCOMPARE(es.u32FilterTpId, kFilterAll);
     QCOMPARE(es.u8ProgTypeMask, uint8_t(3));
-    QCOMPARE(es.u32SelProgCount, 0u);
+    QVERIFY(es.u32SelProgKeys.empty());
 
     QCOMPARE(tree->model()->rowCount(), 1);
     QCOMPARE(tree->rootItem().data().toString(), QStringLiteral("All Service"));

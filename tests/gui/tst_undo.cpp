@@ -405,13 +405,14 @@ void TestUndo::largestListBackToTheOriginalFile()
     QVERIFY(!original.isEmpty());
 
     // Delete 2000 programs spread over the list.
+    constexpr int kSpread = 2000;
     QItemSelection rows;
     const ProgListModel &m = r.list()->model();
-    for (int i = 0; i < kMaxSelProg; ++i)
+    for (int i = 0; i < kSpread; ++i)
         rows.select(m.index(3 * i, 0), m.index(3 * i, kProgColumnCount - 1));
     r.list()->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
     chooseInList(r, 1, "actionDeleteProg");
-    QCOMPARE(r.db().numProgs(), kMaxProg - kMaxSelProg);
+    QCOMPARE(r.db().numProgs(), kMaxProg - kSpread);
     // Move a block of ten to the top.
     r.clickList(100);
     r.clickList(109, Qt::LeftButton, Qt::ShiftModifier);

@@ -171,10 +171,8 @@ public:
     }
     QList<uint32_t> selectedKeys() const
     {
-        QList<uint32_t> keys;
-        for (uint32_t i = 0; i < es().u32SelProgCount; ++i)
-            keys << es().u32SelProgKeys[i];
-        return keys;
+        const std::vector<uint32_t> &keys = app->doc().view().selection();
+        return QList<uint32_t>(keys.begin(), keys.end());
     }
 
     // Tree rows by what they show.
