@@ -331,14 +331,16 @@ void CMainFrame::createVersionCommands()
 {
     // Earlier versions of the file, and the file watched for changes by other programs.
     const auto status = [this](const QString &text) { statusBar()->showMessage(text, 10000); };
-    const auto compare = [this](std::unique_ptr<UserDb> db, const QString &label) {
-        m_compare->compareWithList(std::move(db), label);
-    };
     m_versions = new VersionCommands(m_app.doc(), m_app.prompts(), this, this);
-    m_versions->setCompare(compare);
+    m_versions->setCompare([this](std::unique_ptr<UserDb> db, const QString &label) {
+        m_compare->compareWithList(std::move(db), label, CompareCommands::Other::State);
+    });
     connect(m_versions, &VersionCommands::statusMessage, this, status);
     m_watch = new FileWatch(m_app.doc(), m_app.prompts(), this, this);
-    m_watch->setCompare(compare);
+    m_watch->setCompare([this](std::unique_ptr<UserDb> db, const QString &label) {
+        m_compare->compareWithList(std::move(db), label, CompareCommands::Other::OnDisk,
+                                   m_app.doc().filePath());
+    });
     m_watch->setReload([this] { return m_file->reloadFile(); });
     m_watch->setStore(&VersionCommands::store);
     connect(m_watch, &FileWatch::statusMessage, this, status);
@@ -348,6 +350,7 @@ void CMainFrame::createVersionCommands()
     connect(m_file, &FileCommands::fileSaved, this, [this, status](const QString &path,
                                                                    const QString &note) {
         m_watch->fileIsCurrent(path);
+        m_compare->fileSaved(path);
         if (!note.isEmpty())
             status(note);
     });

@@ -1,6 +1,7 @@
 #include "CompareCommands.h"
 
 #include "db/diff.h"
+#include "db/loader.h"
 #include "text/FileNames.h"
 #include "doc/CQVTDoc.h"
 #include "views/DifferencesView.h"
@@ -33,7 +34,7 @@ CompareCommands::CompareCommands(CQVTDoc &doc, QDockWidget &panel, ListReader re
     m_refresh->setInterval(0);
     connect(m_refresh, &QTimer::timeout, this, &CompareCommands::refresh);
     connect(&m_doc, &CQVTDoc::changed, this, &CompareCommands::listChanged);
-    connect(&m_doc, &CQVTDoc::reset, this, &CompareCommands::listChanged);
+    connect(&m_doc, &CQVTDoc::reset, this, &CompareCommands::listReplaced);
     connect(&m_panel, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (visible)
             makePanel();
@@ -44,6 +45,16 @@ CompareCommands::CompareCommands(CQVTDoc &doc, QDockWidget &panel, ListReader re
 
 CompareCommands::~CompareCommands() = default;
 
+namespace {
+
+QString noComparisonText()
+{
+    return CompareCommands::tr("Choose Compare With... in the Tools menu to compare this list "
+                               "with another file.");
+}
+
+} // namespace
+
 void CompareCommands::makePanel() const
 {
     // Made when the panel first shows or a comparison fills it: most starts never show it.
@@ -52,9 +63,7 @@ void CompareCommands::makePanel() const
     auto *self = const_cast<CompareCommands *>(this);
     auto *box = new QWidget(&m_panel);
     box->setObjectName(QStringLiteral("differencesPanel"));
-    m_header = new QLabel(tr("Choose Compare With... in the Tools menu to compare this list "
-                             "with another file."),
-                          box);
+    m_header = new QLabel(noComparisonText(), box);
     m_header->setObjectName(QStringLiteral("differencesHeader"));
     m_header->setWordWrap(true);
     m_header->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -76,20 +85,20 @@ bool CompareCommands::OnCompareWith()
     const QString path = m_reader ? m_reader(*other) : QString();
     if (path.isEmpty())
         return false;
-    return compareWithList(std::move(other), path);
+    return compareWithList(std::move(other), path, Other::File, path);
 }
 
 void CompareCommands::compareWith(std::unique_ptr<UserDb> other, const QString &path)
 {
-    compareWithList(std::move(other), path);
+    compareWithList(std::move(other), path, Other::File, path);
 }
 
-bool CompareCommands::compareWithList(std::unique_ptr<UserDb> other, const QString &label)
+bool CompareCommands::compareWithList(std::unique_ptr<UserDb> other, const QString &label,
+                                      Other kind, const QString &file)
 {
     if (!other)
         return false;
-    m_other = std::move(other);
-    m_otherPath = label;
+    setOther(std::move(other), label, kind, file);
     makePanel();
     refresh();
     m_panel.show();
@@ -98,15 +107,47 @@ bool CompareCommands::compareWithList(std::unique_ptr<UserDb> other, const QStri
     return true;
 }
 
-void CompareCommands::setOtherList(std::unique_ptr<UserDb> other, const QString &label)
+bool CompareCommands::hasCopyBaseline(const QString &sourcePath) const
 {
-    if (!other)
+    return m_other && m_kind == Other::State && !m_copySource.isEmpty()
+           && m_copySource == sourcePath;
+}
+
+void CompareCommands::setCopyBaseline(std::unique_ptr<UserDb> before,
+                                      const QString &sourcePath, const QString &label)
+{
+    if (!before)
         return;
+    setOther(std::move(before), label, Other::State, QString());
+    m_copySource = sourcePath;
+    listChanged();
+}
+
+void CompareCommands::setOther(std::unique_ptr<UserDb> other, const QString &label,
+                               Other kind, const QString &file)
+{
     m_other = std::move(other);
     m_otherPath = label;
-    m_stale = true;
-    if (!m_panel.isHidden())
-        refresh();
+    m_kind = kind;
+    m_otherFile = file;
+    m_copySource.clear();
+    m_readAgain = false;
+}
+
+void CompareCommands::clearComparison()
+{
+    m_refresh->stop();
+    m_other.reset();
+    m_otherPath.clear();
+    m_otherFile.clear();
+    m_copySource.clear();
+    m_kind = Other::File;
+    m_stale = false;
+    m_readAgain = false;
+    if (m_view) {
+        m_view->clearDiff();
+        m_header->setText(noComparisonText());
+    }
 }
 
 void CompareCommands::listChanged()
@@ -118,17 +159,58 @@ void CompareCommands::listChanged()
         m_refresh->start();
 }
 
+void CompareCommands::listReplaced()
+{
+    // The list before a copy, a version of the file or the file on disk belonged to the
+    // list that was open: compared with another list they would show two unrelated lists.
+    // A file the user chose is compared with the new list as with any.
+    if (m_other && m_kind != Other::File)
+        clearComparison();
+    else
+        listChanged();
+}
+
+void CompareCommands::fileSaved(const QString &path)
+{
+    if (!m_other || m_otherFile.isEmpty() || QFileInfo(m_otherFile) != QFileInfo(path))
+        return;
+    // The file compared with now holds the open list. It is read when the panel next
+    // computes, so a save with the panel hidden costs nothing more.
+    m_readAgain = true;
+    listChanged();
+}
+
+bool CompareCommands::readOtherAgain()
+{
+    m_readAgain = false;
+    auto db = std::make_unique<UserDb>();
+    EditState es;
+    const LoadResult r = loadDbFile(*db, es, FileNames::toLocal(m_otherFile).toStdString());
+    if (!r.ok()) {
+        const QString file = m_otherFile;
+        clearComparison();
+        emit statusMessage(tr("%1 cannot be read again to compare with: %2")
+                               .arg(QDir::toNativeSeparators(FileNames::shown(file)),
+                                    QString::fromStdString(loadErrorText(r))));
+        return false;
+    }
+    m_other = std::move(db);
+    return true;
+}
+
 void CompareCommands::refresh()
 {
     m_refresh->stop();
     m_stale = false;
+    if (m_readAgain && !readOtherAgain())
+        return;
     if (!m_other)
         return;
     makePanel();
-    const ListDiff diff = diffLists(m_doc.db(), *m_other);
+    const ListDiff diff = diffOpenList(m_doc.db(), *m_other);
     const QString name = FileNames::shown(QFileInfo(m_otherPath).fileName());
     m_view->setDiff(diff, m_doc.db(), *m_other, name);
-    m_header->setText(tr("From this list to %1: %2")
+    m_header->setText(tr("This list compared with %1: %2")
                           .arg(QDir::toNativeSeparators(FileNames::shown(m_otherPath)),
                                m_view->summary()));
 }

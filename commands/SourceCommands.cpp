@@ -166,8 +166,13 @@ bool SourceCommands::copyRecords(const CopyRequest &request, int beforeKey)
                                .arg(name));
         return false;
     }
-    // The list as it was, for the Differences panel afterwards.
-    auto before = std::make_unique<UserDb>(m_doc.db());
+    // The list as it was before a run of copies from this source, for the Differences
+    // panel: a later copy of the run keeps the first one's, so the panel shows what the run
+    // added, and nothing once every copy is undone.
+    const QString sourcePath = m_panel->path();
+    std::unique_ptr<UserDb> before;
+    if (m_compare && !m_compare->hasCopyBaseline(sourcePath))
+        before = std::make_unique<UserDb>(m_doc.db());
     // A redo copies again from this same source list, also once the panel shows another.
     const cmd::Result res = m_doc.apply(
         tr("Copy %n programs from %1", nullptr, progs).arg(name),
@@ -191,11 +196,13 @@ bool SourceCommands::copyRecords(const CopyRequest &request, int beforeKey)
                        .arg(plan.batch.sats.size())
                        .arg(plan.satsFound);
     if (m_compare) {
-        // The Differences panel compares with the list before this copy. It is not opened
-        // for each drop: filling it with a large copy's rows takes longer than the copy, and
-        // a user dragging one program after another would wait for it every time.
-        m_compare->setOtherList(std::move(before),
-                                tr("the list before copying from %1").arg(name));
+        // The Differences panel compares with the list before these copies. It is not
+        // opened for each drop: filling it with a large copy's rows takes longer than the
+        // copy, and a user dragging one program after another would wait for it every time.
+        if (before) {
+            m_compare->setCopyBaseline(std::move(before), sourcePath,
+                                       tr("the list before copying from %1").arg(name));
+        }
         if (!m_compare->view()->isVisible())
             text += QLatin1Char(' ') + tr("View > Differences shows the change.");
     }

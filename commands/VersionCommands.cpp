@@ -3,6 +3,7 @@
 #include "text/FileNames.h"
 #include "dialogs/UserPrompts.h"
 #include "doc/CQVTDoc.h"
+#include "views/DifferencesView.h"
 
 #include "db/diff.h"
 #include "db/list_replace.h"
@@ -76,15 +77,12 @@ QList<VersionCommands::Row> VersionCommands::rows() const
         row.time = QDateTime::fromMSecsSinceEpoch(v.microsUtc / 1000, Qt::UTC).toLocalTime();
         EditState es;
         if (loadDbFile(*db, es, v.path).ok()) {
-            // What the open list changed since that version.
-            const ListDiff d = diffLists(*db, m_doc.db());
+            // What the open list changed since that version, in the Differences panel's
+            // words, so Compare on this version shows the same counts.
+            const ListDiff d = diffOpenList(m_doc.db(), *db);
             row.loads = true;
             row.summary = d.same() ? tr("the same as the open list")
-                                   : tr("%1 added, %2 removed, %3 changed, %4 moved")
-                                         .arg(d.added.size())
-                                         .arg(d.removed.size())
-                                         .arg(d.changed.size())
-                                         .arg(d.moved.size());
+                                   : DifferencesView::countsText(d);
         } else {
             row.summary = tr("not a channel list that opens");
         }

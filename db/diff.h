@@ -67,3 +67,13 @@ struct ListDiff
 
 // What changed from a to b. Reads only the rows in use.
 ListDiff diffLists(const UserDb &a, const UserDb &b);
+
+// The open list against another one, as the editor tells it everywhere (the Differences
+// panel, the Versions dialog): "added" is what the open list has and the other has not,
+// "removed" what the other has and the open list has not; a changed field's before is the
+// other's value, its after the open list's. The other list is where the open one is read
+// from, so in each item rowA is the other list's row and rowB the open list's.
+inline ListDiff diffOpenList(const UserDb &open, const UserDb &other)
+{
+    return diffLists(other, open);
+}

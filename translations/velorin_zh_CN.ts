@@ -915,8 +915,12 @@ The channel list was not changed.</source>
         <translation>请在“工具”菜单中选择“比较列表...”，将此列表与另一个文件进行比较。</translation>
     </message>
     <message>
-        <source>From this list to %1: %2</source>
-        <translation>从本列表到 %1：%2</translation>
+        <source>This list compared with %1: %2</source>
+        <translation>本列表与 %1 相比：%2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read again to compare with: %2</source>
+        <translation>无法再次读取 %1 以进行比较：%2</translation>
     </message>
 </context>
 <context>
@@ -1272,16 +1276,16 @@ An existing file of that name was left as it was. Choose another folder or name,
         <translation>新增（%1）</translation>
     </message>
     <message>
-        <source>Records only %1 has</source>
-        <translation>仅 %1 中有的记录</translation>
+        <source>Records this list has and %1 has not</source>
+        <translation>本列表中有而 %1 中没有的记录</translation>
     </message>
     <message>
         <source>Removed (%1)</source>
         <translation>删除（%1）</translation>
     </message>
     <message>
-        <source>Records only this list has</source>
-        <translation>仅本列表中有的记录</translation>
+        <source>Records %1 has and this list has not</source>
+        <translation>%1 中有而本列表中没有的记录</translation>
     </message>
     <message>
         <source>Changed (%1)</source>
@@ -1318,6 +1322,10 @@ An existing file of that name was left as it was. Choose another folder or name,
     <message>
         <source>%1 added, %2 removed, %3 changed, %4 moved.</source>
         <translation>新增 %1 项，删除 %2 项，更改 %3 项，移动 %4 项。</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 removed, %3 changed, %4 moved</source>
+        <translation>新增 %1，删除 %2，更改 %3，移动 %4</translation>
     </message>
 </context>
 <context>
@@ -2862,10 +2870,6 @@ Reload it, or keep the list shown?</source>
     <message>
         <source>the same as the open list</source>
         <translation>与打开的列表相同</translation>
-    </message>
-    <message>
-        <source>%1 added, %2 removed, %3 changed, %4 moved</source>
-        <translation>新增 %1，删除 %2，更改 %3，移动 %4</translation>
     </message>
     <message>
         <source>not a channel list that opens</source>

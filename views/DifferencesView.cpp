@@ -19,8 +19,8 @@ enum Column { RecordColumn, ThisColumn, OtherColumn };
 // for an entry only the other list has, what the status bar says about it.
 constexpr int kKindRole = Qt::UserRole;
 constexpr int kTableRole = Qt::UserRole + 1;
-constexpr int kRowARole = Qt::UserRole + 2;
-constexpr int kRowBRole = Qt::UserRole + 3;
+constexpr int kThisRowRole = Qt::UserRole + 2;
+constexpr int kOtherRowRole = Qt::UserRole + 3;
 constexpr int kOtherOnlyRole = Qt::UserRole + 4;
 
 QString quoted(const QString &name)
@@ -68,6 +68,17 @@ QString valueText(const StoredValue &v)
     return {};
 }
 
+// In a diff from diffOpenList, rowB is this list's row and rowA the other list's.
+int thisRow(const DiffItem &d)
+{
+    return d.rowB;
+}
+
+int otherRow(const DiffItem &d)
+{
+    return d.rowA;
+}
+
 // An entry's identity across a refresh: the other list does not change, so its row names
 // the record there; a record only this list has is named by its row here.
 struct EntryKey
@@ -83,9 +94,9 @@ EntryKey keyOf(const QTreeWidgetItem *item)
     if (!item || !item->parent())
         return {};
     const int kind = item->data(RecordColumn, kKindRole).toInt();
-    const int rowB = item->data(RecordColumn, kRowBRole).toInt();
+    const int there = item->data(RecordColumn, kOtherRowRole).toInt();
     return {kind, item->data(RecordColumn, kTableRole).toInt(),
-            rowB >= 0 ? rowB : item->data(RecordColumn, kRowARole).toInt()};
+            there >= 0 ? there : item->data(RecordColumn, kThisRowRole).toInt()};
 }
 
 } // namespace
@@ -147,9 +158,9 @@ void DifferencesView::setDiff(const ListDiff &diff, const UserDb &current, const
         QString tip;
     } groups[] = {
         {Added, &diff.added, tr("Added (%1)").arg(diff.added.size()),
-         tr("Records only %1 has").arg(otherName)},
+         tr("Records this list has and %1 has not").arg(otherName)},
         {Removed, &diff.removed, tr("Removed (%1)").arg(diff.removed.size()),
-         tr("Records only this list has")},
+         tr("Records %1 has and this list has not").arg(otherName)},
         {Changed, &diff.changed, tr("Changed (%1)").arg(diff.changed.size()),
          tr("Records in both lists with fields that differ: this list's value, then %1's")
              .arg(otherName)},
@@ -166,27 +177,29 @@ void DifferencesView::setDiff(const ListDiff &diff, const UserDb &current, const
         QList<QTreeWidgetItem *> entries;
         entries.reserve(static_cast<qsizetype>(g.items->size()));
         for (const DiffItem &d : *g.items) {
-            const bool here = d.rowA >= 0;
-            const QString what = here ? describe(current, d.table, d.rowA)
-                                      : describe(other, d.table, d.rowB);
-            auto *entry = new QTreeWidgetItem({what, rowText(d.rowA), rowText(d.rowB)});
+            const bool here = thisRow(d) >= 0;
+            const QString what = here ? describe(current, d.table, thisRow(d))
+                                      : describe(other, d.table, otherRow(d));
+            auto *entry =
+                new QTreeWidgetItem({what, rowText(thisRow(d)), rowText(otherRow(d))});
             const auto mark = [&](QTreeWidgetItem *item) {
                 item->setData(RecordColumn, kKindRole, int(g.kind));
                 item->setData(RecordColumn, kTableRole, int(d.table));
-                item->setData(RecordColumn, kRowARole, d.rowA);
-                item->setData(RecordColumn, kRowBRole, d.rowB);
+                item->setData(RecordColumn, kThisRowRole, thisRow(d));
+                item->setData(RecordColumn, kOtherRowRole, otherRow(d));
                 if (!here) {
                     item->setData(RecordColumn, kOtherOnlyRole,
                                   tr("%1 (%2 in %3) is only in the other list; this list "
                                      "has no such record.")
-                                      .arg(what, rowText(d.rowB), otherName));
+                                      .arg(what, rowText(otherRow(d)), otherName));
                 }
             };
             mark(entry);
+            // The other list is the before of each field, this list its after.
             for (const FieldChange &f : d.fields) {
                 auto *field = new QTreeWidgetItem(
-                    entry, {QString::fromLatin1(f.field), valueText(f.before),
-                            valueText(f.after)});
+                    entry, {QString::fromLatin1(f.field), valueText(f.after),
+                            valueText(f.before)});
                 mark(field);
             }
             if (g.kind == Changed)
@@ -219,6 +232,15 @@ void DifferencesView::setDiff(const ListDiff &diff, const UserDb &current, const
     setCurrentItem(restore ? restore : topLevelItem(0));
 }
 
+QString DifferencesView::countsText(const ListDiff &diff)
+{
+    return tr("%1 added, %2 removed, %3 changed, %4 moved")
+        .arg(diff.added.size())
+        .arg(diff.removed.size())
+        .arg(diff.changed.size())
+        .arg(diff.moved.size());
+}
+
 void DifferencesView::keyPressEvent(QKeyEvent *event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentItem()) {
@@ -233,9 +255,9 @@ void DifferencesView::activate(QTreeWidgetItem *item)
 {
     if (!item || !item->parent())
         return;
-    const int rowA = item->data(RecordColumn, kRowARole).toInt();
-    if (rowA >= 0)
-        emit recordActivated(DbTable(item->data(RecordColumn, kTableRole).toInt()), rowA);
+    const int row = item->data(RecordColumn, kThisRowRole).toInt();
+    if (row >= 0)
+        emit recordActivated(DbTable(item->data(RecordColumn, kTableRole).toInt()), row);
     else
         emit otherOnlyActivated(item->data(RecordColumn, kOtherOnlyRole).toString());
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The "Differences" panel: what diffLists found between the current list and another one,
-// grouped by kind (added, removed, changed, moved) with the count in each group's title.
-// Each entry names its record and its row in both lists; a changed entry opens to its
-// fields, each with this list's value and the other list's.
+// The "Differences" panel: what diffOpenList found between the current list and another
+// one, grouped by kind with the count in each group's title: added (only this list has it),
+// removed (only the other list has it), changed and moved. Each entry names its record and
+// its row in both lists; a changed entry opens to its fields, each with this list's value
+// and the other list's.
 //
 // A click, Return or a double-click on an entry asks for its record to be shown in the
 // current list; an entry that only the other list has is described instead.
@@ -20,11 +21,15 @@ public:
 
     explicit DifferencesView(QWidget *parent = nullptr);
 
-    // Shows diff, computed as diffLists(current, other); otherName names the other list in
-    // the headers. Keeps the open groups and the chosen entry where they still exist.
+    // Shows diff, computed as diffOpenList(current, other); otherName names the other list
+    // in the headers. Keeps the open groups and the chosen entry where they still exist.
     void setDiff(const ListDiff &diff, const UserDb &current, const UserDb &other,
                  const QString &otherName);
     void clearDiff();
+
+    // "2 added, 1 removed, 0 changed, 1 moved": the counts of diff in the panel's words, for
+    // whatever else tells a difference from the open list (the Versions dialog).
+    static QString countsText(const ListDiff &diff);
 
     // The group item of a kind (always present after setDiff).
     QTreeWidgetItem *groupItem(Kind kind) const;

@@ -36,6 +36,28 @@ def free_display():
     return None
 
 
+def wait_for(condition, seconds):
+    """Polls condition() until it holds or the time is up; returns whether it held."""
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        if condition():
+            return True
+        time.sleep(0.2)
+    return condition()
+
+
+def bus_name_owned(env, name):
+    """Whether name has an owner on the session bus of env."""
+    try:
+        out = subprocess.run(["dbus-send", "--session", "--print-reply",
+                              "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                              "org.freedesktop.DBus.NameHasOwner", "string:" + name],
+                             capture_output=True, text=True, env=env, timeout=10).stdout
+    except (OSError, subprocess.SubprocessError):
+        return False
+    return "boolean true" in out
+
+
 def walk(acc, depth=0):
     """Every accessible below acc, without the cells of the big views."""
     yield acc
@@ -90,9 +112,62 @@ def pump(until, seconds):
     return until()
 
 
+# How long one context menu may take to open, over all the right clicks tried. A machine
+# with every core busy (a parallel build beside the test) delays the editor's start, the
+# click's delivery and the announcement of the menu on the bus by seconds each.
+MENU_DEADLINE = 90
+# How long one right click is given before it is taken as lost and tried again.
+CLICK_WAIT = 15
+
+
+def states_of(acc):
+    try:
+        return acc.getState()
+    except Exception:
+        return None
+
+
+def wait_ready(app, pyatspi, names, seconds):
+    """Waits until the application's window shows and every view named in names is there,
+    showing, with a size, and at the same place on two looks a second apart: a click sent
+    before that lands where the view is not yet. Returns {name: view}; views not ready in
+    time are left out."""
+    deadline = time.time() + seconds
+    last = {}
+    while True:
+        views = {}
+        for node in walk(app):
+            try:
+                if node.name in names and \
+                        node.getRoleName() in ("table", "tree table", "tree", "list"):
+                    views[node.name] = node
+            except Exception:
+                pass
+        ready = {}
+        for name, view in views.items():
+            st = states_of(view)
+            try:
+                where = extents(view)
+            except Exception:
+                continue
+            if st is None or not st.contains(pyatspi.STATE_SHOWING):
+                continue
+            if where[2] <= 0 or where[3] <= 0:
+                continue
+            if last.get(name) == where:
+                ready[name] = view
+            last[name] = where
+        if len(ready) == len(names) or time.time() >= deadline:
+            return ready
+        pump(lambda: False, 1)
+
+
 def read_menu(click_at, pyatspi):
-    """Right-clicks at click_at, reads the menu that opens, closes it with Escape. Returns
-    (entry count, the names of the entries the menu hands out) or None when none opened.
+    """Right-clicks at click_at() (asked again before each try, as the view may have moved),
+    reads the menu that opens, closes it with Escape. A click that brings no menu within
+    CLICK_WAIT seconds is taken as lost (a busy machine delivers it late, or before the
+    window takes input) and tried again until MENU_DEADLINE. Returns (entry count, the
+    names of the entries the menu hands out) or None when no menu opened by then.
 
     A popup menu is no child of the application in the accessibility tree; a screen reader
     learns of it as Qt announces it ("showing"), and so does this."""
@@ -111,11 +186,35 @@ def read_menu(click_at, pyatspi):
 
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
     try:
-        x, y = click_at
-        pyatspi.Registry.generateMouseEvent(x, y, "b3c")
-        if not pump(lambda: shown, 10):
+        def open_menu():
+            # The newest menu announced that still shows: one announced late, after the
+            # Escape below closed it, is no answer to the next click.
+            for menu in reversed(shown):
+                st = states_of(menu)
+                if st is not None and st.contains(pyatspi.STATE_SHOWING):
+                    return menu
             return None
-        menu = shown[0]
+
+        deadline = time.time() + MENU_DEADLINE
+        tries = 0
+        while True:
+            tries += 1
+            x, y = click_at()
+            pyatspi.Registry.generateMouseEvent(x, y, "b3c")
+            wait = max(1, min(CLICK_WAIT, deadline - time.time()))
+            if pump(lambda: open_menu() is not None, wait):
+                break
+            if time.time() >= deadline:
+                return None
+            # A menu that comes after all must not stay open over the next click: close
+            # whatever may be open and start again from none.
+            pyatspi.Registry.generateKeyboardEvent(0xff1b, None, pyatspi.KEY_SYM)  # Escape
+            pump(lambda: False, 2)
+            del shown[:]
+            del hidden[:]
+            print("no menu %d s after right click %d; trying again" % (wait, tries))
+        menu = open_menu()
+        del hidden[:]
         count = menu.childCount
         names = []
         for i in range(count):
@@ -130,7 +229,7 @@ def read_menu(click_at, pyatspi):
             except Exception:
                 names.append(None)
         pyatspi.Registry.generateKeyboardEvent(0xff1b, None, pyatspi.KEY_SYM)  # Escape
-        pump(lambda: hidden, 10)
+        pump(lambda: hidden, CLICK_WAIT)
         time.sleep(0.5)
         return count, names
     finally:
@@ -141,29 +240,27 @@ def check_menus(app, pyatspi):
     """Opens the program list's and the tree's context menus twice each. A screen reader
     must hear the same named entries every time a menu opens, not only the first."""
     failures = []
-    views = {}
-    for node in walk(app):
-        try:
-            if node.name in ("Programs", "Satellites and transponders") and \
-                    node.getRoleName() in ("table", "tree table", "tree", "list"):
-                views[node.name] = node
-        except Exception:
-            pass
-    for name, inset in (("Programs", (60, 30)), ("Satellites and transponders", (40, 36))):
+    insets = (("Programs", (60, 30)), ("Satellites and transponders", (40, 36)))
+    views = wait_ready(app, pyatspi, [name for name, _ in insets], MENU_DEADLINE)
+    for name, inset in insets:
         view = views.get(name)
         if view is None:
-            failures.append("no view named %r to open a context menu on" % name)
+            failures.append("no view named %r showing to open a context menu on" % name)
             continue
-        x, y, w, h = extents(view)
-        # A row near the top, below the header: a program; in the tree the root or the
-        # first satellite.
-        at = (x + min(inset[0], w // 2), y + min(inset[1], h // 2))
+
+        def click_at(view=view, inset=inset):
+            # A row near the top, below the header: a program; in the tree the root or the
+            # first satellite.
+            x, y, w, h = extents(view)
+            return x + min(inset[0], w // 2), y + min(inset[1], h // 2)
+
         seen = []
         for attempt in (1, 2):
-            got = read_menu(at, pyatspi)
+            got = read_menu(click_at, pyatspi)
             if got is None:
-                failures.append("the %s menu did not open the %s time"
-                                % (name, "first" if attempt == 1 else "second"))
+                failures.append("the %s menu did not open the %s time within %d s"
+                                % (name, "first" if attempt == 1 else "second",
+                                   MENU_DEADLINE))
                 break
             count, names = got
             print("%s menu, opening %d: %d entries %r" % (name, attempt, count, names))
@@ -176,7 +273,6 @@ def check_menus(app, pyatspi):
             failures.append("the %s menu read %r the first time and %r the second"
                             % (name, seen[0], seen[1]))
     return failures
-
 
 
 def main(argv):
@@ -217,7 +313,12 @@ def main(argv):
         procs.append(subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x800x24",
                                        "-nolisten", "tcp"],
                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        time.sleep(1)
+        # On a busy machine the server takes a while to listen; the editor started before
+        # it would find no display.
+        socket = "/tmp/.X11-unix/X%s" % display.lstrip(":")
+        if not wait_for(lambda: os.path.exists(socket), 60):
+            print("FAIL: the virtual display %s did not start within 60 s" % display)
+            return 1
         out = subprocess.run(["dbus-launch", "--sh-syntax"], capture_output=True, text=True,
                              env=env).stdout
         for line in out.splitlines():
@@ -230,15 +331,21 @@ def main(argv):
         os.environ.update({k: env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS")})
         procs.append(subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"], env=env,
                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        time.sleep(1)
+        # The editor asks the session bus for the accessibility bus once, as it starts.
+        if not shutil.which("dbus-send"):
+            time.sleep(2)  # dbus-x11 brings it; without it, only a guess
+        elif not wait_for(lambda: bus_name_owned(env, "org.a11y.Bus"), 60):
+            print("FAIL: the accessibility bus launcher did not start within 60 s")
+            return 1
         app = subprocess.Popen([qvt, list_file], env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
         procs.append(app)
         import pyatspi
 
-        # Wait for the window to reach the tree, with its counters filled.
+        # Wait for the window to reach the tree, with its counters filled. A start under
+        # load (a build on every core) takes many times its usual second.
         window = None
-        deadline = time.time() + 60
+        deadline = time.time() + 120
         while time.time() < deadline and window is None:
             time.sleep(1)
             desk = pyatspi.Registry.getDesktop(0)
@@ -256,7 +363,8 @@ def main(argv):
                 if window:
                     break
         if window is None:
-            print("FAIL: no window with the counter 'Satellites: %d' appeared in the tree" % sats)
+            print("FAIL: no window with the counter 'Satellites: %d' appeared in the tree "
+                  "within 120 s" % sats)
             return 1
 
         nodes = []

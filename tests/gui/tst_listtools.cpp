@@ -324,13 +324,14 @@ void TestListTools::differencesFollowKnownEdits()
     QCOMPARE(groupTitles(r), qsl({"Added (0)", "Removed (0)", "Changed (0)", "Moved (0)"}));
     QCOMPARE(diffView(r)->summary(), u"The lists hold the same records in the same order."_qs);
 
-    // The panel follows the edits of the current list.
+    // The panel follows the edits of the current list. P1, deleted here, is what the other
+    // list has and this one has not: removed.
     editCurrent(r);
-    QTRY_COMPARE(groupTitles(r), qsl({"Added (1)", "Removed (0)", "Changed (2)", "Moved (2)"}));
-    QTreeWidgetItem *added = diffView(r)->groupItem(DifferencesView::Added);
-    QCOMPARE(added->child(0)->text(0), u"Program \u201CP1\u201D"_qs);
-    QCOMPARE(added->child(0)->text(1), u"\u2014"_qs);
-    QCOMPARE(added->child(0)->text(2), u"row 1"_qs);
+    QTRY_COMPARE(groupTitles(r), qsl({"Added (0)", "Removed (1)", "Changed (2)", "Moved (2)"}));
+    QTreeWidgetItem *removed = diffView(r)->groupItem(DifferencesView::Removed);
+    QCOMPARE(removed->child(0)->text(0), u"Program \u201CP1\u201D"_qs);
+    QCOMPARE(removed->child(0)->text(1), u"\u2014"_qs);
+    QCOMPARE(removed->child(0)->text(2), u"row 1"_qs);
     QTreeWidgetItem *changed = diffView(r)->groupItem(DifferencesView::Changed);
     QCOMPARE(childColumn(changed, 0), qsl({"Program \u201CP3\u201D", "Program \u201CR1\u201D"}));
     // A changed entry's fields: this list's value, then the other's.
@@ -394,7 +395,7 @@ void TestListTools::choosingADifferenceShowsItsRecord()
     // P1 is only in the other list: the status bar says so and the selection stays.
     const QList<uint32_t> before = r.selectedKeys();
     view->setFocus();
-    view->setCurrentItem(view->groupItem(DifferencesView::Added)->child(0));
+    view->setCurrentItem(view->groupItem(DifferencesView::Removed)->child(0));
     QTest::keyClick(view, Qt::Key_Return);
     QCOMPARE(r.selectedKeys(), before);
     const QString status = r.frame->statusBar()->currentMessage();
