@@ -37,8 +37,10 @@ def start_xvfb(seconds):
     import select
     r, w = os.pipe()
     try:
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x800x24",
-                                 "-nolisten", "tcp"], pass_fds=(w,),
+        # -noreset: the bus launchers connect to the display and leave; a server that
+        # resets when its last client leaves refuses the editor that connects meanwhile.
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-noreset", "-screen", "0",
+                                 "1280x800x24", "-nolisten", "tcp"], pass_fds=(w,),
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     finally:
         os.close(w)
