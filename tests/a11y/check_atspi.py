@@ -29,11 +29,36 @@ def skip(why):
     sys.exit(SKIP)
 
 
-def free_display():
-    for n in range(140, 240):
-        if not os.path.exists("/tmp/.X11-unix/X%d" % n) and not os.path.exists("/tmp/.X%d-lock" % n):
-            return ":%d" % n
-    return None
+def start_xvfb(seconds):
+    """Starts a virtual X server on a display it chooses itself (-displayfd: no other run
+    of this test, nor a stale lock, can take the same number between a look and the
+    start) and waits until it takes connections, which it says by writing the number.
+    Returns (process, ":N"), or (process or None, None) when it did not start in time."""
+    import select
+    r, w = os.pipe()
+    try:
+        # -noreset: the bus launchers connect to the display and leave; a server that
+        # resets when its last client leaves refuses the editor that connects meanwhile.
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-noreset", "-screen", "0",
+                                 "1280x800x24", "-nolisten", "tcp"], pass_fds=(w,),
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    finally:
+        os.close(w)
+    number = b""
+    deadline = time.time() + seconds
+    try:
+        while not number.endswith(b"\n") and time.time() < deadline:
+            ready, _, _ = select.select([r], [], [], max(0, deadline - time.time()))
+            if not ready:
+                break
+            chunk = os.read(r, 16)
+            if not chunk:
+                break
+            number += chunk
+    finally:
+        os.close(r)
+    number = number.strip()
+    return xvfb, (":" + number.decode()) if number.isdigit() else None
 
 
 def wait_for(condition, seconds):
@@ -136,6 +161,10 @@ def wait_ready(app, pyatspi, names, seconds):
     last = {}
     while True:
         views = {}
+        try:
+            app.clear_cache()
+        except Exception:
+            pass
         for node in walk(app):
             try:
                 if node.name in names and \
@@ -289,9 +318,6 @@ def main(argv):
         import pyatspi  # noqa: F401  (imported again once the bus address is set)
     except ImportError:
         skip("no Python AT-SPI bindings (Debian python3-pyatspi)")
-    display = free_display()
-    if not display:
-        skip("no free X display number")
 
     procs = []
     home = tempfile.mkdtemp(prefix="qvt-a11y-")
@@ -302,23 +328,23 @@ def main(argv):
     with open(list_file, "rb") as f:
         head = f.read(24)
     tps, tv, radio, sats = struct.unpack_from("<4i", head, 8)
-    env = dict(os.environ, DISPLAY=display, QT_ACCESSIBILITY="1",
+    env = dict(os.environ, QT_ACCESSIBILITY="1",
                QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb", HOME=home,
                XDG_CONFIG_HOME=os.path.join(home, "config"),
                XDG_RUNTIME_DIR=os.path.join(home, "run"))
     os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
     env.pop("QT_LOGGING_RULES", None)
     bus_pid = None
+    display = None
+    xvfb = None
     try:
-        procs.append(subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x800x24",
-                                       "-nolisten", "tcp"],
-                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         # On a busy machine the server takes a while to listen; the editor started before
         # it would find no display.
-        socket = "/tmp/.X11-unix/X%s" % display.lstrip(":")
-        if not wait_for(lambda: os.path.exists(socket), 60):
-            print("FAIL: the virtual display %s did not start within 60 s" % display)
+        xvfb, display = start_xvfb(60)
+        if display is None:
+            print("FAIL: the virtual X server did not start within 60 s")
             return 1
+        env["DISPLAY"] = display
         out = subprocess.run(["dbus-launch", "--sh-syntax"], capture_output=True, text=True,
                              env=env).stdout
         for line in out.splitlines():
@@ -337,24 +363,36 @@ def main(argv):
         elif not wait_for(lambda: bus_name_owned(env, "org.a11y.Bus"), 60):
             print("FAIL: the accessibility bus launcher did not start within 60 s")
             return 1
-        app = subprocess.Popen([qvt, list_file], env=env, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
+        app_log = open(os.path.join(home, "qvt.log"), "wb")
+        app = subprocess.Popen([qvt, list_file], env=env, stdout=app_log,
+                               stderr=subprocess.STDOUT)
         procs.append(app)
         import pyatspi
 
         # Wait for the window to reach the tree, with its counters filled. A start under
-        # load (a build on every core) takes many times its usual second.
+        # load (a build on every core) takes many times its usual second. The bindings
+        # keep what they read of each accessible and learn of changes from events, which
+        # only arrive while the event loop runs: so the loop runs between the looks, and
+        # each look reads the application afresh, or a counter read while it still said 0
+        # would say 0 forever.
         window = None
+        seen = set()
         deadline = time.time() + 120
         while time.time() < deadline and window is None:
-            time.sleep(1)
+            pump(lambda: False, 1)
             desk = pyatspi.Registry.getDesktop(0)
             for i in range(desk.childCount):
                 a = desk.getChildAtIndex(i)
                 if a is None:
                     continue
+                try:
+                    a.clear_cache()
+                except Exception:
+                    pass
                 for node in walk(a):
                     try:
+                        if node.name.startswith("Satellites: "):
+                            seen.add(node.name)
                         if node.name.startswith("Satellites: %d" % sats):
                             window = a
                             break
@@ -364,7 +402,14 @@ def main(argv):
                     break
         if window is None:
             print("FAIL: no window with the counter 'Satellites: %d' appeared in the tree "
-                  "within 120 s" % sats)
+                  "within 120 s (counters seen: %s; the editor %s)"
+                  % (sats, ", ".join(sorted(seen)) or "none",
+                     "still runs" if app.poll() is None else "ended with %s" % app.returncode))
+            app_log.flush()
+            with open(app_log.name, "rb") as f:
+                said = f.read()[-2000:].decode(errors="replace").strip()
+            if said:
+                print("The editor said:\n" + said)
             return 1
 
         nodes = []
@@ -418,8 +463,8 @@ def main(argv):
             except (OSError, ValueError):
                 pass
         # The accessibility bus launcher leaves its own dbus-daemon, named after the display.
-        tag = "at-spi/bus_%s" % display.lstrip(":")
-        for pid in os.listdir("/proc"):
+        tag = "at-spi/bus_%s" % display.lstrip(":") if display else None
+        for pid in os.listdir("/proc") if tag else []:
             if not pid.isdigit():
                 continue
             try:
@@ -432,6 +477,14 @@ def main(argv):
                     os.kill(int(pid), 9)
                 except OSError:
                     pass
+        # Asked to end, the X server removes its socket and lock; killed, it leaves them.
+        if xvfb is not None:
+            xvfb.terminate()
+            try:
+                xvfb.wait(10)
+            except subprocess.TimeoutExpired:
+                xvfb.kill()
+                xvfb.wait()
         shutil.rmtree(home, ignore_errors=True)
 
 

@@ -214,6 +214,8 @@ void TestDifferences::compareWithAFile()
     QVERIFY(compare(r)->OnCompareWith());
 
     expectDirection(r, {program("ZDF")}, {program("Arte")});
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(header(r).startsWith(QStringLiteral("This list compared with ")));
     // ZDF's entry gives its row in this list; Arte's its row in the other.
     QTreeWidgetItem *zdf = compare(r)->view()->groupItem(DifferencesView::Added)->child(0);
@@ -287,6 +289,8 @@ void TestDifferences::versionDialogAndCompareAgree()
     QCOMPARE(rows[0].summary, QStringLiteral("1 added, 1 removed, 0 changed, 0 moved"));
     QVERIFY(r.versions()->compareVersion(0));
     expectDirection(r, {program("ZDF")}, {program("Arte")});
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(header(r).contains(rows[0].summary), qPrintable(header(r)));
 }
 
@@ -432,6 +436,8 @@ void TestDifferences::saveReadsTheComparedFileAgain()
         QVERIFY(compare(r)->OnCompareWith());
     }
     expectDirection(r, {program("ZDF")}, {program("Arte")});
+    if (QTest::currentTestFailed())
+        return;
 
     r.prompts.saveOverChoices.enqueue(true);
     r.prompts.saveFiles.enqueue(target);
