@@ -8,6 +8,7 @@
 // setting "versions/folder"), the limits from the settings "versions/maxPerFile" (50) and
 // "versions/maxTotalMB" (100).
 
+#include "CommandRunner.h"
 #include "db/versions.h"
 
 #include <QDateTime>
@@ -67,6 +68,7 @@ private:
     CQVTDoc &m_doc;
     UserPrompts &m_prompts;
     QWidget *m_window;
+    CommandRunner m_run;
     QAction *m_versions = nullptr;
     Compare m_compare;
 };
