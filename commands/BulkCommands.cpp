@@ -82,7 +82,8 @@ void BulkCommands::updateActions()
 
 void BulkCommands::OnRenamePrograms()
 {
-    RenameProgramsDialog dialog(m_doc.db(), m_doc.editState(), selection(), &m_list);
+    const EditState &es = m_run.start();
+    RenameProgramsDialog dialog(m_doc.db(), es, selection(), &m_list);
     if (!m_run.ask(dialog))
         return;
     // The step stores the plan the user saw; a redo stores the same names again.
@@ -94,7 +95,8 @@ void BulkCommands::OnRenamePrograms()
 
 void BulkCommands::OnSetField()
 {
-    SetFieldDialog dialog(m_doc.db(), m_doc.editState(), selection(), &m_list);
+    const EditState &es = m_run.start();
+    SetFieldDialog dialog(m_doc.db(), es, selection(), &m_list);
     if (!m_run.ask(dialog) || !dialog.value())
         return;
     const cmd::ProgField field = dialog.field();
@@ -122,7 +124,7 @@ void BulkCommands::OnDeleteShown()
 void BulkCommands::onShown(bool keep)
 {
     const UserDb &db = m_doc.db();
-    const EditState &es = m_doc.editState();
+    const EditState &es = m_run.start();
     const QString caption = keep ? tr("Keep Only Shown") : tr("Delete Shown");
     if (!m_run.allowed(keep ? cmd::canKeepShown(db, es) : cmd::canDeleteShown(db, es),
                        Wording::NothingChanged, caption))

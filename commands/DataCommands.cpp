@@ -69,6 +69,7 @@ DataCommands::DataCommands(CQVTDoc &doc, UserPrompts &prompts, CQVTTreeView &tre
     , m_list(list)
     , m_window(window)
     , m_tableFolder(QString::fromLatin1(kDvbSTableDir))
+    , m_run(doc, prompts, window)
 {
     setObjectName(QStringLiteral("dataCommands"));
     auto make = [this](const QString &text, const char *name, void (DataCommands::*run)()) {
@@ -149,6 +150,8 @@ void DataCommands::status(const QString &text)
 
 void DataCommands::OnImportTps()
 {
+    // The satellite's row is the command's input: the dialog compares with its transponders.
+    m_run.start();
     const int sat = importSatellite();
     if (sat < 0)
         return;
@@ -163,7 +166,7 @@ void DataCommands::OnImportTps()
         return;
     }
     TpImportDialog dialog(m_doc.db(), sat, folder, m_prompts, m_window);
-    if (m_prompts.execDialog(dialog) != QDialog::Accepted)
+    if (!m_run.ask(dialog))
         return;
     const std::vector<TpRecord> recs = dialog.checkedRecords();
     if (recs.empty())
@@ -171,14 +174,12 @@ void DataCommands::OnImportTps()
     const QString satName =
         gbk::decodeField(m_doc.db().sats[static_cast<std::size_t>(sat)].acName);
     const int n = static_cast<int>(recs.size());
-    const cmd::Result res = m_doc.apply(
+    const cmd::Result res = m_run.apply(
         tr("Import %n transponders into %1", nullptr, n).arg(satName),
-        [sat, recs](UserDb &db, EditState &es) { return cmd::importTps(db, es, sat, recs); });
-    if (!res.ok()) {
-        notice(QString::fromStdString(res.verdict.why) + QLatin1Char('\n')
-               + tr("Nothing was imported."));
+        [sat, recs](UserDb &db, EditState &es) { return cmd::importTps(db, es, sat, recs); },
+        CommandRunner::Wording::NothingImported);
+    if (!res.ok())
         return;
-    }
     status(tr("Imported %n transponders from %1 into %2.", nullptr, n)
                .arg(dialog.previewedFile(), satName));
 }
@@ -219,20 +220,20 @@ void DataCommands::OnApplyOrder()
         return;
     }
     const QString refName = FileNames::shown(QFileInfo(path).fileName());
+    // The dialog plans the moves on the list as it is now.
+    m_run.start();
     ApplyOrderDialog dialog(m_doc.db(), ref.ref, refName, ref.fromCsv, m_window);
-    if (m_prompts.execDialog(dialog) != QDialog::Accepted)
+    if (!m_run.ask(dialog))
         return;
     const OrderPlan plan = dialog.plan();
     if (!plan.changesOrder())
         return;
-    const cmd::Result res = m_doc.apply(
+    const cmd::Result res = m_run.apply(
         tr("Apply the order of %1").arg(refName),
-        [plan](UserDb &db, EditState &es) { return cmd::applyOrder(db, es, plan); });
-    if (!res.ok()) {
-        notice(QString::fromStdString(res.verdict.why) + QLatin1Char('\n')
-               + tr("The channel list was not changed."));
+        [plan](UserDb &db, EditState &es) { return cmd::applyOrder(db, es, plan); },
+        CommandRunner::Wording::ListUnchanged);
+    if (!res.ok())
         return;
-    }
     status(tr("Took the order of %1: %n programs moved.", nullptr,
               static_cast<int>(res.change.progKeys.size()))
                .arg(refName));

@@ -13,6 +13,8 @@
 // updateActions() enables each entry only where it can do something, with the reason as
 // its status tip otherwise.
 
+#include "CommandRunner.h"
+
 #include <QObject>
 #include <QString>
 
@@ -60,6 +62,7 @@ private:
     CQVTListView &m_list;
     QWidget *m_window;
     QString m_tableFolder;
+    CommandRunner m_run;
     QAction *m_importTps = nullptr;
     QAction *m_applyOrder = nullptr;
     QAction *m_exportDvbv5 = nullptr;

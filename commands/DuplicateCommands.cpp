@@ -6,7 +6,6 @@
 #include "doc/CQVTDoc.h"
 
 #include <QAction>
-#include <QDialog>
 
 DuplicateCommands::DuplicateCommands(CQVTDoc &doc, UserPrompts &prompts, QWidget *window,
                                      QObject *parent)
@@ -14,6 +13,7 @@ DuplicateCommands::DuplicateCommands(CQVTDoc &doc, UserPrompts &prompts, QWidget
     , m_doc(doc)
     , m_prompts(prompts)
     , m_window(window)
+    , m_run(doc, prompts, window)
 {
     setObjectName(QStringLiteral("duplicateCommands"));
     m_remove = new QAction(tr("Remove &Duplicates..."), this);
@@ -34,20 +34,18 @@ bool DuplicateCommands::OnRemoveDuplicates()
                              "polarization."));
         return false;
     }
+    // The groups name rows of the list as it is now.
+    m_run.start();
     DuplicatesDialog dialog(m_doc.db(), std::move(found), m_window);
-    if (m_prompts.execDialog(dialog) != QDialog::Accepted)
+    if (!m_run.ask(dialog))
         return false;
     const DedupePlan plan = dialog.plan();
-    const cmd::Result res = m_doc.apply(tr("Remove Duplicates"),
-                                        [plan](UserDb &db, EditState &es) {
-                                            return cmd::removeDuplicates(db, es, plan);
-                                        });
-    if (!res.ok()) {
-        m_prompts.message(m_window, tr("Remove Duplicates"),
-                          QString::fromStdString(res.verdict.why)
-                              + tr("\nNothing was changed."));
+    const cmd::Result res = m_run.apply(
+        tr("Remove Duplicates"),
+        [plan](UserDb &db, EditState &es) { return cmd::removeDuplicates(db, es, plan); },
+        CommandRunner::Wording::NothingChanged, tr("Remove Duplicates"));
+    if (!res.ok())
         return false;
-    }
     emit removed();
     return true;
 }

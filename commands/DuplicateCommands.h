@@ -3,6 +3,8 @@
 // reports, lets the user choose per group which row stays, and removes the others as one
 // undoable step (cmd::removeDuplicates). A list without duplicates gets a message, no dialog.
 
+#include "CommandRunner.h"
+
 #include <QObject>
 
 class CQVTDoc;
@@ -32,5 +34,6 @@ private:
     CQVTDoc &m_doc;
     UserPrompts &m_prompts;
     QWidget *m_window;
+    CommandRunner m_run;
     QAction *m_remove = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "db/loader.h"
 #include "db/writer.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileSystemWatcher>
@@ -127,6 +128,12 @@ FileWatch::FileWatch(CQVTDoc &doc, UserPrompts &prompts, QWidget *window, QObjec
         if (path != m_path)
             fileIsCurrent(path);
     });
+    // The dialog has closed, but its command still runs to its end (the step, a refusal):
+    // the settle timer looks again once control is back in the event loop.
+    connect(&m_doc, &CQVTDoc::commandsEnded, this, [this] {
+        if (m_pending)
+            m_settle->start();
+    });
 }
 
 FileWatch::~FileWatch() = default;
@@ -198,7 +205,18 @@ bool FileWatch::maySaveTo(const QString &path)
 
 bool FileWatch::check()
 {
-    if (m_path.isEmpty() || m_asking || !changedOnDisk())
+    if (m_path.isEmpty() || m_asking)
+        return false;
+    if (m_doc.commandInProgress() || QApplication::activeModalWidget()) {
+        // A command's end tells the document; other modal windows (a file dialog, a
+        // message) are looked past again after the settle time.
+        m_pending = true;
+        if (!m_doc.commandInProgress())
+            m_settle->start();
+        return false;
+    }
+    m_pending = false;
+    if (!changedOnDisk())
         return false;
     const FileStamp now = FileStamp::of(m_path, true);
     if (m_hasAsked && sameContent(now, m_asked))

@@ -9,6 +9,11 @@
 // the open list as a version first, so nothing is lost. A file deleted or renamed is
 // reported; a save then writes a new file. A save over a file that changed since it was
 // opened or last saved asks first, whatever was answered before.
+//
+// The question never comes while a command's dialog (or any other modal window) is open: a
+// reload then would change the list under the dialog, whose OK would edit what now stands
+// where its record stood. It waits until the dialog has closed and the command has ended,
+// and is asked once then.
 
 #include "db/versions.h"
 
@@ -73,7 +78,10 @@ public:
     bool changedOnDisk() const;
     // Looks at the file now and asks about a change not asked about yet (what the watcher
     // calls, shortly after the last event of a burst). Returns whether a question came.
+    // While a command is in progress it asks nothing and looks again once it has ended.
     bool check();
+    // A look at the file waits for a command in progress to end.
+    bool checkPending() const { return m_pending; }
 
     QString watchedPath() const { return m_path; }
 
@@ -96,6 +104,7 @@ private:
     FileStamp m_asked;   // the last state asked about
     bool m_hasAsked = false;
     bool m_asking = false;
+    bool m_pending = false;
     Reload m_reload;
     Compare m_compare;
     Store m_store;

@@ -142,6 +142,9 @@ void ImportCommands::OnImportPrograms()
         return;
     }
     const QString name = shownName(path);
+    // The target satellite and the program to insert before are the command's inputs: the
+    // dialog plans the transponders the services go to from them.
+    m_run.start();
     ProgImportDialog dialog(m_doc.db(), targetSatellite(), scan.services,
                             static_cast<int>(scan.skipped.size()), name, currentProgramKey(),
                             m_window);
@@ -172,6 +175,7 @@ void ImportCommands::OnCarryOver()
     const QString oldPath = m_readList(*old);
     if (oldPath.isEmpty())
         return;
+    m_run.start();
     CarryOverDialog dialog(m_doc.db(), *old, shownName(oldPath),
                            [this](UserDb &base) {
                                const QString p = m_readList(base);

@@ -108,7 +108,7 @@ void ProgCommands::updateActions()
 
 void ProgCommands::OnAddProg()
 {
-    EditState &es = m_run.start(EditMode::AddProg);
+    const EditState &es = m_run.start(EditMode::AddProg);
     const UserDb &db = m_doc.db();
     // Refused before the dialog, so nothing is typed in vain.
     if (!m_run.allowed(cmd::canAddProgram(db), Wording::Plain))
@@ -124,7 +124,7 @@ void ProgCommands::OnAddProg()
 
 void ProgCommands::OnDeleteProg()
 {
-    EditState &es = m_run.start(EditMode::DeleteProg);
+    const EditState &es = m_run.start(EditMode::DeleteProg);
     const std::vector<uint32_t> keys = selection(es);
     if (keys.empty() || !cmd::canDeletePrograms(m_doc.db(), keys))
         return;
@@ -148,7 +148,7 @@ void ProgCommands::OnDeleteProg()
 
 void ProgCommands::OnEditProg()
 {
-    EditState &es = m_run.start(EditMode::EditProg);
+    const EditState &es = m_run.start(EditMode::EditProg);
     const UserDb &db = m_doc.db();
     const uint32_t key = es.u32CurIndex;
     if (!cmd::canEditProgram(db, key))
@@ -164,7 +164,7 @@ void ProgCommands::OnEditProg()
 
 void ProgCommands::OnMoveProg()
 {
-    EditState &es = m_run.start(EditMode::MoveProg);
+    const EditState &es = m_run.start(EditMode::MoveProg);
     const UserDb &db = m_doc.db();
     const std::vector<uint32_t> keys = selection(es);
     // Ask only when there is something to move, in an order a row number means.
@@ -187,7 +187,7 @@ void ProgCommands::OnMoveProg()
 
 void ProgCommands::OnSortProgs()
 {
-    const EditState &es = m_doc.editState();
+    const EditState &es = m_run.start();
     if (!m_run.allowed(cmd::canSortPrograms(m_doc.db(), es), Wording::Plain))
         return;
     // The column the list is sorted by, when a sort key matches it, is the likely choice:

@@ -40,6 +40,7 @@ ReorderCommands::ReorderCommands(CQVTDoc &doc, CQVTListView &list, CQVTTreeView 
     , m_doc(doc)
     , m_list(list)
     , m_tree(tree)
+    , m_run(doc, [this](const QString &text) { refuse(text); })
 {
     setObjectName(QStringLiteral("reorderCommands"));
     m_up = makeAction(tr("Move Up"), "actionMoveProgUp", {QKeySequence(Qt::ALT | Qt::Key_Up)},
@@ -166,7 +167,7 @@ bool ReorderCommands::moveRows(const std::vector<int> &rows, int before)
         return true;
 
     const UserDb &db = m_doc.db();
-    const EditState &es = m_doc.editState();
+    const EditState &es = m_run.start();
     std::vector<uint32_t> keys;
     keys.reserve(rows.size());
     std::vector<uint8_t> inBlock(static_cast<std::size_t>(std::max(db.numProgs(), 0)), 0);
@@ -185,20 +186,18 @@ bool ReorderCommands::moveRows(const std::vector<int> &rows, int before)
             && view.contains(db.progs[static_cast<std::size_t>(t)]))
             ++moveTo;
     }
-    if (const cmd::Verdict v = cmd::canMoveProgramsTo(db, es, keys, moveTo); !v) {
-        refuse(QString::fromStdString(v.why) + tr(" Nothing was moved."));
+    if (!m_run.allowed(cmd::canMoveProgramsTo(db, es, keys, moveTo),
+                       CommandRunner::Wording::NothingMoved))
         return false;
-    }
     const QString text = keys.size() == 1
         ? tr("Move program %1 to row %2").arg(progName(db, keys.front())).arg(moveTo)
         : tr("Move %1 programs to row %2").arg(keys.size()).arg(moveTo);
-    const cmd::Result res = m_doc.apply(text, [keys, moveTo](UserDb &d, EditState &e) {
-        return cmd::movePrograms(d, e, keys, moveTo);
-    });
-    if (!res.ok()) {
-        refuse(QString::fromStdString(res.verdict.why) + tr(" Nothing was moved."));
+    const cmd::Result res = m_run.apply(
+        text,
+        [keys, moveTo](UserDb &d, EditState &e) { return cmd::movePrograms(d, e, keys, moveTo); },
+        CommandRunner::Wording::NothingMoved);
+    if (!res.ok())
         return false;
-    }
     // The block stays selected where it landed, so the next key press moves it on.
     m_list.selectKeys(res.change.progKeys);
     return true;
@@ -293,6 +292,7 @@ bool ReorderCommands::dropInTree(const CQVTTreeView::DropPlace &place, bool appl
 {
     using Kind = CQVTTreeView::ItemKind;
     const UserDb &db = m_doc.db();
+    m_run.start();
     if (place.kind == Kind::Satellite) {
         const int from = place.from;
         const int to = place.to;
@@ -305,12 +305,13 @@ bool ReorderCommands::dropInTree(const CQVTTreeView::DropPlace &place, bool appl
         if (!apply)
             return true;
         const QString name = gbk::decodeField(db.sats[static_cast<std::size_t>(from)].acName);
-        const cmd::Result res = m_doc.apply(
-            tr("Move satellite %1 to %2").arg(name).arg(to + 1),
-            [from, to](UserDb &u, EditState &e) { return cmd::moveSatellite(u, e, from, to); });
-        if (!res.ok())
-            refuse(QString::fromStdString(res.verdict.why));
-        return res.ok();
+        return m_run
+            .apply(tr("Move satellite %1 to %2").arg(name).arg(to + 1),
+                   [from, to](UserDb &u, EditState &e) {
+                       return cmd::moveSatellite(u, e, from, to);
+                   },
+                   CommandRunner::Wording::Plain)
+            .ok();
     }
     if (place.kind == Kind::Transponder) {
         // "Move Tp" offers the places among the transponder's own satellite only; putting
@@ -332,14 +333,13 @@ bool ReorderCommands::dropInTree(const CQVTTreeView::DropPlace &place, bool appl
         }
         if (!apply)
             return true;
-        const cmd::Result res = m_doc.apply(
-            tr("Move transponder %1 to %2").arg(tpText(db, id)).arg(to),
-            [id, to](UserDb &d, EditState &e) {
-                return cmd::moveTransponderToPosition(d, e, id, to);
-            });
-        if (!res.ok())
-            refuse(QString::fromStdString(res.verdict.why));
-        return res.ok();
+        return m_run
+            .apply(tr("Move transponder %1 to %2").arg(tpText(db, id)).arg(to),
+                   [id, to](UserDb &d, EditState &e) {
+                       return cmd::moveTransponderToPosition(d, e, id, to);
+                   },
+                   CommandRunner::Wording::Plain)
+            .ok();
     }
     return false;
 }

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "CommandRunner.h"
 #include "views/CQVTTreeView.h"
 
 class CQVTDoc;
@@ -78,6 +79,7 @@ private:
     CQVTDoc &m_doc;
     CQVTListView &m_list;
     CQVTTreeView &m_tree;
+    CommandRunner m_run;
     QAction *m_up = nullptr;
     QAction *m_down = nullptr;
     QAction *m_cut = nullptr;

@@ -33,13 +33,13 @@ SourceCommands::SourceCommands(CQVTDoc &doc, UserPrompts &prompts, CQVTTreeView 
                                CompareCommands *compare, QWidget *window)
     : QObject(window)
     , m_doc(doc)
-    , m_prompts(prompts)
     , m_tree(tree)
     , m_list(list)
     , m_dock(dock)
     , m_readList(std::move(readList))
     , m_compare(compare)
     , m_window(window)
+    , m_run(doc, prompts, window)
 {
     setObjectName(QStringLiteral("sourceCommands"));
     m_open = new QAction(tr("Open &Source List..."), this);
@@ -104,11 +104,6 @@ void SourceCommands::updateActions()
                              : QString::fromStdString(verdict.why));
 }
 
-void SourceCommands::notice(const QString &text)
-{
-    m_prompts.message(m_window, tr("Notice"), text);
-}
-
 void SourceCommands::OnOpenSource()
 {
     if (!m_readList)
@@ -148,16 +143,14 @@ bool SourceCommands::copyRecords(const CopyRequest &request, int beforeKey)
     if (!source)
         return false;
     const QString name = shownName(m_panel->path());
+    m_run.start();
     // What canCopyFrom checks, with the plan kept for the counts the status line gives.
     const CopyPlan plan = planCopy(m_doc.db(), *source, request);
     const cmd::Verdict verdict =
         plan.ok() ? cmd::canImportPrograms(m_doc.db(), plan.batch, beforeKey)
                   : cmd::Verdict{cmd::Refusal::NoSuchRecord, plan.error};
-    if (!verdict.ok()) {
-        notice(QString::fromStdString(verdict.why) + QLatin1Char('\n')
-               + tr("Nothing was copied."));
+    if (!m_run.allowed(verdict, CommandRunner::Wording::NothingCopied))
         return false;
-    }
     const int progs = static_cast<int>(plan.batch.progs.size());
     if (plan.batch.empty()) {
         emit statusMessage(tr("Nothing to copy from %1: %n programs are already in your "
@@ -174,16 +167,14 @@ bool SourceCommands::copyRecords(const CopyRequest &request, int beforeKey)
     if (m_compare && !m_compare->hasCopyBaseline(sourcePath))
         before = std::make_unique<UserDb>(m_doc.db());
     // A redo copies again from this same source list, also once the panel shows another.
-    const cmd::Result res = m_doc.apply(
+    const cmd::Result res = m_run.apply(
         tr("Copy %n programs from %1", nullptr, progs).arg(name),
         [source, request, beforeKey](UserDb &db, EditState &es) {
             return cmd::copyFrom(db, es, *source, request, beforeKey);
-        });
-    if (!res.ok()) {
-        notice(QString::fromStdString(res.verdict.why) + QLatin1Char('\n')
-               + tr("Nothing was copied."));
+        },
+        CommandRunner::Wording::NothingCopied);
+    if (!res.ok())
         return false;
-    }
     //: After a copy from the source list: %1 its file name, %2 programs already in the
     //: list, %3..%6 transponders and satellites created and found in the list
     QString text = tr("Copied %n programs from %1 (%2 already in your list); "

@@ -12,6 +12,7 @@
 //   (View menu) compares the list with how it was before the copy.
 // A copy that cannot be done is refused with the reason and changes nothing.
 
+#include "CommandRunner.h"
 #include "db/list_copy.h"
 
 #include <QObject>
@@ -72,16 +73,14 @@ signals:
     void statusMessage(const QString &text);
 
 private:
-    void notice(const QString &text);
-
     CQVTDoc &m_doc;
-    UserPrompts &m_prompts;
     CQVTTreeView &m_tree;
     CQVTListView &m_list;
     QDockWidget &m_dock;
     ListReader m_readList;
     CompareCommands *m_compare;
     QWidget *m_window;
+    CommandRunner m_run;
     SourceListPanel *m_panel = nullptr;
     QAction *m_open = nullptr;
     QAction *m_close = nullptr;

@@ -143,7 +143,7 @@ int TreeCommands::selectedOrParentSat() const
 
 void TreeCommands::OnAddSat()
 {
-    EditState &es = m_run.start(EditMode::AddSat);
+    EditState es = m_run.start(EditMode::AddSat);
     const UserDb &db = m_doc.db();
     const int i = m_tree.selectedSat();
     if (i < 0 && !rootSelected())
@@ -163,7 +163,7 @@ void TreeCommands::OnAddSat()
 
 void TreeCommands::OnEditSat()
 {
-    EditState &es = m_run.start(EditMode::EditSat);
+    EditState es = m_run.start(EditMode::EditSat);
     const UserDb &db = m_doc.db();
     const int i = m_tree.selectedSat();
     if (i < 0)
@@ -180,11 +180,10 @@ void TreeCommands::OnEditSat()
 
 void TreeCommands::OnDeleteSat()
 {
-    EditState &es = m_run.start(EditMode::DeleteSat);
+    m_run.start(EditMode::DeleteSat);
     const int i = m_tree.selectedSat();
     if (i < 0)
         return;
-    es.u32CurIndex = static_cast<uint32_t>(i);
     m_run.apply(tr("Delete satellite %1").arg(satName(m_doc.db(), i)),
                 [i](UserDb &d, EditState &e) { return cmd::deleteSatellite(d, e, i); },
                 Wording::ErrorOccurred);
@@ -192,7 +191,7 @@ void TreeCommands::OnDeleteSat()
 
 void TreeCommands::OnMoveSat()
 {
-    EditState &es = m_run.start(EditMode::MoveSat);
+    EditState es = m_run.start(EditMode::MoveSat);
     const UserDb &db = m_doc.db();
     const int i = m_tree.selectedSat();
     if (i < 0)
@@ -219,7 +218,7 @@ void TreeCommands::OnMoveSat()
 
 void TreeCommands::OnAddTp()
 {
-    EditState &es = m_run.start(EditMode::AddTp);
+    EditState es = m_run.start(EditMode::AddTp);
     const UserDb &db = m_doc.db();
     const int clicked = selectedOrParentSat();
     if (clicked < 0)
@@ -244,13 +243,13 @@ void TreeCommands::OnAddTp()
 
 void TreeCommands::OnEditTp()
 {
-    EditState &es = m_run.start(EditMode::EditTp);
+    EditState es = m_run.start(EditMode::EditTp);
     const UserDb &db = m_doc.db();
     int sat = -1;
     const int id = m_tree.selectedTp(&sat);
     if (id < 0)
         return;
-    // The dialog reads the transponder and its satellite's count from the edit state.
+    // The dialog reads the transponder and its satellite's count from the command's inputs.
     es.u32CurIndex = static_cast<uint32_t>(id);
     es.u32CurTpCount = static_cast<uint32_t>(cmd::satTpCount(db, sat));
     DialogTpEdit dialog(db, es, m_prompts, dialogParent());
@@ -267,13 +266,10 @@ void TreeCommands::OnEditTp()
 
 void TreeCommands::OnDeleteTp()
 {
-    EditState &es = m_run.start(EditMode::DeleteTp);
-    int sat = -1;
-    const int id = m_tree.selectedTp(&sat);
+    m_run.start(EditMode::DeleteTp);
+    const int id = m_tree.selectedTp();
     if (id < 0)
         return;
-    es.u32CurIndex = static_cast<uint32_t>(id);
-    es.u32CurTpCount = static_cast<uint32_t>(cmd::satTpCount(m_doc.db(), sat));
     m_run.apply(tr("Delete transponder %1").arg(tpText(m_doc.db(), id)),
                 [id](UserDb &d, EditState &e) { return cmd::deleteTransponder(d, e, id); },
                 Wording::ErrorOccurred);
@@ -281,7 +277,7 @@ void TreeCommands::OnDeleteTp()
 
 void TreeCommands::OnMoveTp()
 {
-    EditState &es = m_run.start(EditMode::MoveTp);
+    EditState es = m_run.start(EditMode::MoveTp);
     const UserDb &db = m_doc.db();
     int sat = -1;
     const int id = m_tree.selectedTp(&sat);

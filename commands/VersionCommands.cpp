@@ -39,7 +39,10 @@ VersionCommands::VersionCommands(CQVTDoc &doc, UserPrompts &prompts, QWidget *wi
     , m_doc(doc)
     , m_prompts(prompts)
     , m_window(window)
+    , m_run(doc, prompts, window)
 {
+    // A refusal is told in the status bar, beside the dialog that stays open.
+    m_run.setTeller([this](const QString &text) { emit statusMessage(text); });
     m_versions = new QAction(tr("Versions..."), this);
     m_versions->setObjectName(QStringLiteral("actionVersions"));
     m_versions->setStatusTip(tr("Show the earlier versions of this file that saves kept; "
@@ -140,13 +143,13 @@ bool VersionCommands::restoreVersion(const QString &version)
     QString label;
     if (!readVersion(version, *db, &label))
         return false;
-    const cmd::Result r = m_doc.apply(tr("Restore Version"), [db](UserDb &d, EditState &es) {
-        return cmd::replaceList(d, es, *db);
-    });
-    if (!r.ok()) {
-        emit statusMessage(QString::fromStdString(r.verdict.why));
+    m_run.start();
+    const cmd::Result r = m_run.apply(
+        tr("Restore Version"),
+        [db](UserDb &d, EditState &es) { return cmd::replaceList(d, es, *db); },
+        CommandRunner::Wording::Plain);
+    if (!r.ok())
         return false;
-    }
     emit statusMessage(tr("Restored %1; save to write it to the file.").arg(label));
     return true;
 }
@@ -209,5 +212,6 @@ void VersionCommands::OnVersions()
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
     dialog.resize(560, 360);
-    m_prompts.execDialog(dialog);
+    m_run.start();
+    m_run.ask(dialog);
 }

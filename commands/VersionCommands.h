@@ -9,6 +9,7 @@
 // "versions/maxTotalMB" (100): the keys and rule of db/version_settings.h, which qvt-cli
 // reads from the same settings file.
 
+#include "CommandRunner.h"
 #include "db/versions.h"
 
 #include <QDateTime>
@@ -73,6 +74,7 @@ private:
     CQVTDoc &m_doc;
     UserPrompts &m_prompts;
     QWidget *m_window;
+    CommandRunner m_run;
     QAction *m_versions = nullptr;
     Compare m_compare;
 };

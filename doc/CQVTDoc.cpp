@@ -49,6 +49,7 @@ public:
         if (m_inert)
             return;
         m_undo.restore(m_doc.db(), m_doc.editState());
+        ++m_doc.m_generation;
         DocChange change;
         change.change = m_change;
         change.change.filterChanged = true;
@@ -64,6 +65,7 @@ public:
             return;
         m_before.storeIn(m_doc.editState());
         const cmd::Result res = m_command(m_doc.db(), m_doc.editState());
+        ++m_doc.m_generation;
         DocChange change;
         change.change = res.change;
         change.change.filterChanged = true;
@@ -140,6 +142,7 @@ void CQVTDoc::resetHistory()
     // which tells them everything is new, the view included.
     m_editState.u32FilterSatId = kFilterAll;
     m_editState.u32FilterTpId = kFilterAll;
+    ++m_generation;
     emit reset();
 }
 
@@ -157,6 +160,7 @@ cmd::Result CQVTDoc::apply(const QString &text, Command command)
     }
     auto *step = new DocStep(*this, text, std::move(command), std::move(undo),
                              m_before.values(), res.change, std::move(selected));
+    ++m_generation;
     m_steps.push_back(step);
     m_historyBytes += step->bytes();
     m_stack->push(step);
@@ -167,6 +171,12 @@ cmd::Result CQVTDoc::apply(const QString &text, Command command)
     change.selectKeys = res.change.progKeys;
     emit changed(change);
     return res;
+}
+
+void CQVTDoc::endCommand()
+{
+    if (m_commandsOpen > 0 && --m_commandsOpen == 0)
+        emit commandsEnded();
 }
 
 void CQVTDoc::setHistoryBudget(std::size_t bytes)

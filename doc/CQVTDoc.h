@@ -19,6 +19,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -91,11 +92,24 @@ public: // edits
     int undoFloor() const { return m_floor; }
     bool canUndo() const;
 
+public: // what a command holds across its dialog
+    // Moves on with every change of the tables: a step applied, undone or redone, a file
+    // opened or reloaded, a new list. A command notes it before its dialog; when it moved
+    // by the OK, the rows and records the dialog was opened on may be other ones now.
+    uint64_t generation() const { return m_generation; }
+    // A command's dialog is open: a reload of the file from disk waits until it closes, so
+    // the list does not change under it. Nests; the last end emits commandsEnded().
+    void beginCommand() { ++m_commandsOpen; }
+    void endCommand();
+    bool commandInProgress() const { return m_commandsOpen > 0; }
+
 signals:
     void changed(const DocChange &change);
     void reset();
     void modifiedChanged(bool modified);
     void filePathChanged(const QString &path);
+    // No command's dialog is open any more.
+    void commandsEnded();
 
 private:
     friend class DocStep;
@@ -112,4 +126,6 @@ private:
     std::vector<QUndoCommand *> m_steps;
     int m_floor = 0;
     std::size_t m_budget = kHistoryBudget;
+    uint64_t m_generation = 0;
+    int m_commandsOpen = 0;
 };

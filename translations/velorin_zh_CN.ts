@@ -896,6 +896,17 @@ The channel list was not changed.</source>
 频道列表没有改变。</translation>
     </message>
     <message>
+        <source>%1
+Nothing was copied.</source>
+        <extracomment>%1 is why the copy was refused</extracomment>
+        <translation>%1
+没有复制任何内容。</translation>
+    </message>
+    <message>
+        <source>The channel list changed while this dialog was open. Nothing was changed.</source>
+        <translation>此对话框打开期间频道列表已被更改。没有做任何更改。</translation>
+    </message>
+    <message>
         <source>Notice</source>
         <translation>提示</translation>
     </message>

@@ -353,6 +353,7 @@ void TestTreeCommands::editSatellite()
     DbBuilder b = threeSats();
     QVERIFY(r.openBuilt(b));
     const QStringList hotbirdTps = childTexts(r.satItem(1));
+    const uint32_t currentProgram = r.es().u32CurIndex;
     QString shownName;
     r.prompts.dialogHandlers.enqueue(answers::ok([&](QDialog &d) {
         shownName = field<QLineEdit>(d, "nameEdit")->text();
@@ -369,7 +370,8 @@ void TestTreeCommands::editSatellite()
     QCOMPARE(gbk::decodeField(sat.acName), u"Hotbird 13E"_qs);
     QCOMPARE(sat.u32Longitude, 130u);
     QCOMPARE(sat.u16SatIndex, uint16_t(1));
-    QCOMPARE(r.es().u32CurIndex, 1u);
+    // The satellite is the command's own input: the list's current program stays.
+    QCOMPARE(r.es().u32CurIndex, currentProgram);
     QVERIFY(r.app->doc().isModified());
     VERIFY_VIEWS(r);
 }
