@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <strings.h>
 #include <vector>
@@ -224,6 +225,7 @@ std::string checkDvbv5(std::string_view text)
     int channels = 0;
     int properties = 0;
     int channelLine = 0;
+    std::map<std::string_view, int> onceSeen;   // line of VIDEO_PID, ... in this channel
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
@@ -256,6 +258,7 @@ std::string checkDvbv5(std::string_view text)
                                            + std::to_string(kMaxLibraryEntries) + " channels");
             channelLine = line;
             properties = 0;
+            onceSeen.clear();
             continue;
         }
 
@@ -283,6 +286,17 @@ std::string checkDvbv5(std::string_view text)
         const std::string why = whyBadProperty(key, value, isProperty);
         if (!why.empty())
             return lineError(line, why);
+        // The library keeps these in memory of their own and drops (leaks) an earlier
+        // line's when a channel gives them again; no scan writes them twice.
+        for (const char *once : {"VIDEO_PID", "AUDIO_PID", "LNB", "VCHANNEL"}) {
+            if (!sameName(key, once))
+                continue;
+            int &first = onceSeen[once];
+            if (first != 0)
+                return lineError(line, std::string(once) + " is given twice for this channel "
+                                           "(first on line " + std::to_string(first) + ")");
+            first = line;
+        }
         // Installed tables give a property twice now and then; the library stores each
         // line anew, so it is the count that must stay inside its array.
         if (isProperty && ++properties > kMaxPropertiesInChannel)

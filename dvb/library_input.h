@@ -4,10 +4,11 @@
 // trust their own results when freeing them, so a long value, a property given over and over
 // or a stray line can bring down the whole program. A file goes to the library only when
 // every line is of a form it reads safely: the keys it reads with values of their kind
-// (numbers, names from its own lists, PID lists), keys it passes over with plain names and
-// bounded values, bounded lengths everywhere, no line outside a channel, a bounded number
-// of properties in a channel and of channels in a file. Anything else is refused
-// here, with the line and the reason; a file that passes reads exactly as before.
+// (numbers, names from its own lists, PID lists), those it keeps in memory of their own
+// (VIDEO_PID, AUDIO_PID, LNB, VCHANNEL) once a channel, keys it passes over with plain
+// names and bounded values, bounded lengths everywhere, no line outside a channel, a
+// bounded number of properties in a channel and of channels in a file. Anything else is
+// refused here, with the line and the reason; a file that passes reads exactly as before.
 //
 // The library stays the reader of well-formed files: these checks only refuse, they never
 // read a value for use.

@@ -340,6 +340,8 @@ const std::vector<HostileFile> &hostileFiles()
          "line 2: it holds the control character 0x01"},
         {"PIDs that are no numbers", ScanFormat::Dvbv5, "[A]\n\tAUDIO_PID = 1 two\n",
          "line 2: AUDIO_PID: 'two' is not a PID"},
+        {"PIDs given twice", ScanFormat::Dvbv5, kGoodChannel + "\tVIDEO_PID = 12\n",
+         "line 8: VIDEO_PID is given twice for this channel (first on line 3)"},
     };
     return files;
 }
