@@ -33,7 +33,9 @@ TEST(ChildRun, AChildThatBreaksDownGivesAReason)
         const char *says;
     } cases[] = {
         {"abort", [] { std::abort(); return std::string(); }, 30000, "signal 6"},
-        {"signal", [] { std::raise(SIGSEGV); return std::string(); }, 30000, "signal 11"},
+        // Killed outright: a sanitizer build turns a segmentation fault into an exit.
+        {"killed", [] { ::kill(::getpid(), SIGKILL); return std::string(); }, 30000,
+         "signal 9"},
         {"exit", [] { ::_exit(3); return std::string(); }, 30000, "exit status 3"},
         {"throw", []() -> std::string { throw std::runtime_error("no"); }, 30000,
          "exit status 2"},
