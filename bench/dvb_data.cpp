@@ -64,7 +64,8 @@ void BM_ReadTableAndPreview(benchmark::State &state)
     const UserDb &db = maxDb();
     std::size_t items = 0;
     for (auto _ : state) {
-        const TableRead t = readTableFile(file);
+        const TableRead t = readTableFile(file, state.range(0) ? LibraryRun::InChild
+                                                               : LibraryRun::InProcess);
         const TpImportPreview p = previewTpImport(db, 0, t.entries);
         items = p.items.size();
         benchmark::DoNotOptimize(p.newCount);
@@ -72,7 +73,9 @@ void BM_ReadTableAndPreview(benchmark::State &state)
     state.SetLabel(std::filesystem::path(file).filename().string() + ", "
                    + std::to_string(items) + " entries");
 }
-BENCHMARK(BM_ReadTableAndPreview)->Unit(benchmark::kMicrosecond);
+// Arg 0: the library reading in this process; arg 1: in a child process, as the front ends
+// read (the cost of the fork and of the result's trip back).
+BENCHMARK(BM_ReadTableAndPreview)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_ListTableFolder(benchmark::State &state)
 {

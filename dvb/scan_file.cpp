@@ -1,6 +1,8 @@
 #include "scan_file.h"
 
+#include "child_run.h"
 #include "input_file.h"
+#include "library_input.h"
 #include "library_messages.h"
 #include "gbk_bytes.h"
 #include "positions.h"
@@ -303,7 +305,7 @@ void readLibraryEntry(dvb_entry *e, int number, ScanRead &out, const ZapFields *
     keep(out, std::move(s), hasSid);
 }
 
-ScanRead readWithLibrary(const std::string &path, ScanFormat format, std::string_view text)
+ScanRead readWithLibraryHere(const std::string &path, ScanFormat format, std::string_view text)
 {
     const std::vector<ZapFields> zap = format == ScanFormat::Zap ? zapLineFields(text)
                                                                  : std::vector<ZapFields>();
@@ -327,6 +329,110 @@ ScanRead readWithLibrary(const std::string &path, ScanFormat format, std::string
     dvb_file_free(file);
     if (out.services.empty() && out.skipped.empty())
         out.error = said.empty() ? std::string("it lists no services") : said;
+    return out;
+}
+
+// A read as it travels back from the child: the error, then the services and skipped
+// entries field by field.
+std::string serialized(const ScanRead &r)
+{
+    ByteWriter w;
+    w.str(r.error);
+    w.u32(static_cast<uint32_t>(r.services.size()));
+    for (const ScanService &s : r.services) {
+        w.u32(static_cast<uint32_t>(s.number));
+        w.str(s.name);
+        w.str(s.provider);
+        w.u32(s.position ? 1u : 0u);
+        w.u32(static_cast<uint32_t>(s.position.value_or(0)));
+        w.u32(s.freqKHz);
+        w.u32(s.pol);
+        w.u32(s.symbolRate);
+        for (const uint16_t v : {s.serviceId, s.tsId, s.origNetId, s.videoPid, s.audioPid[0],
+                                 s.audioPid[1], s.pcrPid, s.teletextPid, s.caId})
+            w.u32(v);
+        w.u32(s.serviceType);
+    }
+    w.u32(static_cast<uint32_t>(r.skipped.size()));
+    for (const ScanSkipped &k : r.skipped) {
+        w.u32(static_cast<uint32_t>(k.number));
+        w.str(k.name);
+        w.str(k.reason);
+    }
+    return w.take();
+}
+
+bool deserialize(std::string_view bytes, ScanRead &out)
+{
+    ByteReader r(bytes);
+    uint32_t count = 0;
+    if (!r.str(out.error) || !r.u32(count))
+        return false;
+    auto u16 = [&r](uint16_t &v) {
+        uint32_t x = 0;
+        r.u32(x);
+        v = static_cast<uint16_t>(x);
+    };
+    for (uint32_t i = 0; i < count && r.good(); ++i) {
+        ScanService s;
+        uint32_t number = 0, hasPosition = 0, position = 0, pol = 0;
+        r.u32(number);
+        r.str(s.name);
+        r.str(s.provider);
+        r.u32(hasPosition);
+        r.u32(position);
+        r.u32(s.freqKHz);
+        r.u32(pol);
+        r.u32(s.symbolRate);
+        for (uint16_t *v : {&s.serviceId, &s.tsId, &s.origNetId, &s.videoPid, &s.audioPid[0],
+                            &s.audioPid[1], &s.pcrPid, &s.teletextPid, &s.caId})
+            u16(*v);
+        r.u32(s.serviceType);
+        s.number = static_cast<int>(number);
+        if (hasPosition)
+            s.position = static_cast<int>(position);
+        s.pol = static_cast<uint8_t>(pol);
+        out.services.push_back(std::move(s));
+    }
+    if (!r.u32(count))
+        return false;
+    for (uint32_t i = 0; i < count && r.good(); ++i) {
+        ScanSkipped k;
+        uint32_t number = 0;
+        r.u32(number);
+        r.str(k.name);
+        r.str(k.reason);
+        k.number = static_cast<int>(number);
+        out.skipped.push_back(std::move(k));
+    }
+    return r.atEnd();
+}
+
+ScanRead readWithLibrary(const std::string &path, ScanFormat format, std::string_view text,
+                         LibraryRun run)
+{
+    ScanRead out;
+    out.format = format;
+    const LibraryFileFormat checked = format == ScanFormat::Dvbv5     ? LibraryFileFormat::Dvbv5
+                                      : format == ScanFormat::Channel ? LibraryFileFormat::Channel
+                                                                      : LibraryFileFormat::Zap;
+    out.error = whyLibraryCannotRead(text, checked);
+    if (!out.error.empty())
+        return out;
+    if (run == LibraryRun::InProcess)
+        return readWithLibraryHere(path, format, text);
+
+    const ChildRun child = runInChild(
+        [&] { return serialized(readWithLibraryHere(path, format, text)); });
+    if (!child.ok()) {
+        out.error = child.error;
+        return out;
+    }
+    if (!deserialize(child.bytes, out)) {
+        out = ScanRead{};
+        out.format = format;
+        out.error = "the DVB library's reading of it came back incomplete";
+    }
     return out;
 }
 
@@ -405,7 +511,7 @@ ScanRead parseVdrChannels(std::string_view text)
     return out;
 }
 
-ScanRead readScanFile(const std::string &path, ScanFormat format)
+ScanRead readScanFile(const std::string &path, ScanFormat format, LibraryRun run)
 {
     ScanRead out;
     std::int64_t size = 0;
@@ -436,7 +542,7 @@ ScanRead readScanFile(const std::string &path, ScanFormat format)
     if (format == ScanFormat::Vdr)
         out = parseVdrChannels(text);
     else
-        out = readWithLibrary(path, format, text);
+        out = readWithLibrary(path, format, text, run);
     out.format = format;
     if (out.ok() && out.services.empty()) {
         out.error = "it lists no service the receiver can tune ("

@@ -17,6 +17,7 @@
 // entry without a service (the channel format lists transponders only) are skipped with the
 // reason, as are entries without frequency, polarization or symbol rate.
 
+#include "library_input.h"
 #include "prog_import.h"
 
 #include <optional>
@@ -43,9 +44,12 @@ struct ScanRead
 ScanFormat detectScanFormat(std::string_view text);
 
 // Reads a scan file. A missing, unreadable or oversized file (16 MB), a folder, a file
-// whose format cannot be told (give it), one the library refuses or one without a single
-// service is an error; entries that are no service are skipped, not errors.
-ScanRead readScanFile(const std::string &path, ScanFormat format = ScanFormat::Auto);
+// whose format cannot be told (give it), one whose lines the library could not read safely
+// (library_input.h: the line and the reason), one the library refuses or breaks down on, or
+// one without a single service is an error; entries that are no service are skipped, not
+// errors. The library reads in a child process unless run says otherwise.
+ScanRead readScanFile(const std::string &path, ScanFormat format = ScanFormat::Auto,
+                      LibraryRun run = LibraryRun::InChild);
 
 // VDR's channels.conf from its text: every line either a service or a skipped line with the
 // reason ("line 4: ...").

@@ -1,5 +1,6 @@
 #include "tables.h"
 
+#include "child_run.h"
 #include "identity.h"
 #include "input_file.h"
 #include "library_messages.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 
 
@@ -139,16 +141,9 @@ bool hasPositionSuffix(std::string_view s)
            && s.front() <= '9';
 }
 
-} // namespace
-
-TableRead readTableFile(const std::string &path)
+TableRead readTableHere(const std::string &path)
 {
     TableRead out;
-    std::int64_t size = 0;
-    out.error = whyFileUnreadable(path, kMaxTableBytes, "a transponder table", size);
-    if (!out.error.empty())
-        return out;
-
     LibraryMessages messages;
     dvb_file *file = dvb_read_file_format(path.c_str(), SYS_DVBS, FILE_DVBV5);
     const std::string said = messages.finish();
@@ -173,6 +168,118 @@ TableRead readTableFile(const std::string &path)
         out.error = said.empty() ? std::string("it lists no transponders") : said;
     return out;
 }
+
+// A read as it travels back from the child.
+std::string serialized(const TableRead &r)
+{
+    ByteWriter w;
+    w.str(r.error);
+    w.u32(static_cast<uint32_t>(r.entries.size()));
+    for (const TableEntry &e : r.entries) {
+        w.u32(static_cast<uint32_t>(e.number));
+        w.str(e.channel);
+        w.u32(e.freqKHz);
+        w.u32(e.symbolRate);
+        w.raw(&e.rec, sizeof e.rec);
+        w.u32(static_cast<uint32_t>(e.leftOut.size()));
+        for (const LeftOutField &f : e.leftOut) {
+            w.str(f.name);
+            w.str(f.value);
+        }
+    }
+    w.u32(static_cast<uint32_t>(r.skipped.size()));
+    for (const SkippedEntry &k : r.skipped) {
+        w.u32(static_cast<uint32_t>(k.number));
+        w.str(k.channel);
+        w.str(k.reason);
+    }
+    w.u32(static_cast<uint32_t>(r.leftOutFields.size()));
+    for (const std::string &name : r.leftOutFields)
+        w.str(name);
+    return w.take();
+}
+
+bool deserialize(std::string_view bytes, TableRead &out)
+{
+    ByteReader r(bytes);
+    uint32_t count = 0;
+    if (!r.str(out.error) || !r.u32(count))
+        return false;
+    for (uint32_t i = 0; i < count && r.good(); ++i) {
+        TableEntry e;
+        uint32_t number = 0, fields = 0;
+        r.u32(number);
+        r.str(e.channel);
+        r.u32(e.freqKHz);
+        r.u32(e.symbolRate);
+        r.raw(&e.rec, sizeof e.rec);
+        r.u32(fields);
+        for (uint32_t f = 0; f < fields && r.good(); ++f) {
+            LeftOutField field;
+            r.str(field.name);
+            r.str(field.value);
+            e.leftOut.push_back(std::move(field));
+        }
+        e.number = static_cast<int>(number);
+        out.entries.push_back(std::move(e));
+    }
+    if (!r.u32(count))
+        return false;
+    for (uint32_t i = 0; i < count && r.good(); ++i) {
+        SkippedEntry k;
+        uint32_t number = 0;
+        r.u32(number);
+        r.str(k.channel);
+        r.str(k.reason);
+        k.number = static_cast<int>(number);
+        out.skipped.push_back(std::move(k));
+    }
+    if (!r.u32(count))
+        return false;
+    for (uint32_t i = 0; i < count && r.good(); ++i) {
+        std::string name;
+        r.str(name);
+        out.leftOutFields.push_back(std::move(name));
+    }
+    return r.atEnd();
+}
+
+} // namespace
+
+TableRead readTableFile(const std::string &path, LibraryRun run)
+{
+    TableRead out;
+    std::int64_t size = 0;
+    out.error = whyFileUnreadable(path, kMaxTableBytes, "a transponder table", size);
+    if (!out.error.empty())
+        return out;
+    std::string text;
+    {
+        std::ifstream in(path, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!in && !in.eof()) {
+            out.error = "it cannot be read";
+            return out;
+        }
+    }
+    out.error = whyLibraryCannotRead(text, LibraryFileFormat::Dvbv5);
+    if (!out.error.empty())
+        return out;
+    if (run == LibraryRun::InProcess)
+        return readTableHere(path);
+
+    const ChildRun child = runInChild([&] { return serialized(readTableHere(path)); });
+    if (!child.ok()) {
+        out.error = child.error;
+        return out;
+    }
+    if (!deserialize(child.bytes, out)) {
+        out = TableRead{};
+        out.error = "the DVB library's reading of it came back incomplete";
+    }
+    return out;
+}
+
 
 TableFile tableFileFromName(const std::string &dir, const std::string &name)
 {

@@ -12,6 +12,7 @@
 // that are not DVB-S or DVB-S2, or lack a frequency, symbol rate or polarization, or whose
 // values do not fit 16 bits, are skipped with the reason.
 
+#include "library_input.h"
 #include "positions.h"
 #include "sat_identity.h"
 #include "tp_import.h"
@@ -39,9 +40,11 @@ struct TableRead
 };
 
 // Reads a table file. A file that does not exist, is not a regular file, is larger than
-// any table (4 MB), is refused by libdvbv5 (its message is the error) or lists no entry at
-// all is an error; entries that cannot become records are skipped, not errors.
-TableRead readTableFile(const std::string &path);
+// any table (4 MB), has a line the library could not read safely (library_input.h: the
+// line and the reason), is refused by libdvbv5 (its message is the error) or breaks it
+// down, or lists no entry at all is an error; entries that cannot become records are
+// skipped, not errors. The library reads in a child process unless run says otherwise.
+TableRead readTableFile(const std::string &path, LibraryRun run = LibraryRun::InChild);
 
 struct TableFile
 {

@@ -209,7 +209,8 @@ TEST_F(DataCli, TpImportRefusalsWriteNothing)
     } cases[] = {
         {path("in.bin"), "tp-import:2:" + table, "satellite row 2 does not exist (there are 2"},
         {path("in.bin"), "tp-import:0:" + path("nope"), "cannot read the table"},
-        {path("in.bin"), "tp-import:0:" + path("broken"), "DIAGONAL is invalid"},
+        {path("in.bin"), "tp-import:0:" + path("broken"),
+         "line 4: POLARIZATION = DIAGONAL is not one of"},
         {path("in.bin"), "tp-import:0:" + path("empty"), "lists no transponders"},
         {path("in.bin"), "tp-import:0:" + path("unusable"), "entry 1: it has no symbol rate"},
         {path("in.bin"), "tp-import:0:" + path("tables"), "it is a folder"},

@@ -225,3 +225,49 @@ TEST_F(ScanCli, RefusalsWriteNothing)
                               "carry-over:OLD[:BASE][:after|:before]"})
         EXPECT_NE(help.find(usage), std::string::npos) << usage;
 }
+
+// Files that brought qvt-cli down inside the DVB library: scanfile and prog-import refuse
+// them with the line and the reason on standard error, writing nothing; tables --compare
+// names the table it cannot read and compares with the rest.
+TEST_F(ScanCli, HostileScanFilesAndTablesAreRefusedWithTheLine)
+{
+    writeList(path("in.bin"));
+    const std::string longPol = std::string(kDvbv5) + "[Drei]\n\tPOLARIZATION = "
+                                + std::string(80, 'X') + "\n";
+    writeFile(path("pol.conf"), longPol);
+    std::string repeated = kDvbv5;
+    for (int i = 0; i < 200; ++i)
+        repeated += "\tFREQUENCY = 3760000\n";
+    writeFile(path("repeated.conf"), repeated);
+    writeFile(path("fec.conf"), "S 11494000 H 22000000 " + std::string(100, 'Y') + "\n");
+    const struct
+    {
+        std::string file;
+        std::string says;
+    } cases[] = {
+        {path("pol.conf"), ": line 18: POLARIZATION = XXXXXXXXXXXXXXXXXXXXXXXX... is not one of"},
+        {path("repeated.conf"), ": line 62: the channel gives more than 48 tuning properties"},
+        {path("fec.conf"), ": line 1: field 5 ('YYYYYYYYYYYYYYYYYYYYYYYY...') is longer than 24"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string line = expectFailure({"scanfile", c.file});
+        EXPECT_EQ(line.rfind("qvt-cli: scanfile: cannot read " + c.file + c.says, 0), 0u)
+            << line;
+        line = expectFailure({"edit", path("in.bin"), path("out.bin"), "prog-import:" + c.file});
+        EXPECT_NE(line.find(c.says), std::string::npos) << line;
+        EXPECT_FALSE(std::filesystem::exists(path("out.bin")));
+    }
+
+    std::filesystem::create_directory(path("tables"));
+    writeFile(path("tables/Astra-19.2E"),
+              "[11494 H]\n\tDELIVERY_SYSTEM = DVBS\n\tFREQUENCY = 11494000\n"
+              "\tPOLARIZATION = HORIZONTAL\n\tSYMBOL_RATE = 22000000\n");
+    writeFile(path("tables/Astra-1N-19.2E"), longPol);
+    const RunResult r = runCli({"tables", "--dir", path("tables"), "--compare", path("in.bin")});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("cannot read Astra-1N-19.2E: line 18: POLARIZATION = XXXX"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("the list and the table agree"), std::string::npos) << r.out;
+}

@@ -276,3 +276,117 @@ TEST(ServiceNames, InTheListsCodePage)
         EXPECT_EQ(n.lost, c.lost) << c.utf8;
     }
 }
+
+namespace {
+
+// Files that brought libdvbv5 down before it was handed only checked lines: a long value
+// or field formatted into its fixed message buffer ("buffer overflow detected"), a property
+// given so often that the channel's fixed property array overflowed (a crash in
+// dvb_file_free). fuzz/corpus/fuzz_dvb_files holds them too.
+struct HostileFile
+{
+    const char *label;
+    ScanFormat format;
+    std::string text;
+    const char *says;
+};
+
+std::string repeated(const std::string &line, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += line;
+    return out;
+}
+
+const std::string kGoodChannel = "[Eins]\n\tSERVICE_ID = 1\n\tVIDEO_PID = 11\n"
+                                 "\tFREQUENCY = 11494000\n\tPOLARIZATION = HORIZONTAL\n"
+                                 "\tSYMBOL_RATE = 22000000\n\tDELIVERY_SYSTEM = DVBS\n";
+
+const std::vector<HostileFile> &hostileFiles()
+{
+    static const std::vector<HostileFile> files = {
+        {"long polarization", ScanFormat::Dvbv5,
+         kGoodChannel + "[Zwei]\n\tPOLARIZATION = " + std::string(80, 'X') + "\n",
+         "line 9: POLARIZATION = XXXXXXXXXXXXXXXXXXXXXXXX... is not one of"},
+        {"long delivery system", ScanFormat::Dvbv5,
+         "[A]\n\tDELIVERY_SYSTEM = " + std::string(200, 'X') + "\n",
+         "line 2: DELIVERY_SYSTEM = XXXX"},
+        {"a property over and over", ScanFormat::Dvbv5,
+         kGoodChannel + repeated("\tFREQUENCY = 11494000\n", 200) + kGoodChannel,
+         "line 53: the channel gives more than 48 tuning properties (the channel begins on line 1)"},
+        {"keys before any channel", ScanFormat::Dvbv5,
+         repeated("FREQUENCY = 11494000\n", 50) + kGoodChannel,
+         "line 1: FREQUENCY comes before the first [channel] line"},
+        {"long FEC field", ScanFormat::Channel,
+         "S 11494000 H 22000000 2/3\nS 11494000 H 22000000 " + std::string(100, 'Y') + "\n",
+         "line 2: field 5 ('YYYYYYYYYYYYYYYYYYYYYYYY...') is longer than 24 characters"},
+        {"long delivery system id", ScanFormat::Channel,
+         "S" + std::string(90, 'N') + " 11494000 H 22000000 2/3\n", "line 1: field 1"},
+        // Bounded alike, though the library survives it.
+        {"long zap name", ScanFormat::Zap,
+         std::string(300, 'N') + ":11494000:H:22000000:5101:5102:10301\n",
+         "line 1: field 1 ('NNNNNNNNNNNNNNNNNNNNNNNN...') is longer than 255 characters"},
+        {"long unknown key", ScanFormat::Dvbv5, kGoodChannel + std::string(90, 'K') + " = 1\n",
+         "line 8: unknown key KKKKKKKKKKKKKKKKKKKKKKKK... (longer than 32 characters)"},
+        {"long value of an unknown key", ScanFormat::Dvbv5,
+         kGoodChannel + "\tPLS_CODE = " + std::string(300, '8') + "\n",
+         "line 8: the value of PLS_CODE is longer than 255 characters"},
+        {"a channel line without its ']'", ScanFormat::Dvbv5, "[" + std::string(90, 'C') + "\n",
+         "line 1: a channel line does not end with ']'"},
+        {"no space before '='", ScanFormat::Dvbv5, "[A]\n\tFREQUENCY=11494000\n",
+         "line 2: write a space before '='"},
+        {"a byte no text has", ScanFormat::Dvbv5, "[A]\n\tFREQUENCY = 1\x01" "1\n",
+         "line 2: it holds the control character 0x01"},
+        {"PIDs that are no numbers", ScanFormat::Dvbv5, "[A]\n\tAUDIO_PID = 1 two\n",
+         "line 2: AUDIO_PID: 'two' is not a PID"},
+        {"PIDs given twice", ScanFormat::Dvbv5, kGoodChannel + "\tVIDEO_PID = 12\n",
+         "line 8: VIDEO_PID is given twice for this channel (first on line 3)"},
+    };
+    return files;
+}
+
+} // namespace
+
+TEST_F(ScratchTest, HostileFilesAreRefusedWithTheLineAndReason)
+{
+    for (const LibraryRun run : {LibraryRun::InChild, LibraryRun::InProcess}) {
+        for (const HostileFile &f : hostileFiles()) {
+            SCOPED_TRACE(std::string(f.label) + (run == LibraryRun::InChild ? " (child)" : ""));
+            const ScanRead r = readScanFile(write("hostile.conf", f.text), f.format, run);
+            EXPECT_FALSE(r.ok());
+            EXPECT_TRUE(r.services.empty());
+            EXPECT_NE(r.error.find(f.says), std::string::npos) << r.error;
+        }
+    }
+}
+
+TEST_F(ScratchTest, WellFormedFilesReadTheSameInAChild)
+{
+    for (const auto &[text, format] : {std::pair{kDvbv5, ScanFormat::Dvbv5},
+                                       std::pair{kZap, ScanFormat::Zap},
+                                       std::pair{std::string("S 11494000 H 22000000 2/3\n"),
+                                                 ScanFormat::Channel}}) {
+        const std::string file = write("scan.conf", text);
+        const ScanRead here = readScanFile(file, format, LibraryRun::InProcess);
+        const ScanRead child = readScanFile(file, format, LibraryRun::InChild);
+        EXPECT_EQ(child.error, here.error);
+        ASSERT_EQ(child.services.size(), here.services.size());
+        for (std::size_t i = 0; i < here.services.size(); ++i) {
+            const ScanService &a = here.services[i];
+            const ScanService &b = child.services[i];
+            EXPECT_EQ(std::tie(a.number, a.name, a.provider, a.position, a.freqKHz, a.pol,
+                               a.symbolRate, a.serviceId, a.tsId, a.origNetId, a.videoPid,
+                               a.audioPid[0], a.audioPid[1], a.serviceType),
+                      std::tie(b.number, b.name, b.provider, b.position, b.freqKHz, b.pol,
+                               b.symbolRate, b.serviceId, b.tsId, b.origNetId, b.videoPid,
+                               b.audioPid[0], b.audioPid[1], b.serviceType));
+        }
+        ASSERT_EQ(child.skipped.size(), here.skipped.size());
+        for (std::size_t i = 0; i < here.skipped.size(); ++i)
+            EXPECT_EQ(std::tie(child.skipped[i].number, child.skipped[i].name,
+                               child.skipped[i].reason),
+                      std::tie(here.skipped[i].number, here.skipped[i].name,
+                               here.skipped[i].reason));
+    }
+}

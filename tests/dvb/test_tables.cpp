@@ -148,8 +148,8 @@ TEST_F(TableFileRead, FilesThatAreNoTableSayWhyAndPrintNothing)
         {write("empty", ""), "lists no transponders"},
         {write("comments", "# only a comment\n\n"), "lists no transponders"},
         {write("badvalue", channel("x", dvbs("DVBS", 11000000, "DIAGONAL", 27500000))),
-         "DIAGONAL is invalid for POLARIZATION"},
-        {write("binary", binary), "channel group"},
+         "line 4: POLARIZATION = DIAGONAL is not one of"},
+        {write("binary", binary), "line 1: it holds the control character 0x00"},
         {path("missing"), "no such file"},
         {path("folder"), "folder"},
     };
@@ -403,3 +403,52 @@ TEST_F(BandTables, EachSatelliteIsComparedWithTheEntriesOfItsBand)
 }
 
 } // namespace
+
+// The line check refuses only what the library cannot read safely: every table the
+// dtv-scan-tables package installs, of every delivery system, passes it (the legacy ones
+// in the channel format).
+TEST(InstalledTable, EveryInstalledTablePassesTheLineCheck)
+{
+    const std::filesystem::path root = std::filesystem::path(kDvbSTableDir).parent_path();
+    if (!std::filesystem::is_directory(root))
+        GTEST_SKIP() << root << " is missing: install dtv-scan-tables";
+    int files = 0;
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file())
+            continue;
+        ++files;
+        const bool legacy = entry.path().string().find("/dvb-legacy/") != std::string::npos;
+        const std::string why = whyLibraryCannotRead(
+            dvbtest::readFile(entry.path().string()),
+            legacy ? LibraryFileFormat::Channel : LibraryFileFormat::Dvbv5);
+        EXPECT_EQ(why, "") << entry.path();
+    }
+    EXPECT_GT(files, 100);
+}
+
+// A table that brought the library down is refused with the line and the reason, and the
+// table folder reads on past it.
+TEST_F(TableFileRead, HostileTablesAreRefusedAndTheFolderReadsOn)
+{
+    const std::string good = channel("a", dvbs("DVBS", 11494000, "HORIZONTAL", 22000000));
+    std::string repeatedKey = "[b]\n";
+    for (int i = 0; i < 200; ++i)
+        repeatedKey += "\tFREQUENCY = 11494000\n";
+    std::filesystem::create_directory(path("tables"));
+    write("tables/Astra-19.2E", good);
+    write("tables/Astra-1N-19.2E", good + "[x]\n\tPOLARIZATION = " + std::string(80, 'X'));
+    write("tables/Astra-1M-19.2E", repeatedKey);
+    for (const LibraryRun run : {LibraryRun::InChild, LibraryRun::InProcess}) {
+        EXPECT_NE(readTableFile(path("tables/Astra-1N-19.2E"), run).error.find(
+                      "POLARIZATION = XXXXXXXXXXXXXXXXXXXXXXXX... is not one of"),
+                  std::string::npos);
+        EXPECT_NE(readTableFile(path("tables/Astra-1M-19.2E"), run).error.find(
+                      "line 50: the channel gives more than 48"),
+                  std::string::npos);
+    }
+    PublicTables tables(path("tables"));
+    const PositionTables &at = tables.at(192);
+    EXPECT_EQ(at.entries.size(), 1u);
+    ASSERT_EQ(at.errors.size(), 2u);
+    EXPECT_EQ(at.errors[0].rfind("Astra-1M-19.2E: line 50: ", 0), 0u) << at.errors[0];
+}

@@ -85,6 +85,7 @@ private slots:
     void defaultSatelliteIsOfTheFileBand_data();
     void defaultSatelliteIsOfTheFileBand();
     void repeatedRowCannotBeTickedNorStoredTwice();
+    void hostileScanFilesAreRefusedWithTheLine();
     void carryOverLikeCliShowsDifferencesAndUndo();
 };
 
@@ -327,6 +328,41 @@ void TestImportCommands::repeatedRowCannotBeTickedNorStoredTwice()
     dialog.setChecked(3, true);
     QCOMPARE(dialog.batch().progs.size(), std::size_t(3));
     QVERIFY(dialog.summaryLabel()->text().contains(QStringLiteral("3 programs")));
+
+// Files that brought the editor down inside the DVB library, with the user's edits: each
+// is refused with the line and the reason, and the list stays as it was.
+void TestImportCommands::hostileScanFilesAreRefusedWithTheLine()
+{
+    MainRoad r;
+    DbBuilder b = astraList();
+    QVERIFY(r.openBuilt(b));
+    const QByteArray before = tableBytes(r.db());
+    const QByteArray channel = "[A]\n\tSERVICE_ID = 1\n\tVIDEO_PID = 11\n"
+                               "\tFREQUENCY = 11494000\n\tPOLARIZATION = HORIZONTAL\n"
+                               "\tSYMBOL_RATE = 22000000\n\tDELIVERY_SYSTEM = DVBS\n";
+    const struct
+    {
+        QByteArray text;
+        QString says;
+    } cases[] = {
+        {channel + "[B]\n\tPOLARIZATION = " + QByteArray(80, 'X') + "\n",
+         QStringLiteral("line 9: POLARIZATION = XXXXXXXXXXXXXXXXXXXXXXXX... is not one of")},
+        {channel + QByteArray("\tFREQUENCY = 11494000\n").repeated(200),
+         QStringLiteral("line 53: the channel gives more than 48 tuning properties")},
+        {"S 11494000 H 22000000 " + QByteArray(100, 'Y') + "\n",
+         QStringLiteral("line 1: field 5 (")},
+    };
+    for (const auto &c : cases) {
+        writeText(r.path(QStringLiteral("hostile.conf")), c.text);
+        r.prompts.messages.clear();
+        r.prompts.openFiles.enqueue(r.path(QStringLiteral("hostile.conf")));
+        r.frame->action(QStringLiteral("actionImportPrograms"))->trigger();
+        QCOMPARE(r.prompts.messages.size(), 1);
+        const QString text = r.prompts.messages.first().text;
+        QVERIFY2(text.contains(QStringLiteral("Could not read")) && text.contains(c.says),
+                 qPrintable(text));
+    }
+    QVERIFY(tableBytes(r.db()) == before);
 }
 
 void TestImportCommands::carryOverLikeCliShowsDifferencesAndUndo()
