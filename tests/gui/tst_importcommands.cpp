@@ -328,6 +328,7 @@ void TestImportCommands::repeatedRowCannotBeTickedNorStoredTwice()
     dialog.setChecked(3, true);
     QCOMPARE(dialog.batch().progs.size(), std::size_t(3));
     QVERIFY(dialog.summaryLabel()->text().contains(QStringLiteral("3 programs")));
+}
 
 // Files that brought the editor down inside the DVB library, with the user's edits: each
 // is refused with the line and the reason, and the list stays as it was.
