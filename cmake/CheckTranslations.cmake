@@ -3,7 +3,7 @@ cmake_minimum_required(VERSION 3.25)
 # .ts file up to date with the sources (the source tree is left as it is), and every entry
 # that is then unfinished is listed. Run as a test (ctest -R translations) or alone:
 #   cmake -DLUPDATE=/usr/lib/qt6/bin/lupdate -DSOURCE_DIR=<repo> -DTS_FILE=<repo>/translations/velorin_zh_CN.ts
-#         -DWORK_DIR=<scratch dir> "-DSCAN_DIRS=app;commands;dialogs;views;doc"
+#         -DWORK_DIR=<scratch dir> -DSCAN_DIRS=app,commands,dialogs,views,doc
 #         -P cmake/CheckTranslations.cmake
 foreach(var LUPDATE SOURCE_DIR TS_FILE WORK_DIR SCAN_DIRS)
     if(NOT DEFINED ${var})
@@ -17,6 +17,7 @@ file(MAKE_DIRECTORY "${WORK_DIR}")
 file(COPY_FILE "${TS_FILE}" "${copy}")
 
 set(dirs)
+string(REPLACE "," ";" SCAN_DIRS "${SCAN_DIRS}")
 foreach(dir ${SCAN_DIRS})
     list(APPEND dirs "${SOURCE_DIR}/${dir}")
 endforeach()
