@@ -287,7 +287,7 @@ void TestDifferences::versionDialogAndCompareAgree()
     const QList<VersionCommands::Row> rows = r.versions()->rows();
     QVERIFY(!rows.isEmpty());
     QCOMPARE(rows[0].summary, QStringLiteral("1 added, 1 removed, 0 changed, 0 moved"));
-    QVERIFY(r.versions()->compareVersion(0));
+    QVERIFY(r.versions()->compareVersion(rows[0].path));
     expectDirection(r, {program("ZDF")}, {program("Arte")});
     if (QTest::currentTestFailed())
         return;
@@ -366,7 +366,7 @@ void TestDifferences::openOrNewDropsTheOldListsComparisons()
         QVERIFY(m.frame->saveDocument());
         VersionCommands *versions = m.frame->findChild<VersionCommands *>();
         QCOMPARE(versions->rows().size(), 1);
-        QVERIFY(versions->compareVersion(0));
+        QVERIFY(versions->compareVersion(versions->rows()[0].path));
     } else if (way == QLatin1String("disk")) {
         m.prompts.changedChoices.enqueue(UserPrompts::ChangedFileChoice::Compare);
         deleteProgram(m, QStringLiteral("Arte"));
