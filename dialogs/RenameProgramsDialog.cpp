@@ -242,6 +242,9 @@ void RenameProgramsDialog::accept()
 void RenameProgramsDialog::schedulePreview()
 {
     m_previewTimer->start();
+    // The preview shown is of the rule before this keystroke, so its count says nothing of
+    // the rule as typed: OK stays usable, and accept() asks the rule itself.
+    m_ok->setEnabled(true);
 }
 
 void RenameProgramsDialog::updatePreview()

@@ -149,6 +149,9 @@ void TestSelection::renameRenamesEveryProgram()
         // Every name has a space between its words and its number.
         d.findEdit()->setText(QStringLiteral(" "));
         d.replaceEdit()->setText(QStringLiteral("_"));
+        // The preview follows the rule once typing pauses.
+        if (!QTest::qWaitFor([&d] { return !d.previewPending(); }))
+            return int(QDialog::Rejected);
         inPreview = d.previewTable()->model()->rowCount();
         renamed = d.plan().renamed;
         if (!d.okButton()->isEnabled())
