@@ -38,7 +38,12 @@ QString install(const QString &choice)
     // QTranslator tries each of the locale's UI languages in turn, each also without its
     // region ("zh-Hans-CN", "zh-CN", "zh"), so a system set to "en_GB" gets the English one.
     const QLocale locale = choice.isEmpty() ? QLocale::system() : QLocale(choice);
-    if (!installOne(locale, QStringLiteral("velorin"), QStringLiteral(":/i18n")))
+    // A language without a translation of its own (the C or POSIX locale many systems
+    // start in, French, ...) gets the English one: the source texts are partly Chinese and
+    // keep the spellings and plurals the English translation mends.
+    if (!installOne(locale, QStringLiteral("velorin"), QStringLiteral(":/i18n"))
+        && !installOne(QLocale(QLocale::English), QStringLiteral("velorin"),
+                       QStringLiteral(":/i18n")))
         return {};
     const QString language = installed().back()->language();
     // Qt's texts follow the editor's language: an English editor with Chinese buttons (or the

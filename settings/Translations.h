@@ -18,8 +18,9 @@ inline constexpr QLatin1StringView english{"en"};
 inline constexpr QLatin1StringView simplifiedChinese{"zh_CN"};
 
 // Replaces the translations installed before by those for choice (a language such as
-// "zh_CN", or empty for the system's languages). Returns the language of the editor's
-// translation loaded, or an empty string when none matched and the source texts show.
+// "zh_CN", or empty for the system's languages); a language without a translation, the C
+// locale included, gets the English one. Returns the language of the editor's translation
+// loaded, or an empty string when none could be loaded and the source texts show.
 QString install(const QString &choice);
 // What the program does at start: install() with the language stored in the settings.
 QString installChosen();

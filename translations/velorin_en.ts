@@ -477,15 +477,15 @@ Enter another place, or choose Cancel to leave it where it is.</source>
     </message>
     <message>
         <source>自定义工具栏和按钮</source>
-        <translation type="unfinished"></translation>
+        <translation>Customize the toolbars and buttons</translation>
     </message>
     <message>
         <source>显示或隐藏工具栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Show or hide the toolbar</translation>
     </message>
     <message>
         <source>显示或隐藏列表检查发现的问题</source>
-        <translation type="unfinished"></translation>
+        <translation>Show or hide the problems the list check found</translation>
     </message>
     <message>
         <source>Status Bar(&amp;S)</source>
@@ -493,11 +493,11 @@ Enter another place, or choose Cancel to leave it where it is.</source>
     </message>
     <message>
         <source>显示或隐藏状态栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Show or hide the status bar</translation>
     </message>
     <message>
         <source>切换状态栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Toggle the status bar</translation>
     </message>
     <message>
         <source>About QVT(&amp;A)...</source>
@@ -505,11 +505,11 @@ Enter another place, or choose Cancel to leave it where it is.</source>
     </message>
     <message>
         <source>显示程序信息、版本号和版权信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the program information, version number and copyright</translation>
     </message>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -517,7 +517,7 @@ Enter another place, or choose Cancel to leave it where it is.</source>
     </message>
     <message>
         <source>复制所选内容，将其放入剪贴板</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy the selection and put it on the clipboard</translation>
     </message>
     <message>
         <source>Next Pane</source>
@@ -550,11 +550,11 @@ Enter another place, or choose Cancel to leave it where it is.</source>
     <message>
         <source>标准</source>
         <extracomment>The standard toolbar&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>就绪</source>
-        <translation type="unfinished"></translation>
+        <translation>Ready</translation>
     </message>
     <message>
         <source>Current file</source>
@@ -860,7 +860,7 @@ Enter another place, or choose Cancel to leave it where it is.</source>
     </message>
     <message>
         <source>检查频道列表中接收机无法使用的内容</source>
-        <translation type="unfinished"></translation>
+        <translation>Check the channel list for what the receiver cannot use</translation>
     </message>
 </context>
 <context>
@@ -1515,11 +1515,11 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>撤消上一个操作</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo the last action</translation>
     </message>
     <message>
         <source>恢复上次撤消的操作</source>
-        <translation type="unfinished"></translation>
+        <translation>Redo the last undone action</translation>
     </message>
 </context>
 <context>
@@ -1568,11 +1568,11 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>创建新文档</source>
-        <translation type="unfinished"></translation>
+        <translation>Create a new document</translation>
     </message>
     <message>
         <source>新建</source>
-        <translation type="unfinished"></translation>
+        <translation>New</translation>
     </message>
     <message>
         <source>Open(&amp;O)...</source>
@@ -1580,7 +1580,7 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>打开现有文档</source>
-        <translation type="unfinished"></translation>
+        <translation>Open an existing document</translation>
     </message>
     <message>
         <source>Open</source>
@@ -1592,7 +1592,7 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>保存活动文档</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the active document</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1604,11 +1604,11 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>退出应用程序；提示保存文档</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit the application; prompts to save the document</translation>
     </message>
     <message>
         <source>退出</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>Recent files</source>
@@ -1616,7 +1616,7 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>打开此文档</source>
-        <translation type="unfinished"></translation>
+        <translation>Open this document</translation>
     </message>
     <message>
         <source>Could not open &quot;%1&quot;.
@@ -1799,7 +1799,7 @@ Close Velorin and start it again to use it now.</source>
     <message>
         <source>将应用程序外观设为“%1”</source>
         <extracomment>%1 is the look&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Set the application appearance to “%1”</translation>
     </message>
     <message>
         <source>Office 2007(&amp;7)</source>
@@ -2311,7 +2311,7 @@ Close Velorin and start it again to use it now.</source>
     <message>
         <source>自定义...</source>
         <extracomment>The command that opens the toolbar customisation dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Customize...</translation>
     </message>
     <message>
         <source>Status Bar</source>
@@ -2323,7 +2323,7 @@ Close Velorin and start it again to use it now.</source>
     <message>
         <source>标准</source>
         <extracomment>The standard toolbar&apos;s title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Custom %1</source>

@@ -2,7 +2,8 @@
 // the settings or taken from the system, shows its menus, list and dialogs (Qt's own buttons
 // included) in that language; the View menu's Language entries store the choice.
 //
-// The case systemLanguage runs under LANGUAGE=zh_CN (its own ctest entry); elsewhere it skips.
+// The case systemLanguage runs under LANGUAGE=zh_CN and cLocaleGetsEnglish under
+// LANG=C.UTF-8 (their own ctest entries); elsewhere they skip.
 
 #include "helpers/MainRoadFixture.h"
 #include "helpers/TestSettings.h"
@@ -12,6 +13,7 @@
 #include "db/queries.h"
 
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -98,6 +100,7 @@ private slots:
     void chosenLanguage_data();
     void chosenLanguage();
     void systemLanguage();
+    void cLocaleGetsEnglish();
     void chineseListColumns();
     void languageMenu();
 };
@@ -118,10 +121,10 @@ void TestTranslations::chosenLanguage_data()
                              << qsl({"File(&F)", "Edit(&E)", "View(&V)", "Tools(&T)", "Help(&H)"})
                              << QStringLiteral("Application Appearance(&A)")
                              << qsl({"OK", "Cancel"});
-    // A language without a translation leaves the source texts.
-    QTest::newRow("unknown") << QStringLiteral("xx") << QString()
+    // A language without a translation gets the English one, not the source texts.
+    QTest::newRow("unknown") << QStringLiteral("xx") << QStringLiteral("en")
                              << qsl({"File(&F)", "Edit(&E)", "View(&V)", "Tools(&T)", "Help(&H)"})
-                             << QStringLiteral("Aplication Appearance(&A)")
+                             << QStringLiteral("Application Appearance(&A)")
                              << qsl({"OK", "Cancel"});
 }
 
@@ -155,6 +158,23 @@ void TestTranslations::systemLanguage()
     Translations::remove();
     Started english(QStringLiteral("en"));
     QCOMPARE(menuTitles(*english.frame).first(), QStringLiteral("File(&F)"));
+}
+
+void TestTranslations::cLocaleGetsEnglish()
+{
+    if (qEnvironmentVariable("LANG") != QLatin1String("C.UTF-8"))
+        QSKIP("runs under LANG=C.UTF-8 (ctest: gui.tst_translations.c_locale)");
+    // A first start on a system in the C locale, as many Debian machines are.
+    Started s{QString()};
+    QCOMPARE(s.language, QStringLiteral("en"));
+    const auto *ready = s.frame->findChild<QLabel *>(QStringLiteral("statusReady"));
+    QVERIFY(ready);
+    QCOMPARE(ready->text(), QStringLiteral("Ready"));
+    QCOMPARE(menuTitle(*s.frame, "menuAppLook"), QStringLiteral("Application Appearance(&A)"));
+    QCOMPARE(QCoreApplication::translate("ImportCommands", "%n new programs", nullptr, 1),
+             QStringLiteral("1 new program"));
+    QCOMPARE(QCoreApplication::translate("ImportCommands", "%n new programs", nullptr, 2),
+             QStringLiteral("2 new programs"));
 }
 
 void TestTranslations::chineseListColumns()
