@@ -49,7 +49,7 @@ void printText(const ScanRead &scan)
     for (const ScanService &s : scan.services) {
         const std::string where = s.position ? positionText(*s.position) + " " : "";
         std::printf("%4d  %-5s %s  %s%s %u kS/s  sid %u  ts %u  onid %u  video %u  audio %s"
-                    "  ca %04X\n",
+                    "  ca %u\n",
                     s.number, typeText(s), s.name.c_str(), where.c_str(),
                     tableTpName(s.freqKHz, s.pol).c_str(), s.symbolRate / 1000, s.serviceId,
                     s.tsId, s.origNetId, s.videoPid, pidList(s).c_str(), s.caId);

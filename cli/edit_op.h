@@ -30,6 +30,8 @@ struct EditOp
     std::string format;              // prog-import: the scan file's format, empty: its own
     bool allKeys = false;            // copy-from: every program of the file
     bool before = false;             // apply-order: unmatched programs first
+    bool addSats = false;            // prog-import: create the satellites the file's
+                                     // positions need and the list lacks
     int sortKey = 0;                 // sort: a ProgSortKey
     bool descending = false;         // sort: largest first
     cmd::ProgScope scope;            // rename and set: the programs they work on

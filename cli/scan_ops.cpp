@@ -18,6 +18,9 @@ namespace {
 
 using Kind = EditOp::Kind;
 
+// The word after prog-import's fields that creates the satellites the file needs.
+constexpr std::string_view kAddSats = "add-sats";
+
 void run(const EditOp &op, const cmd::Result &r)
 {
     if (!r.ok())
@@ -39,10 +42,15 @@ void importScan(UserDb &db, EditState &es, const EditOp &op)
     if (satRow >= db.counts.iNumNet)
         fail(op.text, "satellite row " + std::to_string(satRow) + " does not exist");
     const ProgImportPreview preview =
-        previewProgImport(db, satRow, scan.services, encodeServiceName);
+        previewProgImport(db, satRow, scan.services, encodeServiceName,
+                          op.addSats ? MissingSats::Create : MissingSats::Leave);
     diag(nullptr, 0, "%s: %d new, %d already in the list, %d repeated, %d without satellite\n",
          op.file.c_str(), preview.newCount, preview.inListCount, preview.repeatedCount,
          preview.noSatelliteCount);
+    for (const MissingSat &m : preview.missingSats)
+        diag(nullptr, 0, "%s: %d services at %s, where the list has no %s satellite%s\n",
+             op.file.c_str(), m.services, positionText(m.id.position).c_str(),
+             bandName(m.id.band), op.addSats ? ": created" : " (add-sats creates it)");
     if (preview.newCount == 0 && preview.noSatelliteCount > 0) {
         const ProgImportItem &first = [&]() -> const ProgImportItem & {
             for (const ProgImportItem &i : preview.items)
@@ -56,10 +64,13 @@ void importScan(UserDb &db, EditState &es, const EditOp &op)
                               + ", where the file's services are (satellite row "
                               + std::to_string(first.otherBandSat) + " there is "
                               + bandName(first.band == Band::C ? Band::Ku : Band::C)
-                              + "); add a " + bandName(first.band) + " satellite there");
+                              + "); add a " + bandName(first.band)
+                              + " satellite there, or end the op with :" + std::string(kAddSats)
+                              + " to create it");
         if (first.service.position)
             fail(op.text, "the list has no satellite at " + positionText(*first.service.position)
-                              + ", where the file's services are");
+                              + ", where the file's services are; end the op with :"
+                              + std::string(kAddSats) + " to create it");
         const ScanTarget target = defaultScanTarget(db, -1, scan.services);
         std::string hint;
         if (target.band)
@@ -138,6 +149,10 @@ EditOp parseScanOp(std::string_view text, EditOp::Kind kind, const char *usage)
 
     switch (kind) {
     case Kind::ProgImport:
+        if (parts.size() > 1 && parts.back() == kAddSats) {
+            op.addSats = true;
+            parts.pop_back();
+        }
         if (parts.size() > 3)
             fail(text, std::string("too many fields (") + usage + ")");
         for (std::size_t i = 1; i < parts.size(); ++i) {

@@ -20,7 +20,10 @@ constexpr const char *kProgImportHelp =
     "5 GHz, else Ku-band), never to one of the other band; other\n"
     "files go to satellite row S; a service listed twice is added\n"
     "once; FORMAT where the file does not show its own: dvbv5,\n"
-    "channel, zap, vdr";
+    "channel, zap, vdr; add-sats creates the satellites a VDR\n"
+    "file's positions need and the list lacks (named by the\n"
+    "position, \"19.2E\", with the LNB of their services' band),\n"
+    "else their services are left out";
 constexpr const char *kCopyFromHelp =
     "copy the programs with keys KEYS (or 'all') of the list FILE\n"
     "to the end, with their transponders and satellites: found by\n"
@@ -33,7 +36,7 @@ constexpr const char *kCarryOverHelp =
     "transponder and service id, then name; new programs go after\n"
     "(default) or before the matched ones";
 
-// Reads "prog-import:FILE[:S][:FORMAT]", "copy-from:FILE:KEYS" or
+// Reads "prog-import:FILE[:S][:FORMAT][:add-sats]", "copy-from:FILE:KEYS" or
 // "carry-over:OLD[:BASE][:after|:before]"; ':' in a file name is written "\:". Throws Failure
 // naming the op when it is malformed.
 EditOp parseScanOp(std::string_view text, EditOp::Kind kind, const char *usage);

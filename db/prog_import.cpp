@@ -4,6 +4,7 @@
 #include "operations.h"
 #include "positions.h"
 #include "queries.h"
+#include "record_edit.h"
 #include "tp_import.h"
 #include "tp_index.h"
 
@@ -140,6 +141,33 @@ TpRecord scanTpRecord(const ScanService &s)
     return t;
 }
 
+SatRecord missingSatRecord(const SatIdentity &id, bool nameBand)
+{
+    // LNB power on, East, no motor, no DiSEqC, a universal Ku-band LNB: where the user's
+    // own new satellite starts, moved to the file's position and band.
+    SatRecord r = defaultSatRecord();
+    const std::string name = positionText(id.position)
+                             + (nameBand ? std::string(" ") + bandName(id.band) : std::string());
+    storeName(r.acName, name);
+    r.u32Longitude = static_cast<uint32_t>(id.position < 0 ? -id.position : id.position);
+    r.setWestEast(id.position < 0 ? 1 : 0);
+    if (id.band == Band::C) {
+        constexpr unsigned kLnbTypeCBand = 0;
+        constexpr unsigned kToneOff = 1;
+        r.setLnbType(kLnbTypeCBand);
+        r.u16LnbLowFreq = 5150;
+        r.u16LnbHighFreq = 5150;
+        r.setTone22K(kToneOff);   // one oscillator: nothing to switch
+    } else {
+        r.setLnbType(recedit::kLnbTypeKuBand);
+        r.setTone22K(*recedit::forcedTone22K(recedit::kLnbTypeKuBand));
+    }
+    r.setValid(1);
+    // Made for the user, as the satellite dialog's records are.
+    r.setEditedFlag(1);
+    return r;
+}
+
 const char *progImportMarkText(ProgImportMark mark)
 {
     switch (mark) {
@@ -155,6 +183,19 @@ ProgBatch ProgImportPreview::batch(const std::vector<bool> &checked) const
 {
     ProgBatch out;
     std::vector<int> remap(newTps.size(), -1);
+    // A missing satellite is created when a chosen item goes to it, and takes the row after
+    // the satellites created before it.
+    std::vector<int> satRemap(missingSats.size(), -1);
+    const auto satRowOf = [&](int row) {
+        if (row < firstNewSatRow)
+            return row;
+        int &to = satRemap[static_cast<std::size_t>(row - firstNewSatRow)];
+        if (to < 0) {
+            to = static_cast<int>(out.sats.size());
+            out.sats.push_back(missingSats[static_cast<std::size_t>(row - firstNewSatRow)].rec);
+        }
+        return firstNewSatRow + to;
+    };
     // By the item each one repeats (itself for the first): a service the file lists twice
     // is one program, however many of its rows are checked.
     std::vector<bool> taken(items.size());
@@ -176,7 +217,9 @@ ProgBatch ProgImportPreview::batch(const std::vector<bool> &checked) const
             int &to = remap[static_cast<std::size_t>(item.newTp)];
             if (to < 0) {
                 to = static_cast<int>(out.tps.size());
-                out.tps.push_back(newTps[static_cast<std::size_t>(item.newTp)]);
+                NewTp tp = newTps[static_cast<std::size_t>(item.newTp)];
+                tp.satRow = satRowOf(tp.satRow);
+                out.tps.push_back(tp);
             }
             p.newTp = to;
         }
@@ -195,9 +238,10 @@ std::vector<bool> ProgImportPreview::newOnes() const
 
 ProgImportPreview previewProgImport(const UserDb &db, int satRow,
                                     std::span<const ScanService> services,
-                                    const ScanNameEncoder &encode)
+                                    const ScanNameEncoder &encode, MissingSats missing)
 {
     ProgImportPreview preview;
+    preview.firstNewSatRow = db.counts.iNumNet;
     const TpFinder finder(db);
     const SatIdentities sats(db);
 
@@ -240,6 +284,22 @@ ProgImportPreview previewProgImport(const UserDb &db, int satRow,
             item.satRow = satAt[slot];
             if (item.satRow < 0)
                 item.otherBandSat = sats.findAtPosition(*s.position);
+            if (item.satRow < 0 && s.pol <= 3) {
+                // The file's satellites are few: a linear search finds the one already
+                // planned for this position and band.
+                const SatIdentity id{*s.position, item.band};
+                auto &planned = preview.missingSats;
+                const auto found = std::find_if(planned.begin(), planned.end(),
+                                                [&](const MissingSat &m) {
+                                                    return sameSatellite(m.id, id);
+                                                });
+                item.newSat = static_cast<int>(found - planned.begin());
+                if (found == planned.end())
+                    planned.push_back({id, 0, {}});
+                ++planned[static_cast<std::size_t>(item.newSat)].services;
+                if (missing == MissingSats::Create)
+                    item.satRow = preview.firstNewSatRow + item.newSat;
+            }
         } else {
             item.satRow = satRow >= 0 && satRow < db.counts.iNumNet ? satRow : -1;
         }
@@ -308,6 +368,15 @@ ProgImportPreview previewProgImport(const UserDb &db, int satRow,
         case ProgImportMark::NoSatellite: ++preview.noSatelliteCount; break;
         }
         preview.items.push_back(std::move(item));
+    }
+    // A created satellite's name tells it from the one of the other band at its position.
+    for (MissingSat &m : preview.missingSats) {
+        bool twin = sats.findAtPosition(m.id.position) >= 0;
+        for (const MissingSat &o : preview.missingSats)
+            twin = twin || (o.id.band != m.id.band
+                            && positionDistance(o.id.position, m.id.position)
+                                   <= kSamePositionTenths);
+        m.rec = missingSatRecord(m.id, twin);
     }
     return preview;
 }

@@ -74,7 +74,8 @@ enum class ProgImportMark {
     InList,       // same ONID/TSID/SID, or same transponder and service id
     Repeated,     // an earlier service of the file is the same one (by the InList rule)
     NoSatellite,  // the file names a position where the list has no satellite of the
-                  // service's band, or names none and no satellite was chosen
+                  // service's band (and none is to be created), or names none and no
+                  // satellite was chosen
 };
 // "new", "already in the list", "repeated in the file", "no satellite of its band at that
 // position".
@@ -120,22 +121,52 @@ struct ProgImportItem
     Band band = Band::Ku;           // of the service's frequency
     int otherBandSat = -1;          // NoSatellite at a position: the satellite standing
                                     // there, of the other band; -1 when none stands there
+    int newSat = -1;                // at a position the list has no satellite of its band
+                                    // for: the preview's missing satellite (missingSats)
     bool tv() const { return rec.u8ProgType == kProgTypeTv; }
     bool freeToAir() const { return service.caId == 0; }
 };
+
+// What the import does with a service whose file names a position where the list has no
+// satellite of the service's band.
+enum class MissingSats {
+    Leave,    // the service is marked NoSatellite and not imported
+    Create,   // the satellite is created with the import, as the user would add it
+};
+
+// A satellite the list lacks: a position the file names, in the band of its services there.
+struct MissingSat
+{
+    SatIdentity id;
+    int services = 0;     // the file's services that need it
+    SatRecord rec{};      // the satellite the import creates (missingSatRecord)
+};
+
+// The satellite created for a position a scan file names: named by the position ("19.2E",
+// "30.0W"; with the band, "105.5E C-band", where the list or the file has a satellite of
+// the other band there too), at that position, with the LNB of its band (Ku-band:
+// universal 9750/10600 MHz, tone automatic; C-band: 5150 MHz, tone off), LNB power on, no
+// DiSEqC: what the user then sets to the dish.
+SatRecord missingSatRecord(const SatIdentity &id, bool nameBand);
 
 // What importing a scan file would do, service by service, before anything changes.
 struct ProgImportPreview
 {
     std::vector<ProgImportItem> items;     // in file order
     std::vector<NewTp> newTps;             // every transponder some item would create
+    // The satellites the file's positions need and the list lacks, in the order the file
+    // first names them. With MissingSats::Create the items placed on them have satRow
+    // firstNewSatRow + their index, and a batch creates those its checked items use.
+    std::vector<MissingSat> missingSats;
+    int firstNewSatRow = 0;                // the list's satellite count
     int newCount = 0;
     int inListCount = 0;
     int repeatedCount = 0;
     int noSatelliteCount = 0;
 
     // The batch of the checked items (checked[i] for item i; items past its end are not
-    // chosen; items marked NoSatellite never are): only the new transponders they use.
+    // chosen; items marked NoSatellite never are): only the new satellites and transponders
+    // they use, the satellites in the order of the first item on each.
     // A service is stored once: of a checked item and its checked repeats, only the first.
     ProgBatch batch(const std::vector<bool> &checked) const;
     // The items marked New: what "import every new service" stores.
@@ -144,12 +175,15 @@ struct ProgImportPreview
 
 // Marks each service. Its satellite is the list's satellite of the service's band at the
 // service's position (SatIdentities::find) when the file names one, else satRow, as the
-// user chose it. Its transponder is the satellite's transponder with the same polarization and the
-// nearest frequency within 2 MHz, else a new one shared by the file's later services on it.
+// user chose it; where the list has none of its band at the position, the missing
+// satellite, created (MissingSats::Create) or not (NoSatellite). Its transponder is the
+// satellite's transponder with the same polarization and the nearest frequency within
+// 2 MHz, else a new one shared by the file's later services on it.
 // Hash lookups: linear in list and file size.
 ProgImportPreview previewProgImport(const UserDb &db, int satRow,
                                     std::span<const ScanService> services,
-                                    const ScanNameEncoder &encode);
+                                    const ScanNameEncoder &encode,
+                                    MissingSats missing = MissingSats::Leave);
 
 // The satellite offered for the file's services that name no position.
 struct ScanTarget

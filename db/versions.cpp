@@ -97,7 +97,13 @@ struct Entry
     int64_t micros;
     int seq; // tells apart versions of one microsecond
     uint64_t size;
+    int64_t savedMicros;
 };
+
+int64_t microsOf(const struct timespec &t)
+{
+    return static_cast<int64_t>(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
+}
 
 bool newerFirst(const Entry &a, const Entry &b)
 {
@@ -120,7 +126,7 @@ std::vector<Entry> entriesOf(const std::string &folder)
             || !S_ISREG(st.st_mode))
             continue;
         out.push_back({folder + "/" + e->d_name, micros, seq,
-                       static_cast<uint64_t>(st.st_size)});
+                       static_cast<uint64_t>(st.st_size), microsOf(st.st_mtim)});
     }
     ::closedir(dir);
     std::sort(out.begin(), out.end(), newerFirst);
@@ -162,6 +168,12 @@ int copyFile(const std::string &from, const std::string &to)
         }
         if (err)
             break;
+    }
+    // The copy keeps the time the list was saved, as a link would.
+    struct stat st{};
+    if (err == 0 && ::fstat(in, &st) == 0) {
+        const struct timespec times[2] = {st.st_atim, st.st_mtim};
+        (void)::futimens(out, times);
     }
     ::close(in);
     if (::close(out) != 0 && err == 0)
@@ -225,7 +237,7 @@ std::vector<VersionInfo> listVersions(const std::string &root, const std::string
 {
     std::vector<VersionInfo> out;
     for (const Entry &e : entriesOf(versionFolder(root, filePath)))
-        out.push_back({e.path, e.micros, e.size});
+        out.push_back({e.path, e.micros, e.savedMicros, e.size});
     return out;
 }
 

@@ -31,6 +31,9 @@ struct VersionInfo
 {
     std::string path;        // the version's file
     int64_t microsUtc = 0;   // when it was replaced, microseconds since 1970 (UTC)
+    // When that list was saved: the file's modification time, which the version keeps
+    // (a link is the replaced file itself, a copy takes its time along).
+    int64_t savedMicrosUtc = 0;
     uint64_t size = 0;
     std::string timeText() const;  // "YYYY-MM-DD HH:MM:SS" UTC
 };

@@ -76,6 +76,7 @@ TEST_F(ScanCli, ScanfileListsServicesAsTextAndJson)
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "format vdr: 4 services, 0 skipped");
     EXPECT_NE(r.out.find("Pay  19.2E 12187 H 27500 kS/s  sid 12003"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  ca 5890\n"), std::string::npos) << r.out;   // 0x1702, decimal
     r = runCli({"scanfile", path("v.conf"), "--format", "json"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const Json j = parseJson(r.out);
@@ -122,6 +123,36 @@ TEST_F(ScanCli, ProgImportStoresTheNewServicesAsTheCoreDoes)
     out = loadFile(path("cli.bin"));
     EXPECT_EQ(out->counts.iNumTp, 2);   // 3760 and 3761 H are one transponder
     EXPECT_EQ(out->tps[1].u16SatIndex, 1);
+}
+
+// add-sats: the 13E service gets a new satellite "13.0E" (Ku-band LNB) and its transponder,
+// as the core's import with the satellites created stores it.
+TEST_F(ScanCli, ProgImportAddSatsCreatesTheMissingSatellite)
+{
+    writeList(path("in.bin"));
+    writeFile(path("v.conf"), kVdr);
+    writeFile(path("far.conf"), "X:11000:V:S30W:27500:1:2:0:0:1:1:1:0\n");
+    expectSameAsCore("prog-import:" + path("v.conf") + ":add-sats",
+                     [&](UserDb &db, EditState &es) {
+                         const ScanRead scan = readScanFile(path("v.conf"));
+                         const ProgImportPreview p =
+                             previewProgImport(db, -1, scan.services, encodeServiceName,
+                                               MissingSats::Create);
+                         return cmd::importPrograms(db, es, p.batch(p.newOnes()));
+                     });
+    auto out = loadFile(path("cli.bin"));
+    ASSERT_EQ(out->counts.iNumNet, 3);
+    EXPECT_STREQ(out->sats[2].acName, "13.0E");
+    EXPECT_EQ(out->numProgs(), 5);
+    EXPECT_EQ(out->progs[4].u16SatIndex, 2);
+    // With a format and the word after it; a file where every service needs it.
+    const RunResult r = runCli({"edit", path("in.bin"), path("far.bin"),
+                                "prog-import:" + path("far.conf") + ":vdr:add-sats"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    out = loadFile(path("far.bin"));
+    ASSERT_EQ(out->counts.iNumNet, 3);
+    EXPECT_STREQ(out->sats[2].acName, "30.0W");
+    EXPECT_EQ(out->sats[2].u8WestEast(), 1);
 }
 
 TEST_F(ScanCli, CopyFromAndCarryOverAsTheCoreDoes)
@@ -194,7 +225,8 @@ TEST_F(ScanCli, RefusalsWriteNothing)
     } cases[] = {
         {"prog-import:" + path("d.conf"), "names no satellite position"},
         {"prog-import:" + path("d.conf"), "services are C-band, as satellite row 1 is"},
-        {"prog-import:" + path("far.conf"), "no satellite at 30.0W"},
+        {"prog-import:" + path("far.conf"), "no satellite at 30.0W, where the file's services "
+                                            "are; end the op with :add-sats to create it"},
         {"prog-import:" + path("ku.conf"), "no Ku-band satellite at 105.5E, where the file's "
                                            "services are (satellite row 1 there is C-band)"},
         {"prog-import:" + path("d.conf") + ":9", "satellite row 9 does not exist"},
@@ -221,7 +253,7 @@ TEST_F(ScanCli, RefusalsWriteNothing)
         EXPECT_FALSE(std::filesystem::exists(path("out.bin")));
     }
     const std::string help = runCli({"edit", "--help"}).out;
-    for (const char *usage : {"prog-import:FILE[:S][:FORMAT]", "copy-from:FILE:KEYS",
+    for (const char *usage : {"prog-import:FILE[:S][:FORMAT][:add-sats]", "copy-from:FILE:KEYS",
                               "carry-over:OLD[:BASE][:after|:before]"})
         EXPECT_NE(help.find(usage), std::string::npos) << usage;
 }

@@ -167,6 +167,130 @@ TEST(ProgImportPreview, FilePositionsChooseTheSatelliteOfTheServiceBand)
     EXPECT_EQ(after->progs[2].u16SatIndex, 1);
 }
 
+// A position the list has no satellite of the service's band for: left, the services are
+// marked and the satellites they need listed; created, they are new programs on new
+// satellites that the import appends with their transponders, only those the checked
+// services use.
+TEST(ProgImportPreview, MissingSatellitesAreListedAndCreatedOnRequest)
+{
+    auto db = lists::cleanList();   // Astra 19.2E (Ku), AsiaSat 7 105.5E (C)
+    const auto at = [](ScanService s, int position) {
+        s.position = position;
+        return s;
+    };
+    const std::vector<ScanService> services = {
+        at(service("Astra", 11836000, 1, 50, 1), 192),      // the list's Astra
+        at(service("Hot Bird A", 11000000, 0, 51, 1), 130), // missing 0
+        at(service("Hot Bird B", 11200000, 1, 52, 1), 131), // the same slot
+        at(service("Asia Ku", 12500000, 0, 53, 1), 1055),   // missing 1, C-band one there
+        at(service("Intelsat", 4000000, 1, 54, 0, 7), -300),// missing 2, C-band
+    };
+    using M = ProgImportMark;
+    const ProgImportPreview left = previewProgImport(*db, -1, services, asIs);
+    const M leftMarks[] = {M::New, M::NoSatellite, M::NoSatellite, M::NoSatellite,
+                           M::NoSatellite};
+    for (std::size_t i = 0; i < services.size(); ++i)
+        EXPECT_EQ(left.items[i].mark, leftMarks[i]) << i;
+    ASSERT_EQ(left.missingSats.size(), 3u);
+    EXPECT_EQ(left.items[2].newSat, 0);
+    EXPECT_EQ(left.missingSats[0].services, 2);
+    EXPECT_TRUE(left.batch(left.newOnes()).sats.empty());
+
+    const ProgImportPreview made =
+        previewProgImport(*db, -1, services, asIs, MissingSats::Create);
+    const int rows[] = {0, 2, 2, 3, 4};
+    for (std::size_t i = 0; i < services.size(); ++i) {
+        EXPECT_EQ(made.items[i].mark, M::New) << i;
+        EXPECT_EQ(made.items[i].satRow, rows[i]) << i;
+    }
+    // Both Hot Bird services share one new satellite, each with its new transponder.
+    const ProgBatch all = made.batch(made.newOnes());
+    ASSERT_EQ(all.sats.size(), 3u);
+    EXPECT_EQ(all.tps.size(), 4u);
+
+    auto after = std::make_unique<UserDb>(*db);
+    EditState es;
+    es.u32NextTpId = 3;
+    const cmd::Result r = cmd::importPrograms(*after, es, all);
+    ASSERT_TRUE(r.ok()) << r.verdict.why;
+    EXPECT_TRUE(tb::consistent(*after));
+    EXPECT_TRUE(r.change.tables & cmd::kSats);
+    ASSERT_EQ(after->counts.iNumNet, 5);
+    const SatIdentities ids(*after);
+    const struct
+    {
+        const char *name;
+        SatIdentity id;
+    } expected[] = {{"13.0E", {130, Band::Ku}},
+                    {"105.5E Ku-band", {1055, Band::Ku}},
+                    {"30.0W", {-300, Band::C}}};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(expected[k].name);
+        const SatRecord &sat = after->sats[2 + k];
+        EXPECT_STREQ(sat.acName, expected[k].name);
+        EXPECT_EQ(ids.of(2 + k).position, expected[k].id.position);
+        EXPECT_EQ(ids.of(2 + k).band, expected[k].id.band);
+        EXPECT_EQ(lnbBand(sat), expected[k].id.band);   // the LNB fits what it receives
+    }
+    // Each program hangs on the satellite of its position and band.
+    const int progSat[] = {0, 2, 2, 3, 4};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(after->progs[6 + i].u16SatIndex, progSat[i]) << i;
+
+    // Without the Hot Bird services their satellite is not made, and the others move up.
+    const ProgBatch some = made.batch({true, false, false, true, true});
+    ASSERT_EQ(some.sats.size(), 2u);
+    EXPECT_STREQ(some.sats[0].acName, "105.5E Ku-band");
+    ASSERT_EQ(some.tps.size(), 2u);
+    EXPECT_EQ(some.tps[0].satRow, 2);
+    EXPECT_EQ(some.tps[1].satRow, 3);
+    // One satellite too many for the table: refused in words, nothing changes.
+    auto full = std::make_unique<UserDb>(*db);
+    while (full->counts.iNumNet < kMaxSat - 1)
+        tb::addSat(*full);
+    const ProgImportPreview crowded =
+        previewProgImport(*full, -1, services, asIs, MissingSats::Create);
+    auto unchanged = std::make_unique<UserDb>(*full);
+    const cmd::Result refused = cmd::importPrograms(*full, es, crowded.batch(crowded.newOnes()));
+    EXPECT_EQ(refused.verdict.refusal, cmd::Refusal::TableFull);
+    EXPECT_NE(refused.verdict.why.find("satellite table"), std::string::npos)
+        << refused.verdict.why;
+    EXPECT_EQ(std::memcmp(unchanged.get(), full.get(), sizeof(UserDb)), 0);
+}
+
+TEST(ProgImportPreview, MissingSatelliteRecordIsSetUpForItsBand)
+{
+    const struct Case
+    {
+        const char *label;
+        SatIdentity id;
+        bool nameBand;
+        const char *name;
+        uint32_t longitude;
+        unsigned west, lnbType, tone;
+        uint16_t low, high;
+    } cases[] = {
+        {"Ku east", {192, Band::Ku}, false, "19.2E", 192, 0, 1, 2, 9750, 10600},
+        {"Ku west", {-300, Band::Ku}, false, "30.0W", 300, 1, 1, 2, 9750, 10600},
+        {"C beside a Ku one", {1055, Band::C}, true, "105.5E C-band", 1055, 0, 0, 1, 5150, 5150},
+        {"180 degrees", {1800, Band::Ku}, false, "180.0E", 1800, 0, 1, 2, 9750, 10600},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const SatRecord r = missingSatRecord(c.id, c.nameBand);
+        EXPECT_STREQ(r.acName, c.name);
+        EXPECT_EQ(r.u32Longitude, c.longitude);
+        EXPECT_EQ(r.u8WestEast(), c.west);
+        EXPECT_EQ(satPosition(r), c.id.position);
+        EXPECT_EQ(r.u8LnbType(), c.lnbType);
+        EXPECT_EQ(r.u8Tone22K(), c.tone);
+        EXPECT_EQ(r.u16LnbLowFreq, c.low);
+        EXPECT_EQ(r.u16LnbHighFreq, c.high);
+        EXPECT_EQ(r.u8Valid(), 1);
+        EXPECT_EQ(r.u8LnbPower(), 1);
+    }
+}
+
 TEST(ProgImportPreview, DefaultSatelliteIsOfTheServicesBand)
 {
     // 0: Ku at 105.5E, 1: C at 105.5E, 2: Ku at 19.2E, 3: C at 76.5E.

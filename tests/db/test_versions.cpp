@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -87,6 +88,35 @@ TEST_F(Versions, SavesInARowKeepEachReplacedFileNewestFirst)
     for (std::size_t i = 1; i < v.size(); ++i)
         EXPECT_GE(v[i - 1].microsUtc, v[i].microsUtc);
     EXPECT_EQ(v.front().timeText().size(), 19u);
+}
+
+// A version carries the time its list was saved (the replaced file's modification time),
+// whether it is a link to that file or a copy on another file system (/dev/shm where it is
+// one), not the time it was replaced.
+TEST_F(Versions, EachVersionKnowsWhenItsListWasSaved)
+{
+    const std::string file = (m_dir / "list.bin").string();
+    const int64_t savedSecs = 1577934245;   // 2020-01-02 03:04:05 UTC
+    const struct timespec times[2] = {{savedSecs, 0}, {savedSecs, 678000}};
+    std::vector<std::string> roots{m_store.root};
+    struct stat here{}, shm{};
+    const fs::path other = fs::path("/dev/shm") / m_dir.filename();
+    if (::stat(m_dir.c_str(), &here) == 0 && ::stat("/dev/shm", &shm) == 0
+        && here.st_dev != shm.st_dev && ::access("/dev/shm", W_OK) == 0)
+        roots.push_back(other.string());
+    for (const std::string &root : roots) {
+        SCOPED_TRACE(root);
+        m_store.root = root;
+        save(file, "one");
+        ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+        EXPECT_EQ(save(file, "two"), "");
+        const std::vector<VersionInfo> v = listVersions(m_store.root, file);
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_EQ(v[0].savedMicrosUtc, savedSecs * 1000000 + 678);
+        EXPECT_GT(v[0].microsUtc, v[0].savedMicrosUtc);   // replaced just now
+        fs::remove_all(root);
+        fs::remove(file);
+    }
 }
 
 TEST_F(Versions, LimitsDropTheOldestFirst)
