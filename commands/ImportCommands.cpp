@@ -85,12 +85,12 @@ void ImportCommands::updateActions()
 {
     const UserDb &db = m_doc.db();
     const cmd::Verdict room = cmd::canAddProgram(db);
-    const bool sats = db.counts.iNumNet > 0;
-    enable(m_importProgs, sats && room.ok(),
+    // The import brings the transponders it needs, and for a VDR file offers to create the
+    // satellites of its positions: only a full program table stops it, even on a new list.
+    enable(m_importProgs, room.refusal != cmd::Refusal::TableFull,
            tr("Add the services of a channel file from a PC scan (dvbv5-scan, w_scan, VDR) as "
               "programs"),
-           !sats ? tr("The list has no satellite to import programs into")
-                 : QString::fromStdString(room.why));
+           QString::fromStdString(room.why));
     enable(m_carryOver, db.numProgs() > 0,
            tr("Give this fresh scan the order, names and deletions of the list you edited "
               "before"),
@@ -163,8 +163,12 @@ void ImportCommands::OnImportPrograms()
         Wording::NothingImported);
     if (!res.ok())
         return;
+    const int newSats = static_cast<int>(batch.sats.size());
+    const int newTps = static_cast<int>(batch.tps.size());
     status(tr("Imported %n programs from %1", nullptr, n).arg(name) + QLatin1String(", ")
-           + tr("with %n new transponders.", nullptr, static_cast<int>(batch.tps.size())));
+           + (newSats > 0 ? tr("with %n new satellites", nullptr, newSats) + QLatin1Char(' ')
+                                + tr("and %n new transponders.", nullptr, newTps)
+                          : tr("with %n new transponders.", nullptr, newTps)));
 }
 
 void ImportCommands::OnCarryOver()

@@ -77,7 +77,9 @@ QList<VersionCommands::Row> VersionCommands::rows() const
     for (const VersionInfo &v : listVersions(s.root, localPath(m_doc.filePath()))) {
         Row row;
         row.path = QString::fromStdString(v.path);
-        row.time = QDateTime::fromMSecsSinceEpoch(v.microsUtc / 1000, Qt::UTC).toLocalTime();
+        // When the user saved that list, which is what they remember it by; when a later
+        // save replaced it says nothing about its content.
+        row.time = QDateTime::fromMSecsSinceEpoch(v.savedMicrosUtc / 1000, Qt::UTC).toLocalTime();
         EditState es;
         if (loadDbFile(*db, es, v.path).ok()) {
             // What the open list changed since that version, in the Differences panel's
@@ -121,8 +123,10 @@ bool VersionCommands::readVersion(const QString &version, UserDb &db, QString *l
         return false;
     }
     if (label) {
-        const QDateTime t = QDateTime::fromMSecsSinceEpoch(found->microsUtc / 1000, Qt::UTC);
-        *label = tr("the version of %1").arg(t.toLocalTime().toString(Qt::ISODate));
+        const QDateTime t =
+            QDateTime::fromMSecsSinceEpoch(found->savedMicrosUtc / 1000, Qt::UTC);
+        *label = tr("the version saved %1").arg(QLocale().toString(t.toLocalTime(),
+                                                                    QLocale::ShortFormat));
     }
     return true;
 }
@@ -177,7 +181,7 @@ void VersionCommands::OnVersions()
     auto *tree = new QTreeWidget(&dialog);
     tree->setObjectName(QStringLiteral("versionsList"));
     tree->setRootIsDecorated(false);
-    tree->setHeaderLabels({tr("Time"), tr("Difference from the open list")});
+    tree->setHeaderLabels({tr("Saved"), tr("Difference from the open list")});
     for (const Row &row : list) {
         auto *item = new QTreeWidgetItem(tree, {QLocale().toString(row.time,
                                                                    QLocale::ShortFormat),

@@ -45,7 +45,7 @@ public:
     struct Row
     {
         QString path;
-        QDateTime time;     // local time
+        QDateTime time;     // when that list was saved (its file's time), local time
         QString summary;    // "3 added, 1 removed, 0 changed, 2 moved" from the version
         bool loads = false; // the version opens as a channel list
     };

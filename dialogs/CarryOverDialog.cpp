@@ -112,8 +112,17 @@ void CarryOverDialog::replan()
     new QTreeWidgetItem(match, {tr("%n by transponder and service id", nullptr,
                                    m_plan.matchedByTpService)});
     new QTreeWidgetItem(match, {tr("%n by name", nullptr, m_plan.matchedByName)});
-    group(tr("%n take your names back", nullptr, static_cast<int>(m_plan.renamedRows.size())),
-          m_plan.renamedRows, m_fresh);
+    // The names the programs will have: the user's, with the scan's name beside each so
+    // that the program can still be found in the list shown now.
+    auto *renamed = new QTreeWidgetItem(
+        m_groups, {tr("%n take your names back", nullptr,
+                      static_cast<int>(m_plan.renamedRows.size()))});
+    for (const auto &[newRow, bytes] : m_plan.names) {
+        const int freshRow = m_plan.order[newRow];
+        new QTreeWidgetItem(renamed, {tr("%1 (in this scan: %2)")
+                                          .arg(gbk::decodeField(bytes.data(), bytes.size()),
+                                               progName(m_fresh, freshRow))});
+    }
     group(tr("%n you had deleted stay deleted", nullptr,
              static_cast<int>(m_plan.deletedRows.size())),
           m_plan.deletedRows, m_fresh);

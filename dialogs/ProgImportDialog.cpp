@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -27,10 +28,15 @@ QString bandText(Band b)
     return b == Band::C ? ProgImportDialog::tr("C-band") : ProgImportDialog::tr("Ku-band");
 }
 
-QString markText(const ProgImportItem &item)
+QString markText(const ProgImportItem &item, const ProgImportPreview &preview)
 {
     switch (item.mark) {
-    case ProgImportMark::New: return ProgImportDialog::tr("new");
+    case ProgImportMark::New:
+        if (item.newSat >= 0 && item.satRow >= preview.firstNewSatRow)
+            return ProgImportDialog::tr("new, on the new satellite %1")
+                .arg(QString::fromStdString(positionText(
+                    preview.missingSats[static_cast<std::size_t>(item.newSat)].id.position)));
+        return ProgImportDialog::tr("new");
     case ProgImportMark::InList: return ProgImportDialog::tr("already in the list");
     case ProgImportMark::Repeated: return ProgImportDialog::tr("repeated in the file");
     case ProgImportMark::NoSatellite:
@@ -86,6 +92,8 @@ ProgImportDialog::ProgImportDialog(const UserDb &db, int satRow,
     m_target = defaultScanTarget(db, satRow, m_services);
     m_sat->setPlaceholderText(tr("Choose a satellite"));
     m_sat->setCurrentIndex(m_target.satRow);
+    // A file whose services all name their position (VDR) has nothing to choose here.
+    m_sat->setEnabled(m_target.withoutPosition > 0);
     satRowLayout->addWidget(satLabel);
     satRowLayout->addWidget(m_sat, 1);
     layout->addLayout(satRowLayout);
@@ -93,6 +101,18 @@ ProgImportDialog::ProgImportDialog(const UserDb &db, int satRow,
     m_bandNote->setObjectName(QStringLiteral("importBandNote"));
     m_bandNote->setWordWrap(true);
     layout->addWidget(m_bandNote);
+    m_createSats = new QCheckBox(this);
+    m_createSats->setObjectName(QStringLiteral("importCreateSatellites"));
+    m_createSats->setVisible(false);
+    layout->addWidget(m_createSats);
+    // The positions can be many: listed below the box, wrapped, not in its one line.
+    m_missingSats = new QLabel(this);
+    m_missingSats->setObjectName(QStringLiteral("importMissingSatellites"));
+    m_missingSats->setWordWrap(true);
+    m_missingSats->setIndent(style()->pixelMetric(QStyle::PM_IndicatorWidth)
+                             + style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing));
+    m_missingSats->setVisible(false);
+    layout->addWidget(m_missingSats);
 
     auto *filters = new QHBoxLayout;
     m_type = new QComboBox(this);
@@ -152,6 +172,7 @@ ProgImportDialog::ProgImportDialog(const UserDb &db, int satRow,
     layout->addWidget(m_buttons);
 
     connect(m_sat, &QComboBox::currentIndexChanged, this, &ProgImportDialog::rebuild);
+    connect(m_createSats, &QCheckBox::toggled, this, &ProgImportDialog::rebuild);
     connect(m_type, &QComboBox::currentIndexChanged, this, &ProgImportDialog::applyFilters);
     connect(m_freeToAir, &QCheckBox::toggled, this, &ProgImportDialog::applyFilters);
     connect(m_find, &QLineEdit::textChanged, this, &ProgImportDialog::applyFilters);
@@ -160,6 +181,28 @@ ProgImportDialog::ProgImportDialog(const UserDb &db, int satRow,
             updateSummary();
     });
     rebuild();
+    updateCreateSatellites();
+}
+
+void ProgImportDialog::updateCreateSatellites()
+{
+    // The satellites a file needs are the same whichever satellite is chosen for the
+    // services without a position: the offer is made once.
+    const std::vector<MissingSat> &missing = m_preview.missingSats;
+    QStringList sats;
+    for (const MissingSat &m : missing)
+        sats << tr("%1 (%2, %n services)", nullptr, m.services)
+                    .arg(QString::fromStdString(positionText(m.id.position)), bandText(m.id.band));
+    m_createSats->setText(tr("&Create the %n satellites the list lacks for the file's "
+                             "positions, with the import:",
+                             nullptr, static_cast<int>(missing.size())));
+    m_missingSats->setText(sats.join(QLatin1String("; ")) + QLatin1String(". ")
+                           + tr("Each one is named by its position and gets the LNB of its "
+                                "band; set its DiSEqC and LNB to your dish afterwards."));
+    m_createSats->setVisible(!missing.empty());
+    m_missingSats->setVisible(!missing.empty());
+    // A screen reader reads the positions with the box.
+    m_createSats->setAccessibleDescription(m_missingSats->text());
 }
 
 int ProgImportDialog::chosenSatellite() const
@@ -201,10 +244,13 @@ void ProgImportDialog::rebuild()
 {
     const int satRow = chosenSatellite();
     updateBandNote();
-    m_preview = previewProgImport(m_db, satRow, m_services, [](std::string_view utf8) {
-        // The same conversion qvt-cli uses, so both store the same bytes.
-        return encodeServiceName(utf8);
-    });
+    m_preview = previewProgImport(
+        m_db, satRow, m_services,
+        [](std::string_view utf8) {
+            // The same conversion qvt-cli uses, so both store the same bytes.
+            return encodeServiceName(utf8);
+        },
+        m_createSats->isChecked() ? MissingSats::Create : MissingSats::Leave);
     m_filling = true;
     m_table->setRowCount(static_cast<int>(m_preview.items.size()));
     for (std::size_t i = 0; i < m_preview.items.size(); ++i) {
@@ -218,7 +264,7 @@ void ProgImportDialog::rebuild()
                                       | Qt::ItemIsUserCheckable
                                 : Qt::ItemIsSelectable);
         name->setCheckState(item.mark == ProgImportMark::New ? Qt::Checked : Qt::Unchecked);
-        QString mark = markText(item);
+        QString mark = markText(item, m_preview);
         if (item.lost)
             mark += QLatin1String("; ")
                     + tr("\"%1\" cannot be stored and becomes \"?\"")
@@ -233,8 +279,8 @@ void ProgImportDialog::rebuild()
                                                           : QString());
         m_table->setItem(row, ColTp, new QTableWidgetItem(tp));
         m_table->setItem(row, ColSid, new QTableWidgetItem(QString::number(item.service.serviceId)));
-        m_table->setItem(row, ColCa, new QTableWidgetItem(
-                                         QString::number(item.service.caId, 16).toUpper()));
+        // Decimal, as the list and the program dialog show the id.
+        m_table->setItem(row, ColCa, new QTableWidgetItem(QString::number(item.service.caId)));
     }
     m_filling = false;
     m_table->resizeColumnsToContents();
@@ -273,6 +319,10 @@ void ProgImportDialog::updateSummary()
     const ProgBatch b = batch();
     m_summary->setText(tr("%n programs will be imported", nullptr, static_cast<int>(b.progs.size()))
                        + QLatin1String(", ")
+                       + (b.sats.empty() ? QString()
+                                         : tr("%n satellites and", nullptr,
+                                              static_cast<int>(b.sats.size()))
+                                               + QLatin1Char(' '))
                        + tr("%n transponders will be created.", nullptr,
                             static_cast<int>(b.tps.size())));
     const cmd::Verdict v = cmd::canImportPrograms(m_db, b);

@@ -4,8 +4,12 @@
 // tick), filters (TV, radio or both; free to air only; a find field), the satellite for
 // files that name no position (at first one of the services' band, or none with a note
 // saying why: never one of the other band unless the user chooses it),
-// the place (the end, or before the current row of the list), how many transponders will
-// be created, and the limit message that keeps OK off until the checked services fit.
+// where the file names positions the list has no satellite of the services' band for, the
+// offer to create those satellites with the import (off at first: the services there are
+// marked and left out),
+// the place (the end, or before the current row of the list), how many satellites and
+// transponders will be created, and the limit message that keeps OK off until the checked
+// services fit.
 // Nothing changes here: the caller imports batch() with cmd::importPrograms.
 
 #include "db/prog_import.h"
@@ -50,6 +54,9 @@ public: // for tests and the caller
     QLabel *summaryLabel() const { return m_summary; }
     QLabel *limitLabel() const { return m_limit; }
     QLabel *bandNote() const { return m_bandNote; }
+    // Shown only when the file names positions the list lacks a satellite for.
+    QCheckBox *createSatellitesBox() const { return m_createSats; }
+    QLabel *missingSatellitesLabel() const { return m_missingSats; }
     // Checks (or clears) the item's box.
     void setChecked(int item, bool on);
     bool isChecked(int item) const;
@@ -59,6 +66,7 @@ private:
     void applyFilters();
     void updateSummary();
     void updateBandNote();
+    void updateCreateSatellites();
     int chosenSatellite() const;
     std::vector<bool> chosen() const;
 
@@ -72,6 +80,8 @@ private:
     QComboBox *m_sat = nullptr;
     QComboBox *m_type = nullptr;
     QCheckBox *m_freeToAir = nullptr;
+    QCheckBox *m_createSats = nullptr;
+    QLabel *m_missingSats = nullptr;
     QLineEdit *m_find = nullptr;
     QTableWidget *m_table = nullptr;
     QRadioButton *m_atEnd = nullptr;

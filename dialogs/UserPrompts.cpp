@@ -99,7 +99,9 @@ UserPrompts::ChangedFileChoice WidgetPrompts::askFileChanged(QWidget *parent,
         : nullptr;
     QPushButton *keep = box.addButton(QCoreApplication::translate("UserPrompts", "Keep Mine"),
                                       QMessageBox::RejectRole);
-    box.setDefaultButton(reload);
+    // Enter must never throw the user's edits away: with edits the safe answer is the
+    // default, without them reloading loses nothing.
+    box.setDefaultButton(unsavedEdits ? keep : reload);
     box.setEscapeButton(keep);
     box.exec();
     if (box.clickedButton() == reload)

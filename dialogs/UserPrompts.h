@@ -34,8 +34,8 @@ public:
     virtual int execDialog(QDialog &dialog) = 0;
     // The list to be saved has errors: "Save Anyway", "Show Problems" or Cancel.
     virtual ProblemChoice askSaveWithProblems(QWidget *parent, const QString &text) = 0;
-    // The open file was changed by another program: "Reload" (the default) or "Keep Mine";
-    // with unsaved edits "Compare" is offered too.
+    // The open file was changed by another program: "Reload" or "Keep Mine"; with unsaved
+    // edits "Compare" is offered too and "Keep Mine" is the default, else "Reload" is.
     virtual ChangedFileChoice askFileChanged(QWidget *parent, const QString &text,
                                              bool unsavedEdits)
     {

@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QUndoStack>
@@ -80,6 +81,7 @@ class TestImportCommands : public QObject
 private slots:
     void entriesInMenus();
     void importProgramsLikeCliAndUndo();
+    void missingSatelliteIsOfferedAndMadeInOneStep();
     void limitKeepsImportOff();
     void unreadableScanFileChangesNothing();
     void defaultSatelliteIsOfTheFileBand_data();
@@ -176,6 +178,76 @@ void TestImportCommands::importProgramsLikeCliAndUndo()
     QVERIFY(tableBytes(r.db()) == before);
     r.app->doc().undoStack()->redo();
     QCOMPARE(r.db().numProgs(), 5);
+}
+
+// "Far" names 30.0W, where the list has no satellite: the dialog offers to create it; ticked,
+// the service is new on it, and the import with the satellite is one step, as qvt-cli's
+// prog-import with add-sats stores it. A list without any satellite can import such a file.
+void TestImportCommands::missingSatelliteIsOfferedAndMadeInOneStep()
+{
+    MainRoad r;
+    DbBuilder b = astraList();
+    QVERIFY(r.openBuilt(b, QStringLiteral("in.bin")));
+    const QString scan = r.path(QStringLiteral("scan.conf"));
+    writeText(scan, kVdr);
+    const QByteArray before = tableBytes(r.db());
+    const int steps = r.app->doc().undoStack()->count();
+
+    struct Seen
+    {
+        bool offered = false;
+        QString offer, markLeft, markMade, summary, caId;
+        bool farChecked = false;
+    } seen;
+    r.prompts.openFiles.enqueue(scan);
+    r.prompts.dialogHandlers.enqueue([&](QDialog &d) {
+        auto *dialog = qobject_cast<ProgImportDialog *>(&d);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        QCheckBox *create = dialog->createSatellitesBox();
+        seen.offered = !create->isHidden() && !create->isChecked();
+        seen.offer = create->text() + QLatin1Char('|') + dialog->missingSatellitesLabel()->text();
+        seen.markLeft = column(dialog->table(), 1)[5];
+        seen.caId = column(dialog->table(), 5)[1];   // "Pay": CA system 0x1702
+        create->click();
+        seen.markMade = column(dialog->table(), 1)[5];
+        seen.farChecked = dialog->isChecked(5);
+        seen.summary = dialog->summaryLabel()->text();
+        d.accept();
+        return d.result();
+    });
+    r.frame->action(QStringLiteral("actionImportPrograms"))->trigger();
+    QVERIFY(seen.offered);
+    QVERIFY2(seen.offer.contains(QStringLiteral("30.0W (Ku-band, 1 service")),
+             qPrintable(seen.offer));
+    QCOMPARE(seen.markLeft, QStringLiteral("no satellite at 30.0W"));
+    QCOMPARE(seen.markMade, QStringLiteral("new, on the new satellite 30.0W"));
+    QVERIFY(seen.farChecked);
+    QVERIFY2(seen.summary.contains(QStringLiteral("1 satellite")), qPrintable(seen.summary));
+    QCOMPARE(seen.caId, QStringLiteral("5890"));   // decimal, as the list shows it
+
+    QCOMPARE(r.db().counts.iNumNet, 2);
+    QCOMPARE(QString::fromLatin1(r.db().sats[1].acName), QStringLiteral("30.0W"));
+    QCOMPARE(r.db().numProgs(), 6);
+    QCOMPARE(r.app->doc().undoStack()->count(), steps + 1);
+    const QString status = r.frame->statusBar()->currentMessage();
+    QVERIFY2(status.contains(QStringLiteral("1 new satellite")), qPrintable(status));
+
+    const QString cliOut = r.path(QStringLiteral("cli.bin"));
+    QCOMPARE(runCli({QStringLiteral("edit"), r.path(QStringLiteral("in.bin")), cliOut,
+                     QStringLiteral("prog-import:") + scan + QStringLiteral(":add-sats")}),
+             0);
+    const QString guiOut = r.path(QStringLiteral("gui.bin"));
+    QVERIFY(r.frame->fileCommands()->saveTo(guiOut));
+    QCOMPARE(readAll(guiOut), readAll(cliOut));
+
+    r.app->doc().undoStack()->undo();
+    QVERIFY(tableBytes(r.db()) == before);
+
+    DbBuilder empty;
+    r.prompts.saveChoices.enqueue(UserPrompts::SaveChoice::Discard);
+    QVERIFY(r.openBuilt(empty, QStringLiteral("empty.bin")));
+    QVERIFY(r.frame->action(QStringLiteral("actionImportPrograms"))->isEnabled());
 }
 
 void TestImportCommands::limitKeepsImportOff()
@@ -391,11 +463,15 @@ void TestImportCommands::carryOverLikeCliShowsDifferencesAndUndo()
     r.prompts.openFiles.enqueue(r.path(QStringLiteral("old.bin")));
     r.prompts.openFiles.enqueue(r.path(QStringLiteral("base.bin")));
     QStringList groups;
+    QStringList renamed;
     r.prompts.dialogHandlers.enqueue([&](QDialog &d) {
         auto *dialog = qobject_cast<CarryOverDialog *>(&d);
         dialog->chooseBase();
         for (int i = 0; i < dialog->groups()->topLevelItemCount(); ++i)
             groups << dialog->groups()->topLevelItem(i)->text(0);
+        const QTreeWidgetItem *names = dialog->groups()->topLevelItem(1);
+        for (int i = 0; i < names->childCount(); ++i)
+            renamed << names->child(i)->text(0);
         d.accept();
         return d.result();
     });
@@ -405,6 +481,8 @@ void TestImportCommands::carryOverLikeCliShowsDifferencesAndUndo()
                                   QStringLiteral("1 you had deleted stay deleted"),
                                   QStringLiteral("1 new in this scan go after yours"),
                                   QStringLiteral("1 of yours are gone from this scan")}));
+    // The name the program will have, with the one it has in the scan to find it by.
+    QCOMPARE(renamed, QStringList{QStringLiteral("My D (in this scan: D)")});
     QCOMPARE(r.names(), (QStringList{QStringLiteral("My D"), QStringLiteral("A"),
                                      QStringLiteral("N")}));
     // The Differences panel compares with the old list.

@@ -118,17 +118,26 @@ private slots:
     {
         Window w;
         const QByteArray first = bytesOf(w.file());
+        // The version is shown by the time its list was saved, not when it was replaced.
+        const QDateTime saved(QDate(2020, 1, 2), QTime(3, 4, 5), Qt::UTC);
+        QFile file(w.file());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.setFileTime(saved, QFileDevice::FileModificationTime));
+        file.close();
         w.edit();
         QVERIFY(w.save());
-        w.prompts.dialogHandlers.enqueue([](QDialog &d) {
+        QString shownTime;
+        w.prompts.dialogHandlers.enqueue([&](QDialog &d) {
             auto *list = d.findChild<QTreeWidget *>(QStringLiteral("versionsList"));
             if (!list || list->topLevelItemCount() != 1)
                 return int(QDialog::Rejected);
+            shownTime = list->topLevelItem(0)->text(0);
             d.findChild<QPushButton *>(QStringLiteral("restoreVersion"))->click();
             return d.result();
         });
         w.frame->action(QStringLiteral("actionVersions"))->trigger();
         QCOMPARE(w.prompts.dialogsShown, 1);
+        QCOMPARE(shownTime, QLocale().toString(saved.toLocalTime(), QLocale::ShortFormat));
         QVERIFY(w.save());
         QCOMPARE(bytesOf(w.file()), first);
     }
