@@ -166,9 +166,11 @@ void ImportCommands::OnImportPrograms()
     const int newSats = static_cast<int>(batch.sats.size());
     const int newTps = static_cast<int>(batch.tps.size());
     status(tr("Imported %n programs from %1", nullptr, n).arg(name) + QLatin1String(", ")
-           + (newSats > 0 ? tr("with %n new satellites", nullptr, newSats) + QLatin1Char(' ')
-                                + tr("and %n new transponders.", nullptr, newTps)
-                          : tr("with %n new transponders.", nullptr, newTps)));
+           + tr("with %n new transponders.", nullptr, newTps)
+           + (newSats > 0 ? QLatin1Char(' ')
+                                + tr("Created %n satellites for the file's positions.", nullptr,
+                                     newSats)
+                          : QString()));
 }
 
 void ImportCommands::OnCarryOver()

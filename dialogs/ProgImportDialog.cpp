@@ -319,12 +319,12 @@ void ProgImportDialog::updateSummary()
     const ProgBatch b = batch();
     m_summary->setText(tr("%n programs will be imported", nullptr, static_cast<int>(b.progs.size()))
                        + QLatin1String(", ")
-                       + (b.sats.empty() ? QString()
-                                         : tr("%n satellites and", nullptr,
-                                              static_cast<int>(b.sats.size()))
-                                               + QLatin1Char(' '))
                        + tr("%n transponders will be created.", nullptr,
-                            static_cast<int>(b.tps.size())));
+                            static_cast<int>(b.tps.size()))
+                       + (b.sats.empty() ? QString()
+                                         : QLatin1Char(' ')
+                                               + tr("%n satellites will be created too.",
+                                                    nullptr, static_cast<int>(b.sats.size()))));
     const cmd::Verdict v = cmd::canImportPrograms(m_db, b);
     m_limit->setText(v.ok() ? QString()
                             : QString::fromStdString(v.why) + QLatin1Char(' ')

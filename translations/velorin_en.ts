@@ -851,6 +851,10 @@ Enter another place, or choose Cancel to leave it where it is.</source>
             <numerusform>%n of yours are gone from this scan</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (in this scan: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CheckCommands</name>
@@ -1694,10 +1698,6 @@ Names are stored in GBK (Chinese, plain Latin letters, digits and common signs).
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The list has no satellite to import programs into</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Give this fresh scan the order, names and deletions of the list you edited before</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1767,6 +1767,13 @@ Velorin reads DVBv5 files (dvbv5-scan), the channel and zap formats and VDR&apos
         <translation>
             <numerusform>%n gone.</numerusform>
             <numerusform>%n gone.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Created %n satellites for the file&apos;s positions.</source>
+        <translation>
+            <numerusform>Created %n satellite for the file&apos;s position.</numerusform>
+            <numerusform>Created %n satellites for the file&apos;s positions.</numerusform>
         </translation>
     </message>
 </context>
@@ -2088,6 +2095,35 @@ Close Velorin and start it again to use it now.</source>
     <message>
         <source>Uncheck some services: nothing is imported until the checked ones fit.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new, on the new satellite %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2, %n services)</source>
+        <translation>
+            <numerusform>%1 (%2, %n service)</numerusform>
+            <numerusform>%1 (%2, %n services)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Create the %n satellites the list lacks for the file&apos;s positions, with the import:</source>
+        <translation>
+            <numerusform>&amp;Create the satellite the list lacks for the file&apos;s position, with the import:</numerusform>
+            <numerusform>&amp;Create the %n satellites the list lacks for the file&apos;s positions, with the import:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each one is named by its position and gets the LNB of its band; set its DiSEqC and LNB to your dish afterwards.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites will be created too.</source>
+        <translation>
+            <numerusform>%n satellite will be created too.</numerusform>
+            <numerusform>%n satellites will be created too.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

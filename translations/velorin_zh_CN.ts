@@ -849,6 +849,10 @@ Enter another place, or choose Cancel to leave it where it is.</source>
             <numerusform>您的 %n 个节目在本次扫描中已不存在</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (in this scan: %2)</source>
+        <translation>%1（本次扫描中为：%2）</translation>
+    </message>
 </context>
 <context>
     <name>CheckCommands</name>
@@ -1734,10 +1738,6 @@ Names are stored in GBK (Chinese, plain Latin letters, digits and common signs).
         <translation>将电脑扫描的频道文件（dvbv5-scan、w_scan、VDR）中的业务添加为节目</translation>
     </message>
     <message>
-        <source>The list has no satellite to import programs into</source>
-        <translation>列表中没有可导入节目的卫星</translation>
-    </message>
-    <message>
         <source>Give this fresh scan the order, names and deletions of the list you edited before</source>
         <translation>让这次新扫描采用您以前编辑的列表的顺序、名称和删除</translation>
     </message>
@@ -1803,6 +1803,12 @@ Velorin 可读取 DVBv5 文件（dvbv5-scan）、channel 和 zap 格式以及 VD
         <source>%n gone.</source>
         <translation>
             <numerusform>%n 个已不存在。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Created %n satellites for the file&apos;s positions.</source>
+        <translation>
+            <numerusform>已为文件中的位置新建 %n 个卫星。</numerusform>
         </translation>
     </message>
 </context>
@@ -2153,6 +2159,32 @@ Close Velorin and start it again to use it now.</source>
     <message>
         <source>Uncheck some services: nothing is imported until the checked ones fit.</source>
         <translation>请取消勾选一些业务：在勾选的业务放得下之前不会导入任何内容。</translation>
+    </message>
+    <message>
+        <source>new, on the new satellite %1</source>
+        <translation>新节目，位于新卫星 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%2, %n services)</source>
+        <translation>
+            <numerusform>%1（%2，%n 个节目）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Create the %n satellites the list lacks for the file&apos;s positions, with the import:</source>
+        <translation>
+            <numerusform>随导入新建列表中缺少的 %n 个卫星（文件中的位置）(&amp;C)：</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Each one is named by its position and gets the LNB of its band; set its DiSEqC and LNB to your dish afterwards.</source>
+        <translation>每个卫星以其位置命名，并使用其波段的 LNB；之后请按您的天线设置其 DiSEqC 和 LNB。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites will be created too.</source>
+        <translation>
+            <numerusform>还将新建 %n 个卫星。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2895,10 +2927,6 @@ Reload it, or keep the list shown?</source>
         <translation>无法打开此版本：%1</translation>
     </message>
     <message>
-        <source>the version of %1</source>
-        <translation>%1 的版本</translation>
-    </message>
-    <message>
         <source>Restore Version</source>
         <translation>恢复版本</translation>
     </message>
@@ -2923,10 +2951,6 @@ Reload it, or keep the list shown?</source>
         <translation>早期版本（最新的在前），以及打开的列表自各版本以来的更改：</translation>
     </message>
     <message>
-        <source>Time</source>
-        <translation>时间</translation>
-    </message>
-    <message>
         <source>Difference from the open list</source>
         <translation>与打开的列表的差异</translation>
     </message>
@@ -2937,6 +2961,14 @@ Reload it, or keep the list shown?</source>
     <message>
         <source>Restore</source>
         <translation>恢复</translation>
+    </message>
+    <message>
+        <source>the version saved %1</source>
+        <translation>%1 保存的版本</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>保存时间</translation>
     </message>
 </context>
 <context>

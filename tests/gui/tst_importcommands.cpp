@@ -231,7 +231,7 @@ void TestImportCommands::missingSatelliteIsOfferedAndMadeInOneStep()
     QCOMPARE(r.db().numProgs(), 6);
     QCOMPARE(r.app->doc().undoStack()->count(), steps + 1);
     const QString status = r.frame->statusBar()->currentMessage();
-    QVERIFY2(status.contains(QStringLiteral("1 new satellite")), qPrintable(status));
+    QVERIFY2(status.contains(QStringLiteral("Created 1 satellite")), qPrintable(status));
 
     const QString cliOut = r.path(QStringLiteral("cli.bin"));
     QCOMPARE(runCli({QStringLiteral("edit"), r.path(QStringLiteral("in.bin")), cliOut,
