@@ -8,10 +8,7 @@
 #include <cstring>
 #include <ctime>
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "sys.h"
 
 namespace {
 
@@ -36,9 +33,9 @@ std::string baseName(const std::string &path)
 
 bool makeFolder(const std::string &path)
 {
-    if (::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST) {
-        struct stat st{};
-        return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    if (sys::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST) {
+        sys::Stat st{};
+        return sys::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
     }
     return false;
 }
@@ -58,7 +55,7 @@ std::string stampOf(int64_t micros)
 {
     const std::time_t secs = static_cast<std::time_t>(micros / 1000000);
     std::tm tm{};
-    ::gmtime_r(&secs, &tm);
+    sys::gmtime_r(&secs, &tm);
     char buf[40];
     std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d-%06lld", tm.tm_year + 1900,
                   tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
@@ -87,7 +84,7 @@ bool parseStamp(std::string_view name, int64_t &micros, int &seq)
     tm.tm_hour = h;
     tm.tm_min = mi;
     tm.tm_sec = s;
-    micros = static_cast<int64_t>(::timegm(&tm)) * 1000000 + us;
+    micros = static_cast<int64_t>(sys::timegm(&tm)) * 1000000 + us;
     return true;
 }
 
@@ -107,22 +104,22 @@ bool newerFirst(const Entry &a, const Entry &b)
 std::vector<Entry> entriesOf(const std::string &folder)
 {
     std::vector<Entry> out;
-    DIR *dir = ::opendir(folder.c_str());
+    sys::DIR *dir = sys::opendir(folder.c_str());
     if (!dir)
         return out;
-    while (const dirent *e = ::readdir(dir)) {
+    while (const sys::dirent *e = sys::readdir(dir)) {
         int64_t micros = 0;
         int seq = 0;
         if (!parseStamp(e->d_name, micros, seq))
             continue;
-        struct stat st{};
-        if (::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0
+        sys::Stat st{};
+        if (sys::fstatat(sys::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0
             || !S_ISREG(st.st_mode))
             continue;
         out.push_back({folder + "/" + e->d_name, micros, seq,
                        static_cast<uint64_t>(st.st_size)});
     }
-    ::closedir(dir);
+    sys::closedir(dir);
     std::sort(out.begin(), out.end(), newerFirst);
     return out;
 }
@@ -130,20 +127,20 @@ std::vector<Entry> entriesOf(const std::string &folder)
 // A copy through a temporary name, so that a half-written copy never looks like a version.
 int copyFile(const std::string &from, const std::string &to)
 {
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    const int in = sys::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
         return errno;
     const std::string temp = to + ".part";
-    const int out = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int out = sys::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (out < 0) {
         const int err = errno;
-        ::close(in);
+        sys::close(in);
         return err;
     }
     int err = 0;
     char buf[1 << 16];
     for (;;) {
-        const ssize_t n = ::read(in, buf, sizeof buf);
+        const ssize_t n = sys::read(in, buf, sizeof buf);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -151,7 +148,7 @@ int copyFile(const std::string &from, const std::string &to)
             break;
         }
         for (ssize_t done = 0; done < n;) {
-            const ssize_t w = ::write(out, buf + done, static_cast<std::size_t>(n - done));
+            const ssize_t w = sys::write(out, buf + done, static_cast<std::size_t>(n - done));
             if (w < 0 && errno == EINTR)
                 continue;
             if (w < 0) {
@@ -163,13 +160,13 @@ int copyFile(const std::string &from, const std::string &to)
         if (err)
             break;
     }
-    ::close(in);
-    if (::close(out) != 0 && err == 0)
+    sys::close(in);
+    if (sys::close(out) != 0 && err == 0)
         err = errno;
-    if (err == 0 && ::rename(temp.c_str(), to.c_str()) != 0)
+    if (err == 0 && sys::rename(temp.c_str(), to.c_str()) != 0)
         err = errno;
     if (err != 0)
-        ::unlink(temp.c_str());
+        sys::unlink(temp.c_str());
     return err;
 }
 
@@ -187,7 +184,7 @@ std::string absolutePath(const std::string &path)
     std::string full = path;
     if (full.empty() || full.front() != '/') {
         char cwd[4096];
-        if (::getcwd(cwd, sizeof cwd))
+        if (sys::getcwd(cwd, sizeof cwd))
             full = std::string(cwd) + "/" + full;
     }
     std::vector<std::string> parts;
@@ -235,22 +232,22 @@ int pruneVersions(const VersionStore &store, const std::string &keep)
         return 0;
     int removed = 0;
     const auto drop = [&](const Entry &e) {
-        if (e.path != keep && ::unlink(e.path.c_str()) == 0) {
+        if (e.path != keep && sys::unlink(e.path.c_str()) == 0) {
             ++removed;
             return true;
         }
         return false;
     };
     std::vector<Entry> all;
-    DIR *dir = ::opendir(store.root.c_str());
+    sys::DIR *dir = sys::opendir(store.root.c_str());
     if (!dir)
         return 0;
     std::vector<std::string> folders;
-    while (const dirent *e = ::readdir(dir)) {
+    while (const sys::dirent *e = sys::readdir(dir)) {
         if (e->d_name[0] != '.')
             folders.push_back(store.root + "/" + e->d_name);
     }
-    ::closedir(dir);
+    sys::closedir(dir);
     const std::size_t perFile = static_cast<std::size_t>(std::max(store.limits.maxPerFile, 1));
     for (const std::string &folder : folders) {
         std::vector<Entry> entries = entriesOf(folder);
@@ -285,8 +282,8 @@ std::string prepareFolder(const VersionStore &store, const std::string &filePath
         return {};
     }
     const std::string pathFile = folder + "/" + kPathFile;
-    if (::access(pathFile.c_str(), F_OK) != 0) {
-        if (std::FILE *f = std::fopen(pathFile.c_str(), "we")) {
+    if (sys::access(pathFile.c_str(), F_OK) != 0) {
+        if (std::FILE *f = sys::fopenWrite(pathFile.c_str())) {
             const std::string abs = absolutePath(filePath) + "\n";
             std::fwrite(abs.data(), 1, abs.size(), f);
             std::fclose(f);
@@ -298,12 +295,12 @@ std::string prepareFolder(const VersionStore &store, const std::string &filePath
 int writeBytes(const std::string &dest, const uint8_t *data, std::size_t len)
 {
     const std::string temp = dest + ".part";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int fd = sys::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         return errno;
     int err = 0;
     while (len > 0) {
-        const ssize_t w = ::write(fd, data, len);
+        const ssize_t w = sys::write(fd, data, len);
         if (w < 0 && errno == EINTR)
             continue;
         if (w < 0) {
@@ -313,11 +310,11 @@ int writeBytes(const std::string &dest, const uint8_t *data, std::size_t len)
         data += w;
         len -= static_cast<std::size_t>(w);
     }
-    if (::close(fd) != 0 && err == 0)
+    if (sys::close(fd) != 0 && err == 0)
         err = errno;
-    if (err == 0 && ::link(temp.c_str(), dest.c_str()) != 0)
+    if (err == 0 && sys::link(temp.c_str(), dest.c_str()) != 0)
         err = errno;
-    ::unlink(temp.c_str());
+    sys::unlink(temp.c_str());
     return err;
 }
 
@@ -360,8 +357,8 @@ KeptVersion keepVersion(const VersionStore &store, const std::string &filePath,
         return kept;
     // link() takes a symbolic link itself, not the file it names.
     const std::string &source = sourcePath.empty() ? filePath : sourcePath;
-    struct stat st{};
-    if (::lstat(source.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    sys::Stat st{};
+    if (sys::lstat(source.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return kept;
     const std::string folder = prepareFolder(store, filePath, kept.note);
     if (folder.empty())
@@ -376,11 +373,11 @@ KeptVersion keepVersion(const VersionStore &store, const std::string &filePath,
         const std::string name = n == 0 ? stamp + std::string(kSuffix)
                                         : stamp + "-" + std::to_string(n) + std::string(kSuffix);
         const std::string dest = folder + "/" + name;
-        if (::access(dest.c_str(), F_OK) == 0)
+        if (sys::access(dest.c_str(), F_OK) == 0)
             continue;
         // A link costs nothing and keeps the replaced file as it was: the save puts a new
         // file in its place rather than writing into it.
-        if (::link(source.c_str(), dest.c_str()) == 0) {
+        if (sys::link(source.c_str(), dest.c_str()) == 0) {
             kept.path = dest;
             break;
         }
