@@ -1,9 +1,9 @@
 #include "input_file.h"
 
+#include "sys.h"
+
 #include <cerrno>
 #include <cstring>
-
-#include "sys.h"
 
 std::string systemClause(const char *text)
 {
@@ -31,4 +31,10 @@ std::string whyFileUnreadable(const std::string &path, std::int64_t maxBytes,
         return systemClause(std::strerror(errno));
     size = st.st_size;
     return {};
+}
+
+std::string noDvbLibrary()
+{
+    return "this build of Velorin has no DVB library (libdvbv5, which Linux provides) to read "
+           "it; VDR channels.conf files can be read";
 }
