@@ -13,6 +13,13 @@
 
 namespace {
 
+// What ends a folder's name in a path: Windows takes either slash.
+#ifdef _WIN32
+constexpr const char *kPathSeparators = "/\\";
+#else
+constexpr const char *kPathSeparators = "/";
+#endif
+
 constexpr const char *kModule = "db_analysis";
 constexpr std::string_view kTempPrefix = ".qvt";
 constexpr std::size_t kTempRandomChars = 6;
@@ -28,7 +35,7 @@ std::string errnoText(const std::string &what, int err)
 
 std::string folderOf(const std::string &path)
 {
-    const std::size_t slash = path.find_last_of('/');
+    const std::size_t slash = path.find_last_of(kPathSeparators);
     if (slash == std::string::npos)
         return ".";
     if (slash == 0)
@@ -393,7 +400,8 @@ std::string saveThrough(const std::string &path, const std::string &target,
                         const SaveOptions &options, bool &namedRetry)
 {
     const std::string folder = folderOf(target);
-    TempFile temp(folder, targetTag(target.substr(target.find_last_of('/') + 1)), options);
+    const std::string name = target.substr(target.find_last_of(kPathSeparators) + 1);
+    TempFile temp(folder, targetTag(name), options);
     // The replaced file is kept before the new one has a name, so that naming and
     // renaming follow each other and a kill leaves a named file only in that short gap.
     KeptForSave version;
@@ -484,7 +492,7 @@ std::string replaceFile(const std::string &path, const uint8_t *data, std::size_
         sys::fsync(lock.fd());
     // Where a save was killed after its file was named, the file stayed behind: with no
     // other save running here, whatever its age; else once it is a day old.
-    removeStaleSaveTemps(folder, target.substr(target.find_last_of('/') + 1),
+    removeStaleSaveTemps(folder, target.substr(target.find_last_of(kPathSeparators) + 1),
                          std::chrono::hours(24), lock.onlySave());
     return {};
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,13 @@
 #include "sys.h"
 
 namespace {
+
+// What ends a folder's name in a path: Windows takes either slash.
+#ifdef _WIN32
+constexpr const char *kPathSeparators = "/\\";
+#else
+constexpr const char *kPathSeparators = "/";
+#endif
 
 constexpr std::string_view kSuffix = ".bin";
 constexpr const char *kPathFile = "path";
@@ -27,7 +35,7 @@ uint64_t fnv1a(const std::string &text)
 
 std::string baseName(const std::string &path)
 {
-    const std::size_t slash = path.find_last_of('/');
+    const std::size_t slash = path.find_last_of(kPathSeparators);
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
@@ -182,11 +190,33 @@ std::string VersionInfo::timeText() const
 std::string absolutePath(const std::string &path)
 {
     std::string full = path;
+    std::string root; // what comes before the first '/' of an absolute path
+#ifdef _WIN32
+    // Windows paths: either slash, a drive ("C:") or a network share ("//server/share").
+    std::replace(full.begin(), full.end(), '\\', '/');
+    const auto hasDrive = [](const std::string &p) {
+        return p.size() >= 2 && p[1] == ':'
+               && ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z'));
+    };
+    if (!hasDrive(full) && full.substr(0, 2) != "//") {
+        char cwd[4096];
+        if (sys::getcwd(cwd, sizeof cwd))
+            full = std::string(cwd) + (full.empty() || full.front() != '/' ? "/" : "") + full;
+    }
+    if (hasDrive(full)) {
+        root = std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(full[0]))))
+               + ":";
+        full = full.substr(2);
+    } else {
+        root = "/"; // a share: "//server/share/..."
+    }
+#else
     if (full.empty() || full.front() != '/') {
         char cwd[4096];
         if (sys::getcwd(cwd, sizeof cwd))
             full = std::string(cwd) + "/" + full;
     }
+#endif
     std::vector<std::string> parts;
     std::size_t pos = 0;
     while (pos <= full.size()) {
@@ -200,10 +230,10 @@ std::string absolutePath(const std::string &path)
         }
         pos = slash + 1;
     }
-    std::string out;
+    std::string out = root;
     for (const std::string &p : parts)
         out += "/" + p;
-    return out.empty() ? "/" : out;
+    return out == root ? root + "/" : out;
 }
 
 std::string versionFolder(const std::string &root, const std::string &filePath)
