@@ -11,6 +11,12 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#endif
+
 namespace {
 
 constexpr const char *kHelp =
@@ -108,6 +114,13 @@ void reportFailure(std::string what)
 
 int main(int argc, char **argv)
 {
+#ifdef _WIN32
+    // What scripts read is the same bytes as on Linux: "\n" line ends, UTF-8 names (the
+    // program's code page is UTF-8, so argv arrives in it too); a console shows UTF-8.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    ::SetConsoleOutputCP(CP_UTF8);
+#endif
     try {
         return dispatch(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const cli::Failure &f) {

@@ -60,7 +60,9 @@ VersionStore VersionCommands::store()
         const qlonglong value = settings.value(QLatin1StringView(key)).toLongLong(&ok);
         return ok ? std::optional<long long>(value) : std::nullopt;
     };
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // The machine's own data folder: %LOCALAPPDATA% on Windows (the versions are copies of
+    // whole lists and do not roam with the user), the same as AppDataLocation on Linux.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     return versionsettings::storeFrom(
         localPath(settings.value(QLatin1StringView(versionsettings::kFolderKey)).toString()),
         number(versionsettings::kMaxPerFileKey), number(versionsettings::kMaxTotalMBKey),

@@ -8,7 +8,10 @@
 // Writes one diagnostic. With a module name the text is prefixed "[module][line]", the
 // form used for failure reports; with module == nullptr the text is written as it is.
 void diag(const char *module, int line, const char *fmt, ...)
-#if defined(__GNUC__)
+#if defined(__MINGW32__)
+    // MinGW's formatting follows the C standard (%zu...), not the Windows C library's.
+    __attribute__((format(gnu_printf, 3, 4)))
+#elif defined(__GNUC__)
     __attribute__((format(printf, 3, 4)))
 #endif
     ;

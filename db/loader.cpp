@@ -11,9 +11,7 @@
 #include <cstring>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "sys.h"
 
 namespace {
 
@@ -172,7 +170,7 @@ void failOnErrno(LoadResult &res, int err)
     }
 }
 
-void failOnType(LoadResult &res, const struct stat &st)
+void failOnType(LoadResult &res, const sys::Stat &st)
 {
     res.fileType = static_cast<uint32_t>(st.st_mode & S_IFMT);
     res.error = S_ISDIR(st.st_mode) ? LoadError::IsFolder : LoadError::NotRegularFile;
@@ -270,8 +268,8 @@ LoadResult loadDbFile(UserDb &db, EditState &es, const std::string &path)
     // A FIFO would make the open wait for a writer and a device may never end, so only a
     // regular file is opened; the second look, at the opened file, closes the gap in which
     // the path could have been replaced.
-    struct stat st{};
-    if (::stat(path.c_str(), &st) != 0) {
+    sys::Stat st{};
+    if (sys::stat(path.c_str(), &st) != 0) {
         failOnErrno(res, errno);
         return res;
     }
@@ -279,17 +277,17 @@ LoadResult loadDbFile(UserDb &db, EditState &es, const std::string &path)
         failOnType(res, st);
         return res;
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int fd = sys::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
         failOnErrno(res, errno);
         return res;
     }
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (sys::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         if (S_ISREG(st.st_mode))
             failOnErrno(res, errno);
         else
             failOnType(res, st);
-        ::close(fd);
+        sys::close(fd);
         return res;
     }
 
@@ -299,20 +297,20 @@ LoadResult loadDbFile(UserDb &db, EditState &es, const std::string &path)
     std::vector<uint8_t> image(std::min(fileSize, kMaxUsefulImage));
     std::size_t got = 0;
     while (got < image.size()) {
-        const ssize_t n = ::read(fd, image.data() + got, image.size() - got);
+        const ssize_t n = sys::read(fd, image.data() + got, image.size() - got);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
             res.error = LoadError::Unreadable;
             res.sysError = errno;
-            ::close(fd);
+            sys::close(fd);
             return res;
         }
         if (n == 0)
             break; // the file shrank since it was measured: what was read is the file
         got += static_cast<std::size_t>(n);
     }
-    ::close(fd);
+    sys::close(fd);
 
     if (got == 0) {
         res.error = LoadError::Empty;

@@ -11,7 +11,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include <sys/stat.h>
+#include "sys.h"
 
 namespace {
 
@@ -253,8 +253,8 @@ RefReadResult referenceFromCsv(std::string_view text, const NameEncoder &encode)
 
 RefReadResult readOrderReference(const std::string &path, const NameEncoder &encode)
 {
-    struct stat st{};
-    if (::stat(path.c_str(), &st) != 0)
+    sys::Stat st{};
+    if (sys::stat(path.c_str(), &st) != 0)
         return failed(RefError::Unreadable, std::strerror(errno));
     if (S_ISDIR(st.st_mode))
         return failed(RefError::Unreadable, "it is a folder");

@@ -9,13 +9,16 @@
 #include <random>
 #include <vector>
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "sys.h"
 
 namespace {
+
+// What ends a folder's name in a path: Windows takes either slash.
+#ifdef _WIN32
+constexpr const char *kPathSeparators = "/\\";
+#else
+constexpr const char *kPathSeparators = "/";
+#endif
 
 constexpr const char *kModule = "db_analysis";
 constexpr std::string_view kTempPrefix = ".qvt";
@@ -32,7 +35,7 @@ std::string errnoText(const std::string &what, int err)
 
 std::string folderOf(const std::string &path)
 {
-    const std::size_t slash = path.find_last_of('/');
+    const std::size_t slash = path.find_last_of(kPathSeparators);
     if (slash == std::string::npos)
         return ".";
     if (slash == 0)
@@ -46,11 +49,11 @@ std::string followLinks(const std::string &path)
 {
     std::string current = path;
     for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-        struct stat st{};
-        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        sys::Stat st{};
+        if (sys::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
             return current;
         std::vector<char> buf(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
-        const ssize_t n = ::readlink(current.c_str(), buf.data(), buf.size());
+        const ssize_t n = sys::readlink(current.c_str(), buf.data(), buf.size());
         if (n < 0 || static_cast<std::size_t>(n) >= buf.size())
             return current;
         const std::string dest(buf.data(), static_cast<std::size_t>(n));
@@ -93,7 +96,7 @@ std::string randomTempName(const std::string &tag)
 {
     static const char kChars[] =
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    thread_local std::mt19937_64 rng{std::random_device{}() ^ (uint64_t(::getpid()) << 32)};
+    thread_local std::mt19937_64 rng{std::random_device{}() ^ (uint64_t(sys::getpid()) << 32)};
     std::uniform_int_distribution<std::size_t> pick(0, sizeof kChars - 2);
     std::string name(kTempPrefix);
     for (std::size_t i = 0; i < kTempRandomChars; ++i)
@@ -106,7 +109,7 @@ std::string randomTempName(const std::string &tag)
 bool writeAll(int fd, const uint8_t *data, std::size_t len)
 {
     while (len > 0) {
-        const ssize_t n = ::write(fd, data, len);
+        const ssize_t n = sys::write(fd, data, len);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -132,9 +135,9 @@ public:
     ~TempFile()
     {
         if (m_fd >= 0)
-            ::close(m_fd);
+            sys::close(m_fd);
         if (!m_name.empty())
-            ::unlink(path().c_str());
+            sys::unlink(path().c_str());
     }
     TempFile(const TempFile &) = delete;
     TempFile &operator=(const TempFile &) = delete;
@@ -155,7 +158,7 @@ public:
             return err;
 #ifdef O_TMPFILE
         if (m_options.anonymousTemp) {
-            m_fd = ::open(m_folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+            m_fd = sys::open(m_folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
             if (m_fd >= 0) {
                 m_anonymous = true;
                 return 0;
@@ -174,7 +177,7 @@ public:
     {
         for (int attempt = 0; attempt < 100; ++attempt) {
             const std::string name = randomTempName(m_tag);
-            m_fd = ::open((m_folder + "/" + name).c_str(),
+            m_fd = sys::open((m_folder + "/" + name).c_str(),
                           O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
             if (m_fd >= 0) {
                 m_name = name;
@@ -198,9 +201,9 @@ public:
             const std::string name = randomTempName(m_tag);
             const std::string target = m_folder + "/" + name;
             // AT_EMPTY_PATH needs a capability most users lack; /proc names the same file.
-            int rc = ::linkat(m_fd, "", AT_FDCWD, target.c_str(), AT_EMPTY_PATH);
+            int rc = sys::linkat(m_fd, "", AT_FDCWD, target.c_str(), AT_EMPTY_PATH);
             if (rc != 0 && errno != EEXIST)
-                rc = ::linkat(AT_FDCWD, procPath.c_str(), AT_FDCWD, target.c_str(),
+                rc = sys::linkat(AT_FDCWD, procPath.c_str(), AT_FDCWD, target.c_str(),
                               AT_SYMLINK_FOLLOW);
             if (rc == 0) {
                 m_name = name;
@@ -217,7 +220,7 @@ public:
     {
         if (const int err = step(SaveStep::Rename))
             return err;
-        if (::rename(path().c_str(), target.c_str()) != 0)
+        if (sys::rename(path().c_str(), target.c_str()) != 0)
             return errno;
         m_name.clear();
         return 0;
@@ -227,7 +230,7 @@ public:
     {
         const int fd = m_fd;
         m_fd = -1;
-        return ::close(fd) == 0 ? 0 : errno;
+        return sys::close(fd) == 0 ? 0 : errno;
     }
 
 private:
@@ -242,16 +245,16 @@ private:
 // The replaced file's owner, group and permissions for the new file. A user who may not
 // give the file away keeps at least its group where they belong to it; the permissions are
 // set last, as a change of owner clears the set-user-ID bits.
-void copyOwnerAndMode(int fd, const struct stat &old)
+void copyOwnerAndMode(int fd, const sys::Stat &old)
 {
-    struct stat now{};
-    if (::fstat(fd, &now) == 0 && (now.st_uid != old.st_uid || now.st_gid != old.st_gid)) {
-        if (::fchown(fd, old.st_uid, old.st_gid) != 0 && now.st_gid != old.st_gid) {
-            if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0)
+    sys::Stat now{};
+    if (sys::fstat(fd, &now) == 0 && (now.st_uid != old.st_uid || now.st_gid != old.st_gid)) {
+        if (sys::fchown(fd, old.st_uid, old.st_gid) != 0 && now.st_gid != old.st_gid) {
+            if (sys::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0)
                 diag(kModule, __LINE__, "cannot keep the group of the replaced file\n");
         }
     }
-    ::fchmod(fd, old.st_mode & 07777);
+    sys::fchmod(fd, old.st_mode & 07777);
 }
 
 } // namespace
@@ -294,7 +297,7 @@ bool isSaveTempName(std::string_view name, std::string_view target)
 int removeStaleSaveTemps(const std::string &folder, std::string_view target,
                          std::chrono::seconds maxAge, bool noSaveRunning)
 {
-    DIR *dir = ::opendir(folder.c_str());
+    sys::DIR *dir = sys::opendir(folder.c_str());
     if (!dir)
         return 0;
     const std::time_t cutoff = std::time(nullptr) - static_cast<std::time_t>(maxAge.count());
@@ -304,22 +307,22 @@ int removeStaleSaveTemps(const std::string &folder, std::string_view target,
     if (!target.empty())
         tagged.append(1, '-').append(targetTag(target));
     int removed = 0;
-    while (const dirent *entry = ::readdir(dir)) {
+    while (const sys::dirent *entry = sys::readdir(dir)) {
         const std::string_view name = entry->d_name;
         if (!isSaveTempName(name, target))
             continue;
-        struct stat st{};
-        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0
+        sys::Stat st{};
+        if (sys::fstatat(sys::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0
             || !S_ISREG(st.st_mode))
             continue;
         const bool anyAge = noSaveRunning && !tagged.empty() && name.starts_with(kTempPrefix)
             && name.ends_with(tagged);
         if (!anyAge && st.st_mtime >= cutoff)
             continue;
-        if (::unlinkat(::dirfd(dir), entry->d_name, 0) == 0)
+        if (sys::unlinkat(sys::dirfd(dir), entry->d_name, 0) == 0)
             ++removed;
     }
-    ::closedir(dir);
+    sys::closedir(dir);
     if (removed > 0)
         diag(kModule, __LINE__, "removed %d leftover temporary file(s) in %s\n", removed,
              folder.c_str());
@@ -339,26 +342,26 @@ class FolderSaveLock
 {
 public:
     explicit FolderSaveLock(const std::string &folder)
-        : m_fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+        : m_fd(sys::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
     {
         if (m_fd < 0)
             return;
         // Another save holds it exclusively only while it removes leftovers: wait for
         // that, a little; a lock held longer by someone else does not stop the save.
         for (int attempt = 0; attempt < 200; ++attempt) {
-            if (::flock(m_fd, LOCK_SH | LOCK_NB) == 0) {
+            if (sys::flock(m_fd, LOCK_SH | LOCK_NB) == 0) {
                 m_shared = true;
                 return;
             }
             if (errno != EWOULDBLOCK && errno != EINTR)
                 return;
-            ::usleep(5000);
+            sys::usleep(5000);
         }
     }
     ~FolderSaveLock()
     {
         if (m_fd >= 0)
-            ::close(m_fd);
+            sys::close(m_fd);
     }
     FolderSaveLock(const FolderSaveLock &) = delete;
     FolderSaveLock &operator=(const FolderSaveLock &) = delete;
@@ -368,7 +371,7 @@ public:
     // this fails, which is fine once the save's own file is renamed.
     bool onlySave()
     {
-        return m_shared && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
+        return m_shared && sys::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
     }
 
 private:
@@ -385,7 +388,7 @@ struct KeptForSave
     ~KeptForSave()
     {
         if (!committed && !kept.path.empty())
-            ::unlink(kept.path.c_str());
+            sys::unlink(kept.path.c_str());
     }
 };
 
@@ -393,11 +396,12 @@ struct KeptForSave
 // anonymous file could not be given a name for want of /proc or a capability, which a
 // named temporary file does not need.
 std::string saveThrough(const std::string &path, const std::string &target,
-                        const struct stat *old, const uint8_t *data, std::size_t len,
+                        const sys::Stat *old, const uint8_t *data, std::size_t len,
                         const SaveOptions &options, bool &namedRetry)
 {
     const std::string folder = folderOf(target);
-    TempFile temp(folder, targetTag(target.substr(target.find_last_of('/') + 1)), options);
+    const std::string name = target.substr(target.find_last_of(kPathSeparators) + 1);
+    TempFile temp(folder, targetTag(name), options);
     // The replaced file is kept before the new one has a name, so that naming and
     // renaming follow each other and a kill leaves a named file only in that short gap.
     KeptForSave version;
@@ -429,7 +433,7 @@ std::string saveThrough(const std::string &path, const std::string &target,
         return errnoText("Cannot write the new " + path, err);
     }
     err = temp.step(SaveStep::Sync);
-    if (err == 0 && ::fsync(temp.fd()) != 0)
+    if (err == 0 && sys::fsync(temp.fd()) != 0)
         err = errno;
     if (err != 0)
         return errnoText("Cannot flush the new " + path + " to disk", err);
@@ -456,9 +460,9 @@ std::string replaceFile(const std::string &path, const uint8_t *data, std::size_
     const std::string target = followLinks(path);
     const std::string folder = folderOf(target);
 
-    struct stat old{};
+    sys::Stat old{};
     bool replacing = false;
-    if (::stat(target.c_str(), &old) == 0) {
+    if (sys::stat(target.c_str(), &old) == 0) {
         if (!S_ISREG(old.st_mode))
             return path + " is " + kindOf(old.st_mode) + ", not a regular file, so it was "
                 "not replaced.";
@@ -485,10 +489,10 @@ std::string replaceFile(const std::string &path, const uint8_t *data, std::size_
     // Make the rename itself durable; a folder that cannot be synced is no failure of the
     // save, the data is already on disk.
     if (lock.fd() >= 0)
-        ::fsync(lock.fd());
+        sys::fsync(lock.fd());
     // Where a save was killed after its file was named, the file stayed behind: with no
     // other save running here, whatever its age; else once it is a day old.
-    removeStaleSaveTemps(folder, target.substr(target.find_last_of('/') + 1),
+    removeStaleSaveTemps(folder, target.substr(target.find_last_of(kPathSeparators) + 1),
                          std::chrono::hours(24), lock.onlySave());
     return {};
 }

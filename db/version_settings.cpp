@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::string_view kSection = "versions";
 
-std::string envFolder(const char *variable, const char *underHome)
+[[maybe_unused]] std::string envFolder(const char *variable, const char *underHome)
 {
     // As the XDG rules say: a relative path in the variable is ignored.
     if (const char *value = std::getenv(variable); value && value[0] == '/')
@@ -126,6 +126,31 @@ VersionStore storeFrom(const std::string &folder, std::optional<long long> maxPe
     return s;
 }
 
+#ifdef _WIN32
+// Where Windows keeps a user's settings and data: the editor writes its settings as an INI
+// file under %APPDATA% (roaming with the user), the versions stay on this machine under
+// %LOCALAPPDATA%, as Qt's AppLocalDataLocation names it.
+namespace {
+std::string windowsFolder(const char *variable)
+{
+    std::string value = std::getenv(variable) ? std::getenv(variable) : "";
+    std::replace(value.begin(), value.end(), '\\', '/');
+    return value;
+}
+} // namespace
+
+std::string editorSettingsFile()
+{
+    const std::string config = windowsFolder("APPDATA");
+    return config.empty() ? config : config + "/Velorin/Velorin.ini";
+}
+
+std::string defaultVersionsRoot()
+{
+    const std::string data = windowsFolder("LOCALAPPDATA");
+    return data.empty() ? data : data + "/Velorin/Velorin/versions";
+}
+#else
 std::string editorSettingsFile()
 {
     const std::string config = envFolder("XDG_CONFIG_HOME", "/.config");
@@ -137,6 +162,7 @@ std::string defaultVersionsRoot()
     const std::string data = envFolder("XDG_DATA_HOME", "/.local/share");
     return data.empty() ? data : data + "/Velorin/Velorin/versions";
 }
+#endif
 
 VersionStore readVersionStore(const std::string &iniPath, const std::string &defaultRoot)
 {

@@ -3,17 +3,22 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "sys.h"
 
 namespace {
+
+// What ends a folder's name in a path: Windows takes either slash.
+#ifdef _WIN32
+constexpr const char *kPathSeparators = "/\\";
+#else
+constexpr const char *kPathSeparators = "/";
+#endif
 
 constexpr std::string_view kSuffix = ".bin";
 constexpr const char *kPathFile = "path";
@@ -30,15 +35,15 @@ uint64_t fnv1a(const std::string &text)
 
 std::string baseName(const std::string &path)
 {
-    const std::size_t slash = path.find_last_of('/');
+    const std::size_t slash = path.find_last_of(kPathSeparators);
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 bool makeFolder(const std::string &path)
 {
-    if (::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST) {
-        struct stat st{};
-        return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    if (sys::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST) {
+        sys::Stat st{};
+        return sys::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
     }
     return false;
 }
@@ -58,7 +63,7 @@ std::string stampOf(int64_t micros)
 {
     const std::time_t secs = static_cast<std::time_t>(micros / 1000000);
     std::tm tm{};
-    ::gmtime_r(&secs, &tm);
+    sys::gmtime_r(&secs, &tm);
     char buf[40];
     std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d-%06lld", tm.tm_year + 1900,
                   tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
@@ -87,7 +92,7 @@ bool parseStamp(std::string_view name, int64_t &micros, int &seq)
     tm.tm_hour = h;
     tm.tm_min = mi;
     tm.tm_sec = s;
-    micros = static_cast<int64_t>(::timegm(&tm)) * 1000000 + us;
+    micros = static_cast<int64_t>(sys::timegm(&tm)) * 1000000 + us;
     return true;
 }
 
@@ -113,22 +118,22 @@ bool newerFirst(const Entry &a, const Entry &b)
 std::vector<Entry> entriesOf(const std::string &folder)
 {
     std::vector<Entry> out;
-    DIR *dir = ::opendir(folder.c_str());
+    sys::DIR *dir = sys::opendir(folder.c_str());
     if (!dir)
         return out;
-    while (const dirent *e = ::readdir(dir)) {
+    while (const sys::dirent *e = sys::readdir(dir)) {
         int64_t micros = 0;
         int seq = 0;
         if (!parseStamp(e->d_name, micros, seq))
             continue;
-        struct stat st{};
-        if (::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0
+        sys::Stat st{};
+        if (sys::fstatat(sys::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0
             || !S_ISREG(st.st_mode))
             continue;
         out.push_back({folder + "/" + e->d_name, micros, seq,
                        static_cast<uint64_t>(st.st_size), microsOf(st.st_mtim)});
     }
-    ::closedir(dir);
+    sys::closedir(dir);
     std::sort(out.begin(), out.end(), newerFirst);
     return out;
 }
@@ -136,20 +141,20 @@ std::vector<Entry> entriesOf(const std::string &folder)
 // A copy through a temporary name, so that a half-written copy never looks like a version.
 int copyFile(const std::string &from, const std::string &to)
 {
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    const int in = sys::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
         return errno;
     const std::string temp = to + ".part";
-    const int out = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int out = sys::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (out < 0) {
         const int err = errno;
-        ::close(in);
+        sys::close(in);
         return err;
     }
     int err = 0;
     char buf[1 << 16];
     for (;;) {
-        const ssize_t n = ::read(in, buf, sizeof buf);
+        const ssize_t n = sys::read(in, buf, sizeof buf);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -157,7 +162,7 @@ int copyFile(const std::string &from, const std::string &to)
             break;
         }
         for (ssize_t done = 0; done < n;) {
-            const ssize_t w = ::write(out, buf + done, static_cast<std::size_t>(n - done));
+            const ssize_t w = sys::write(out, buf + done, static_cast<std::size_t>(n - done));
             if (w < 0 && errno == EINTR)
                 continue;
             if (w < 0) {
@@ -170,18 +175,15 @@ int copyFile(const std::string &from, const std::string &to)
             break;
     }
     // The copy keeps the time the list was saved, as a link would.
-    struct stat st{};
-    if (err == 0 && ::fstat(in, &st) == 0) {
-        const struct timespec times[2] = {st.st_atim, st.st_mtim};
-        (void)::futimens(out, times);
-    }
-    ::close(in);
-    if (::close(out) != 0 && err == 0)
+    if (err == 0)
+        sys::copyTimes(in, out);
+    sys::close(in);
+    if (sys::close(out) != 0 && err == 0)
         err = errno;
-    if (err == 0 && ::rename(temp.c_str(), to.c_str()) != 0)
+    if (err == 0 && sys::rename(temp.c_str(), to.c_str()) != 0)
         err = errno;
     if (err != 0)
-        ::unlink(temp.c_str());
+        sys::unlink(temp.c_str());
     return err;
 }
 
@@ -197,11 +199,33 @@ std::string VersionInfo::timeText() const
 std::string absolutePath(const std::string &path)
 {
     std::string full = path;
+    std::string root; // what comes before the first '/' of an absolute path
+#ifdef _WIN32
+    // Windows paths: either slash, a drive ("C:") or a network share ("//server/share").
+    std::replace(full.begin(), full.end(), '\\', '/');
+    const auto hasDrive = [](const std::string &p) {
+        return p.size() >= 2 && p[1] == ':'
+               && ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z'));
+    };
+    if (!hasDrive(full) && full.substr(0, 2) != "//") {
+        char cwd[4096];
+        if (sys::getcwd(cwd, sizeof cwd))
+            full = std::string(cwd) + (full.empty() || full.front() != '/' ? "/" : "") + full;
+    }
+    if (hasDrive(full)) {
+        root = std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(full[0]))))
+               + ":";
+        full = full.substr(2);
+    } else {
+        root = "/"; // a share: "//server/share/..."
+    }
+#else
     if (full.empty() || full.front() != '/') {
         char cwd[4096];
-        if (::getcwd(cwd, sizeof cwd))
+        if (sys::getcwd(cwd, sizeof cwd))
             full = std::string(cwd) + "/" + full;
     }
+#endif
     std::vector<std::string> parts;
     std::size_t pos = 0;
     while (pos <= full.size()) {
@@ -215,10 +239,10 @@ std::string absolutePath(const std::string &path)
         }
         pos = slash + 1;
     }
-    std::string out;
+    std::string out = root;
     for (const std::string &p : parts)
         out += "/" + p;
-    return out.empty() ? "/" : out;
+    return out == root ? root + "/" : out;
 }
 
 std::string versionFolder(const std::string &root, const std::string &filePath)
@@ -247,22 +271,22 @@ int pruneVersions(const VersionStore &store, const std::string &keep)
         return 0;
     int removed = 0;
     const auto drop = [&](const Entry &e) {
-        if (e.path != keep && ::unlink(e.path.c_str()) == 0) {
+        if (e.path != keep && sys::unlink(e.path.c_str()) == 0) {
             ++removed;
             return true;
         }
         return false;
     };
     std::vector<Entry> all;
-    DIR *dir = ::opendir(store.root.c_str());
+    sys::DIR *dir = sys::opendir(store.root.c_str());
     if (!dir)
         return 0;
     std::vector<std::string> folders;
-    while (const dirent *e = ::readdir(dir)) {
+    while (const sys::dirent *e = sys::readdir(dir)) {
         if (e->d_name[0] != '.')
             folders.push_back(store.root + "/" + e->d_name);
     }
-    ::closedir(dir);
+    sys::closedir(dir);
     const std::size_t perFile = static_cast<std::size_t>(std::max(store.limits.maxPerFile, 1));
     for (const std::string &folder : folders) {
         std::vector<Entry> entries = entriesOf(folder);
@@ -297,8 +321,8 @@ std::string prepareFolder(const VersionStore &store, const std::string &filePath
         return {};
     }
     const std::string pathFile = folder + "/" + kPathFile;
-    if (::access(pathFile.c_str(), F_OK) != 0) {
-        if (std::FILE *f = std::fopen(pathFile.c_str(), "we")) {
+    if (sys::access(pathFile.c_str(), F_OK) != 0) {
+        if (std::FILE *f = sys::fopenWrite(pathFile.c_str())) {
             const std::string abs = absolutePath(filePath) + "\n";
             std::fwrite(abs.data(), 1, abs.size(), f);
             std::fclose(f);
@@ -310,12 +334,12 @@ std::string prepareFolder(const VersionStore &store, const std::string &filePath
 int writeBytes(const std::string &dest, const uint8_t *data, std::size_t len)
 {
     const std::string temp = dest + ".part";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int fd = sys::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         return errno;
     int err = 0;
     while (len > 0) {
-        const ssize_t w = ::write(fd, data, len);
+        const ssize_t w = sys::write(fd, data, len);
         if (w < 0 && errno == EINTR)
             continue;
         if (w < 0) {
@@ -325,11 +349,11 @@ int writeBytes(const std::string &dest, const uint8_t *data, std::size_t len)
         data += w;
         len -= static_cast<std::size_t>(w);
     }
-    if (::close(fd) != 0 && err == 0)
+    if (sys::close(fd) != 0 && err == 0)
         err = errno;
-    if (err == 0 && ::link(temp.c_str(), dest.c_str()) != 0)
+    if (err == 0 && sys::link(temp.c_str(), dest.c_str()) != 0)
         err = errno;
-    ::unlink(temp.c_str());
+    sys::unlink(temp.c_str());
     return err;
 }
 
@@ -372,8 +396,8 @@ KeptVersion keepVersion(const VersionStore &store, const std::string &filePath,
         return kept;
     // link() takes a symbolic link itself, not the file it names.
     const std::string &source = sourcePath.empty() ? filePath : sourcePath;
-    struct stat st{};
-    if (::lstat(source.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    sys::Stat st{};
+    if (sys::lstat(source.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return kept;
     const std::string folder = prepareFolder(store, filePath, kept.note);
     if (folder.empty())
@@ -388,11 +412,11 @@ KeptVersion keepVersion(const VersionStore &store, const std::string &filePath,
         const std::string name = n == 0 ? stamp + std::string(kSuffix)
                                         : stamp + "-" + std::to_string(n) + std::string(kSuffix);
         const std::string dest = folder + "/" + name;
-        if (::access(dest.c_str(), F_OK) == 0)
+        if (sys::access(dest.c_str(), F_OK) == 0)
             continue;
         // A link costs nothing and keeps the replaced file as it was: the save puts a new
         // file in its place rather than writing into it.
-        if (::link(source.c_str(), dest.c_str()) == 0) {
+        if (sys::link(source.c_str(), dest.c_str()) == 0) {
             kept.path = dest;
             break;
         }

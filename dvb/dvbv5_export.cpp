@@ -1,5 +1,7 @@
 #include "dvbv5_export.h"
 
+#if QVT_HAVE_LIBDVBV5
+
 #include "library_messages.h"
 #include "queries.h"
 #include "safesave.h"
@@ -346,3 +348,26 @@ Dvbv5Export exportDvbv5(const UserDb &db, const std::string &path, const NameDec
                                + " entries have no polarization the list knows");
     return out;
 }
+#else
+// Without the DVB library there is nothing to write the file with; the front ends say so
+// before they ask for a file name.
+#include "input_file.h"
+
+LnbChoice lnbForSat(const SatRecord &)
+{
+    return {};
+}
+
+Dvbv5Export exportDvbv5(const UserDb &, const std::string &, const NameDecoder &)
+{
+    Dvbv5Export out;
+    out.error = "this build of Velorin has no DVB library (libdvbv5, which Linux provides) to "
+                "write DVBv5 channel files with";
+    return out;
+}
+
+std::string dvbv5EntryName(std::string_view utf8, uint16_t)
+{
+    return std::string(utf8);
+}
+#endif

@@ -1,10 +1,9 @@
 #include "input_file.h"
 
+#include "sys.h"
+
 #include <cerrno>
 #include <cstring>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 std::string systemClause(const char *text)
 {
@@ -18,8 +17,8 @@ std::string whyFileUnreadable(const std::string &path, std::int64_t maxBytes,
                               std::string_view kind, std::int64_t &size)
 {
     size = 0;
-    struct stat st{};
-    if (::stat(path.c_str(), &st) != 0)
+    sys::Stat st{};
+    if (sys::stat(path.c_str(), &st) != 0)
         return systemClause(std::strerror(errno));
     if (S_ISDIR(st.st_mode))
         return "it is a folder";
@@ -28,8 +27,14 @@ std::string whyFileUnreadable(const std::string &path, std::int64_t maxBytes,
         return "it is not a regular file";
     if (st.st_size > maxBytes)
         return "it is too large for " + std::string(kind);
-    if (::access(path.c_str(), R_OK) != 0)
+    if (sys::access(path.c_str(), R_OK) != 0)
         return systemClause(std::strerror(errno));
     size = st.st_size;
     return {};
+}
+
+std::string noDvbLibrary()
+{
+    return "this build of Velorin has no DVB library (libdvbv5, which Linux provides) to read "
+           "it; VDR channels.conf files can be read";
 }

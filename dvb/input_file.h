@@ -16,3 +16,7 @@ std::string systemClause(const char *text);
 // read. Empty when it can; size is then the file's size in bytes.
 std::string whyFileUnreadable(const std::string &path, std::int64_t maxBytes,
                               std::string_view kind, std::int64_t &size);
+
+// Why a DVBv5, channel or zap file, or a public transponder table, cannot be read by this
+// build: the Windows build has no DVB library (libdvbv5 is Linux's). An English clause.
+std::string noDvbLibrary();

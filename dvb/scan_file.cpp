@@ -1,15 +1,18 @@
 #include "scan_file.h"
 
-#include "child_run.h"
 #include "input_file.h"
 #include "library_input.h"
-#include "library_messages.h"
 #include "gbk_bytes.h"
 #include "positions.h"
+
+#if QVT_HAVE_LIBDVBV5
+#include "child_run.h"
+#include "library_messages.h"
 
 #include <libdvbv5/dvb-fe.h>
 #include <libdvbv5/dvb-file.h>
 #include <libdvbv5/dvb-v5-std.h>
+#endif
 
 #include <algorithm>
 #include <charconv>
@@ -65,6 +68,7 @@ bool readPid(std::string_view s, uint16_t &pid)
     return true;
 }
 
+#if QVT_HAVE_LIBDVBV5
 uint8_t polCode(uint32_t libraryPol, bool &ok)
 {
     ok = true;
@@ -76,6 +80,7 @@ uint8_t polCode(uint32_t libraryPol, bool &ok)
     default: ok = false; return 0;
     }
 }
+#endif
 
 // The checks every format shares, after its fields were read. Empty: a service.
 std::string whyNotService(const ScanService &s, bool hasService)
@@ -95,7 +100,7 @@ std::string whyNotService(const ScanService &s, bool hasService)
     return {};
 }
 
-void keep(ScanRead &out, ScanService s, bool hasService)
+[[maybe_unused]] void keep(ScanRead &out, ScanService s, bool hasService)
 {
     const std::string why = whyNotService(s, hasService);
     if (why.empty())
@@ -199,6 +204,7 @@ std::string parseVdrLine(std::string_view line, ScanService &s)
 }
 
 // ---- libdvbv5 ----------------------------------------------------------------------------
+#if QVT_HAVE_LIBDVBV5
 
 dvb_file_formats libraryFormat(ScanFormat f)
 {
@@ -435,6 +441,15 @@ ScanRead readWithLibrary(const std::string &path, ScanFormat format, std::string
     }
     return out;
 }
+#else
+ScanRead readWithLibrary(const std::string &, ScanFormat format, std::string_view, LibraryRun)
+{
+    ScanRead out;
+    out.format = format;
+    out.error = noDvbLibrary();
+    return out;
+}
+#endif
 
 } // namespace
 

@@ -3,11 +3,14 @@
 #include "child_run.h"
 #include "identity.h"
 #include "input_file.h"
+
+#if QVT_HAVE_LIBDVBV5
 #include "library_messages.h"
 
 #include <libdvbv5/dvb-fe.h>
 #include <libdvbv5/dvb-file.h>
 #include <libdvbv5/dvb-v5-std.h>
+#endif
 
 #include <algorithm>
 #include <cstring>
@@ -21,6 +24,13 @@ namespace {
 // The largest installed table is under 40 KB; a file a hundred times that is no table.
 constexpr std::int64_t kMaxTableBytes = 4 << 20;
 
+bool hasPositionSuffix(std::string_view s)
+{
+    return !s.empty() && (s.back() == 'E' || s.back() == 'W') && s.front() >= '0'
+           && s.front() <= '9';
+}
+
+#if QVT_HAVE_LIBDVBV5
 template<std::size_t N>
 std::string nameIn(const char *const (&names)[N], uint32_t value)
 {
@@ -135,12 +145,6 @@ std::optional<TableEntry> toEntry(dvb_entry *e, int number, std::string &why)
     return out;
 }
 
-bool hasPositionSuffix(std::string_view s)
-{
-    return !s.empty() && (s.back() == 'E' || s.back() == 'W') && s.front() >= '0'
-           && s.front() <= '9';
-}
-
 TableRead readTableHere(const std::string &path)
 {
     TableRead out;
@@ -243,6 +247,7 @@ bool deserialize(std::string_view bytes, TableRead &out)
     }
     return r.atEnd();
 }
+#endif
 
 } // namespace
 
@@ -262,6 +267,11 @@ TableRead readTableFile(const std::string &path, LibraryRun run)
             return out;
         }
     }
+#if !QVT_HAVE_LIBDVBV5
+    (void)run;
+    out.error = noDvbLibrary();
+    return out;
+#else
     out.error = whyLibraryCannotRead(text, LibraryFileFormat::Dvbv5);
     if (!out.error.empty())
         return out;
@@ -278,6 +288,7 @@ TableRead readTableFile(const std::string &path, LibraryRun run)
         out.error = "the DVB library's reading of it came back incomplete";
     }
     return out;
+#endif
 }
 
 

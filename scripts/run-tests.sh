@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every
-# test, then fuzzes the loader briefly and builds and checks the Debian package.
+# test, runs the core's tests and qvt-cli for Windows under Wine, then fuzzes the loader
+# briefly and builds and checks the Debian package.
 #   FUZZ_SECONDS=N   how long to fuzz (default 30; 0 skips fuzzing)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,6 +16,10 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQVT_SANITIZE=ON -DQVT_WERROR
       -DQVT_BUILD_TESTS=ON -DQVT_BUILD_BENCH=ON >/dev/null
 cmake --build build-asan -j"$jobs"
 (cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
+
+# Windows: qvt-cli.exe and the core's tests, cross-built with mingw-w64 and run under Wine;
+# qvt-cli.exe must write the same bytes as the qvt-cli just tested.
+bash scripts/test-windows.sh build-asan/cli/qvt-cli
 
 fuzz_seconds=${FUZZ_SECONDS:-30}
 if [ "$fuzz_seconds" -gt 0 ] && ls fuzz/fuzz_*.cpp >/dev/null 2>&1; then

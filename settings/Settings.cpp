@@ -26,6 +26,11 @@ void setApplicationIdentity()
 {
     QCoreApplication::setOrganizationName(organisationName());
     QCoreApplication::setApplicationName(applicationName());
+#ifdef Q_OS_WIN
+    // A file, not the registry: qvt-cli reads the versions keys from it without Qt
+    // (%APPDATA%/Velorin/Velorin.ini), as it reads Velorin.conf on Linux.
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+#endif
 }
 
 int applicationLook()

@@ -1,18 +1,16 @@
 #include "gbk_bytes.h"
 
-#include <iconv.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 
-// The conversion is glibc's GBK converter, and a few rules around it that make it give
-// exactly the bytes and characters the editor's names always had (Qt's "GBK" codec, which
-// is ICU's Windows code page 936). The two agree on every code both map; they differ only
-// in these places, each handled below before or after iconv:
+// The conversion is glibc's GBK converter, read from a table made from it (gbk_table.inc),
+// and a few rules around it that make it give exactly the bytes and characters the editor's
+// names always had (Qt's "GBK" codec, which is ICU's Windows code page 936). The two agree
+// on every code both map; they differ only in these places, each handled below around the
+// table:
 //
 //   - User-defined and unassigned two-byte codes. glibc refuses them; code page 936 maps all
 //     of them to private-use characters U+E000..U+E864: the three user-defined areas by rule
@@ -22,8 +20,6 @@
 //     and the next byte is read on its own; a lead byte at the end is dropped.
 //   - Invisible characters GBK lacks (Unicode's default-ignorable ones: soft hyphen, zero
 //     width joiners, variation selectors, tags...) are left out rather than stored as '?'.
-//     glibc would also drop the tag characters U+E0000..U+E007F silently; they are handled
-//     here with the rest.
 //   - Any other character GBK lacks is stored as one '?', a surrogate pair included.
 
 namespace gbk {
@@ -190,35 +186,41 @@ Utf8Char readUtf8(std::string_view s, std::size_t i)
     return {c, need + 1, true};
 }
 
-// An iconv descriptor per thread, opened on first use.
-class Converter
-{
-public:
-    Converter(const char *to, const char *from) : m_cd(iconv_open(to, from)) {}
-    ~Converter()
-    {
-        if (ok())
-            iconv_close(m_cd);
-    }
-    Converter(const Converter &) = delete;
-    Converter &operator=(const Converter &) = delete;
-    bool ok() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
-    iconv_t get() const { return m_cd; }
-
-private:
-    iconv_t m_cd;
+// The character of each two-byte code of glibc's GBK converter (0: none), generated from
+// it by scripts/gbk-table.cpp. A table rather than the converter itself: the same bytes and
+// characters on every platform, Windows included, with no converter to open.
+constexpr uint16_t kTwoByteChars[] = {
+#include "gbk_table.inc"
 };
+constexpr unsigned kTrailsPerLead = 0xFE - 0x40 + 1;
+static_assert(sizeof kTwoByteChars / sizeof kTwoByteChars[0] == (0xFE - 0x81 + 1) * kTrailsPerLead);
 
-iconv_t decoder()
+// The character of a two-byte code in the table, if it has one.
+std::optional<char32_t> tableChar(unsigned lead, unsigned trail)
 {
-    thread_local Converter c("UTF-8", "GBK");
-    return c.ok() ? c.get() : nullptr;
+    if (lead < 0x81 || lead > 0xFE || trail < 0x40 || trail > 0xFE)
+        return std::nullopt;
+    const uint16_t c = kTwoByteChars[(lead - 0x81) * kTrailsPerLead + (trail - 0x40)];
+    if (c == 0)
+        return std::nullopt;
+    return c;
 }
 
-iconv_t encoder()
+// The two-byte code of a character of the Basic Multilingual Plane in the table (0: none):
+// the table turned round once, on first use.
+uint16_t tableCode(char32_t c)
 {
-    thread_local Converter c("GBK", "UTF-8");
-    return c.ok() ? c.get() : nullptr;
+    static const std::unique_ptr<uint16_t[]> codes = [] {
+        auto table = std::make_unique<uint16_t[]>(0x10000);
+        for (unsigned lead = 0x81; lead <= 0xFE; ++lead) {
+            for (unsigned trail = 0x40; trail <= 0xFE; ++trail) {
+                if (const std::optional<char32_t> ch = tableChar(lead, trail))
+                    table[*ch] = static_cast<uint16_t>(lead << 8 | trail);
+            }
+        }
+        return table;
+    }();
+    return c <= 0xFFFF ? codes[c] : 0;
 }
 
 // A byte order mark at the start of UTF-8 text is no part of the text: it is skipped, as
@@ -241,131 +243,58 @@ std::string decode(std::string_view in, int *faults)
 {
     if (isAscii(in))
         return std::string(in);
-    std::string out(in.size() * 3 + 4, '\0');
-    std::size_t outPos = 0;
-    std::size_t pos = 0;
-    iconv_t cd = decoder();
-    while (pos < in.size()) {
-        if (cd) {
-            iconv(cd, nullptr, nullptr, nullptr, nullptr);
-            char *src = const_cast<char *>(in.data() + pos);
-            std::size_t srcLeft = in.size() - pos;
-            char *dst = out.data() + outPos;
-            std::size_t dstLeft = out.size() - outPos;
-            const std::size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-            pos = in.size() - srcLeft;
-            outPos = out.size() - dstLeft;
-            if (r != static_cast<std::size_t>(-1))
-                break;
-            if (errno == E2BIG) { // never with three bytes out per byte in; grow all the same
-                out.resize(out.size() * 2 + 16);
-                continue;
-            }
-        }
-        // The byte at pos is one glibc does not read (or there is no converter at all):
-        // it is decided here, and iconv goes on after it.
-        std::string one;
+    std::string out;
+    out.reserve(in.size() * 3 / 2 + 4);
+    for (std::size_t pos = 0; pos < in.size();) {
         const unsigned b = static_cast<unsigned char>(in[pos]);
         if (b < 0x80) {
-            one += static_cast<char>(b);
+            out += static_cast<char>(b);
             pos += 1;
         } else if (b == 0x80) {
-            appendUtf8(one, 0x20AC);
+            appendUtf8(out, 0x20AC);
             pos += 1;
         } else if (b == 0xFF) {
-            appendUtf8(one, 0xF8F5);
+            appendUtf8(out, 0xF8F5);
             pos += 1;
         } else if (pos + 1 == in.size()) {
             ++*faults; // a lead byte at the end: dropped
             pos += 1;
         } else {
             const unsigned t = static_cast<unsigned char>(in[pos + 1]);
-            const bool trail = t >= 0x40 && t <= 0xFE && t != 0x7F;
-            std::optional<char32_t> c;
-            if (trail) {
+            std::optional<char32_t> c = tableChar(b, t);
+            if (!c && t >= 0x40 && t <= 0xFE && t != 0x7F)
                 c = puaOfCode(b, t);
-                // Without a converter, the whole table would be missing; say so by a mark
-                // rather than dropping text.
-                if (!c && !cd)
-                    c = kReplacement;
-            }
             if (c) {
-                appendUtf8(one, *c);
+                appendUtf8(out, *c);
                 pos += 2;
             } else {
+                // Not a code: the lead byte is marked and the byte after it read on its own.
                 ++*faults;
-                appendUtf8(one, kReplacement);
+                appendUtf8(out, kReplacement);
                 pos += 1;
             }
         }
-        if (out.size() - outPos < one.size())
-            out.resize(outPos + one.size() + in.size());
-        std::memcpy(out.data() + outPos, one.data(), one.size());
-        outPos += one.size();
     }
-    out.resize(outPos);
     return out;
 }
 
-// The GBK bytes of one well-formed UTF-8 character; nothing when GBK has no code for it.
-std::optional<std::string> askEncoder(std::string_view utf8, char32_t c)
+// The GBK bytes of one character; nothing when GBK has no code for it.
+std::optional<std::string> encodeChar(char32_t c)
 {
     if (c < 0x80)
         return std::string(1, static_cast<char>(c));
+    if (c == 0x20AC)
+        return std::string(1, '\x80');
     if (c == 0xF8F5)
         return std::string(1, '\xff');
-    if (const std::optional<uint16_t> code = codeOfPua(c)) {
-        return std::string{static_cast<char>(*code >> 8), static_cast<char>(*code & 0xFF)};
+    std::optional<uint16_t> code = codeOfPua(c);
+    if (!code && !isIgnorable(c)) {
+        if (const uint16_t inTable = tableCode(c))
+            code = inTable;
     }
-    if (isIgnorable(c) || c == kReplacement)
+    if (!code)
         return std::nullopt;
-    iconv_t cd = encoder();
-    if (!cd)
-        return std::nullopt;
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    char buf[8];
-    char *src = const_cast<char *>(utf8.data());
-    std::size_t srcLeft = utf8.size();
-    char *dst = buf;
-    std::size_t dstLeft = sizeof buf;
-    if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) == static_cast<std::size_t>(-1)
-        || dstLeft == sizeof buf)
-        return std::nullopt;
-    return std::string(buf, sizeof buf - dstLeft);
-}
-
-// askEncoder, with the answers for the characters of the Basic Multilingual Plane kept per
-// thread: a call into iconv for each character is most of the cost of encoding a name, and
-// the names of a list share their characters.
-std::optional<std::string> encodeChar(std::string_view utf8, char32_t c)
-{
-    if (c < 0x80 || c > 0xFFFF)
-        return askEncoder(utf8, c);
-    // 0: not asked yet; kNoCode: GBK has none; else kOneByte or kTwoBytes with the bytes.
-    constexpr uint32_t kNoCode = 1;
-    constexpr uint32_t kOneByte = 0x100;
-    constexpr uint32_t kTwoBytes = 0x10000;
-    thread_local std::unique_ptr<uint32_t[]> known;
-    if (!known)
-        known = std::make_unique<uint32_t[]>(0x10000);
-    uint32_t &k = known[c];
-    if (k == 0) {
-        std::optional<std::string> bytes = askEncoder(utf8, c);
-        if (!bytes)
-            k = kNoCode;
-        else if (bytes->size() == 1)
-            k = kOneByte | static_cast<unsigned char>((*bytes)[0]);
-        else if (bytes->size() == 2)
-            k = kTwoBytes | static_cast<unsigned char>((*bytes)[0]) << 8
-                | static_cast<unsigned char>((*bytes)[1]);
-        else
-            return bytes;
-    }
-    if (k == kNoCode)
-        return std::nullopt;
-    if (k < kTwoBytes)
-        return std::string(1, static_cast<char>(k & 0xFF));
-    return std::string{static_cast<char>((k >> 8) & 0xFF), static_cast<char>(k & 0xFF)};
+    return std::string{static_cast<char>(*code >> 8), static_cast<char>(*code & 0xFF)};
 }
 
 } // namespace
@@ -389,7 +318,7 @@ std::string fromUtf8Cut(std::string_view utf8, std::size_t maxBytes)
     for (std::size_t i = 0; i < utf8.size();) {
         const Utf8Char ch = readUtf8(utf8, i);
         std::string one;
-        if (const std::optional<std::string> bytes = encodeChar(utf8.substr(i, ch.length), ch.c))
+        if (const std::optional<std::string> bytes = encodeChar(ch.c))
             one = *bytes;
         else if (!isIgnorable(ch.c))
             one = "?";
@@ -413,7 +342,7 @@ std::optional<char32_t> firstUnencodableUtf8(std::string_view utf8)
     utf8 = withoutBom(utf8);
     for (std::size_t i = 0; i < utf8.size();) {
         const Utf8Char ch = readUtf8(utf8, i);
-        if (!encodeChar(utf8.substr(i, ch.length), ch.c))
+        if (!encodeChar(ch.c))
             return ch.c;
         i += ch.length;
     }

@@ -1,8 +1,9 @@
 #pragma once
 // GBK name bytes <-> UTF-8 text, without Qt: the one set of conversion rules that qvt-cli,
-// the core's callers and the editor (through text/gbk.h) share. Built on the C library's
-// iconv, with the few codes it lacks filled in so that every byte sequence and every
-// character converts exactly as the editor always converted them.
+// the core's callers and the editor (through text/gbk.h) share. Built on a table of the C
+// library's GBK converter, the same on every platform, with the few codes it lacks filled in
+// so that every byte sequence and every character converts exactly as the editor always
+// converted them.
 
 #include <cstddef>
 #include <optional>

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Sourced by the Windows build scripts. What cross-building Velorin for 64-bit Windows
+# needs: Debian's mingw-w64 and Wine, and the libraries Debian has only for Linux (RE2; Qt
+# for the editor), cross-built once from Debian's own source packages into a cache outside
+# the checkout, so that a second run reuses them.
+#   QVT_WIN_CACHE   the cache (default ~/.cache/velorin-win)
+set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/deps.sh"
+
+QVT_WIN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+QVT_WIN_CACHE=${QVT_WIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velorin-win}
+QVT_WIN_TOOLCHAIN=$QVT_WIN_ROOT/cmake/mingw-w64-x86_64.cmake
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEPREFIX=${WINEPREFIX:-$QVT_WIN_CACHE/wineprefix}
+QVT_WINE=/usr/lib/wine/wine64   # Debian's wine64 puts no wine64 on the PATH
+
+qvt_win_sudo() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+qvt_win_install_tools() {
+    qvt_install_deps g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 ninja-build \
+        unicode-data python3-six perl xz-utils "$@"
+}
+
+# Downloads the source package $1 (Debian's, through apt) into the cache; prints the
+# path of its upstream tarball.
+qvt_win_source() {
+    local pkg=$1
+    mkdir -p "$QVT_WIN_CACHE/sources"
+    local tarball
+    tarball=$(ls "$QVT_WIN_CACHE/sources/${pkg}_"*.orig.tar.* 2>/dev/null | head -n1 || true)
+    if [ -z "$tarball" ]; then
+        if ! (cd "$QVT_WIN_CACHE/sources" && apt-get source --download-only "$pkg" >/dev/null 2>&1); then
+            # apt knows source packages only from deb-src lines: add Debian's, once.
+            qvt_win_sudo tee /etc/apt/sources.list.d/velorin-deb-src.sources >/dev/null <<'SRC'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SRC
+            qvt_win_sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+            (cd "$QVT_WIN_CACHE/sources" && apt-get source --download-only "$pkg" >/dev/null 2>&1)
+        fi
+        tarball=$(ls "$QVT_WIN_CACHE/sources/${pkg}_"*.orig.tar.* | head -n1)
+    fi
+    echo "$tarball"
+}
+
+# RE2 for Windows, from Debian's re2 source: prints its install prefix.
+qvt_win_re2() {
+    local prefix=$QVT_WIN_CACHE/re2-mingw64
+    if [ ! -f "$prefix/.complete" ]; then
+        local tarball src=$QVT_WIN_CACHE/re2-src
+        tarball=$(qvt_win_source re2)
+        rm -rf "$src" "$QVT_WIN_CACHE/re2-build" "$prefix"
+        mkdir -p "$src"
+        tar xf "$tarball" -C "$src" --strip-components=1
+        # Debian's source leaves out the generated Unicode tables; they are made from
+        # Debian's unicode-data, as Debian's own build does.
+        sed -i 's|^_UNICODE_DIR = .*|_UNICODE_DIR = "/usr/share/unicode"|' "$src/re2/unicode.py"
+        (cd "$src/re2" && perl make_perl_groups.pl > perl_groups.cc \
+            && python3 make_unicode_casefold.py > unicode_casefold.cc \
+            && python3 make_unicode_groups.py > unicode_groups.cc)
+        cmake -S "$src" -B "$QVT_WIN_CACHE/re2-build" -G Ninja \
+            -DCMAKE_TOOLCHAIN_FILE="$QVT_WIN_TOOLCHAIN" -DCMAKE_BUILD_TYPE=Release \
+            -DRE2_BUILD_TESTING=OFF -DBUILD_SHARED_LIBS=OFF \
+            -DCMAKE_INSTALL_PREFIX="$prefix" >/dev/null
+        cmake --build "$QVT_WIN_CACHE/re2-build" -j"$(nproc)" >/dev/null
+        cmake --install "$QVT_WIN_CACHE/re2-build" >/dev/null
+        touch "$prefix/.complete"
+    fi
+    echo "$prefix"
+}
+
+# Starts Wine's server for the whole run: each program then starts in a second, not ten.
+qvt_win_wine_up() {
+    mkdir -p "$WINEPREFIX"
+    /usr/lib/wine/wineserver -p >/dev/null 2>&1 || true
+}
