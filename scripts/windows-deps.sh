@@ -74,6 +74,26 @@ qvt_win_re2() {
     echo "$prefix"
 }
 
+# Google Benchmark for Windows, from Debian's benchmark source: prints its install prefix.
+qvt_win_benchmark() {
+    local prefix=$QVT_WIN_CACHE/benchmark-mingw64
+    if [ ! -f "$prefix/.complete" ]; then
+        local tarball src=$QVT_WIN_CACHE/benchmark-src
+        tarball=$(qvt_win_source benchmark)
+        rm -rf "$src" "$QVT_WIN_CACHE/benchmark-build" "$prefix"
+        mkdir -p "$src"
+        tar xf "$tarball" -C "$src" --strip-components=1
+        cmake -S "$src" -B "$QVT_WIN_CACHE/benchmark-build" -G Ninja \
+            -DCMAKE_TOOLCHAIN_FILE="$QVT_WIN_TOOLCHAIN" -DCMAKE_BUILD_TYPE=Release \
+            -DBENCHMARK_ENABLE_TESTING=OFF -DBENCHMARK_ENABLE_GTEST_TESTS=OFF \
+            -DBENCHMARK_ENABLE_WERROR=OFF -DCMAKE_INSTALL_PREFIX="$prefix" >/dev/null
+        cmake --build "$QVT_WIN_CACHE/benchmark-build" -j"$(nproc)" >/dev/null
+        cmake --install "$QVT_WIN_CACHE/benchmark-build" >/dev/null
+        touch "$prefix/.complete"
+    fi
+    echo "$prefix"
+}
+
 # Starts Wine's server for the whole run: each program then starts in a second, not ten.
 qvt_win_wine_up() {
     mkdir -p "$WINEPREFIX"
