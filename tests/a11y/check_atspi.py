@@ -353,8 +353,9 @@ def windows_of(app):
 
 def control_problems(dialog, pyatspi):
     """What a screen reader would miss in dialog: a control a keyboard reaches without a
-    name, or named only by the value it holds."""
+    name, or named only by the value it holds. Returns (problems, controls looked at)."""
     problems = []
+    checked = 0
     title = dialog.name
     for node in walk(dialog):
         if node is dialog:
@@ -370,23 +371,27 @@ def control_problems(dialog, pyatspi):
             continue
         if role in ("menu item", "popup menu", "list item", "table cell"):
             continue
+        checked += 1
         if not name:
             problems.append("%s: a %s has no name" % (title, role))
             continue
         values = []
         if role == "combo box":
             # Its entries: a name that is one of them is the box's value, not its label.
-            for entry in walk(node):
-                try:
-                    if entry is not node and entry.getRoleName() == "list item":
-                        values.append((entry.name or "").strip())
-                except Exception:
-                    pass
+            try:
+                lists = [node.getChildAtIndex(i) for i in range(node.childCount)]
+                for entries in lists:
+                    for i in range(min(entries.childCount, 500)):
+                        entry = entries.getChildAtIndex(i)
+                        if entry is not None:
+                            values.append((entry.name or "").strip())
+            except Exception:
+                pass
         elif role in ("text", "spin button"):
             values.append(visible_text(node).strip())
         if name in [v for v in values if v]:
             problems.append("%s: a %s is named only by its value %r" % (title, role, name))
-    return problems
+    return problems, checked
 
 
 def check_dialogs(app, pyatspi, env):
@@ -429,8 +434,11 @@ def check_dialogs(app, pyatspi, env):
         else:
             dialog = found[0]
             pump(lambda: False, 1)  # its controls reach the bus after the window
-            read.append(dialog.name)
-            failures += control_problems(dialog, pyatspi)
+            problems, checked = control_problems(dialog, pyatspi)
+            read.append("%s (%d controls)" % (dialog.name, checked))
+            failures += problems
+            if not checked:
+                failures.append("%s: no control a keyboard reaches was found" % dialog.name)
         for _ in range(3):
             pyatspi.Registry.generateKeyboardEvent(0xff1b, None, pyatspi.KEY_SYM)  # Escape
             if pump(lambda: not dialog_shows(), 10):
