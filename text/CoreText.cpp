@@ -66,6 +66,9 @@ const char *const kMessages[] = {
     QT_TRANSLATE_NOOP("CoreText", "The list shows no program: keeping only what it shows "
                                   "would delete every program."),
     QT_TRANSLATE_NOOP("CoreText", "The list shows no program to delete."),
+    QT_TRANSLATE_NOOP("CoreText",
+                      "The list shows all %1 programs: there is nothing to delete."),
+    QT_TRANSLATE_NOOP("CoreText", "The list shows all 1 program: there is nothing to delete."),
     QT_TRANSLATE_NOOP("CoreText", "No transponder has index %1."),
     QT_TRANSLATE_NOOP("CoreText", "No program has key %1."),
     QT_TRANSLATE_NOOP("CoreText", "No selected key names a program."),
@@ -92,6 +95,15 @@ const char *const kMessages[] = {
                       "The list shows fewer than two programs: there is nothing to sort."),
     QT_TRANSLATE_NOOP("CoreText", "Satellite row %1 does not exist."),
     QT_TRANSLATE_NOOP("CoreText", "The satellite already has the transponder %1."),
+    // the list check (db/check), with the kind of record it names
+    QT_TRANSLATE_NOOP("CoreText", "The %1 has no name, so the receiver shows an empty line "
+                                  "for it; give it a name."),
+    QT_TRANSLATE_NOOP("CoreText",
+                      "The %1's name has bytes that are not valid GBK, the receiver's character "
+                      "set, so it will likely show garbled characters; type the name again."),
+    QT_TRANSLATE_NOOP("CoreText", "satellite"),
+    QT_TRANSLATE_NOOP("CoreText", "transponder"),
+    QT_TRANSLATE_NOOP("CoreText", "program"),
 };
 
 struct Known

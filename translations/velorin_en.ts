@@ -2957,5 +2957,33 @@ The channel list has changes that are not saved.</source>
         <source>The satellite already has the transponder %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The list shows all %1 programs: there is nothing to delete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list shows all 1 program: there is nothing to delete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 has no name, so the receiver shows an empty line for it; give it a name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1&apos;s name has bytes that are not valid GBK, the receiver&apos;s character set, so it will likely show garbled characters; type the name again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>satellite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>transponder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>program</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

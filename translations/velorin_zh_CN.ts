@@ -3487,5 +3487,33 @@ Nothing was changed.</source>
         <source>The satellite already has the transponder %1.</source>
         <translation>该卫星已有转发器 %1。</translation>
     </message>
+    <message>
+        <source>The list shows all %1 programs: there is nothing to delete.</source>
+        <translation>列表显示了全部 %1 个节目：没有可删除的节目。</translation>
+    </message>
+    <message>
+        <source>The list shows all 1 program: there is nothing to delete.</source>
+        <translation>列表显示了全部 1 个节目：没有可删除的节目。</translation>
+    </message>
+    <message>
+        <source>The %1 has no name, so the receiver shows an empty line for it; give it a name.</source>
+        <translation>该%1没有名称，接收机会为它显示一个空行；请给它起个名称。</translation>
+    </message>
+    <message>
+        <source>The %1&apos;s name has bytes that are not valid GBK, the receiver&apos;s character set, so it will likely show garbled characters; type the name again.</source>
+        <translation>该%1的名称含有不属于 GBK（接收机的字符集）的字节，可能显示为乱码；请重新输入名称。</translation>
+    </message>
+    <message>
+        <source>satellite</source>
+        <translation>卫星</translation>
+    </message>
+    <message>
+        <source>transponder</source>
+        <translation>转发器</translation>
+    </message>
+    <message>
+        <source>program</source>
+        <translation>节目</translation>
+    </message>
 </context>
 </TS>

@@ -265,6 +265,10 @@ void TestTranslations::chineseCoreMessages()
     cut.expectedSize = 24;
     QCOMPARE(coreText(loadErrorText(cut)),
              u"文件只有 10 字节，比频道列表 24 字节的文件头和计数块还短，因此不是频道列表。"_qs);
+    // A check message, the kind of record inside it translated too.
+    QCOMPARE(coreText(std::string("The transponder has no name, so the receiver shows an "
+                                  "empty line for it; give it a name.")),
+             u"该转发器没有名称，接收机会为它显示一个空行；请给它起个名称。"_qs);
     QCOMPARE(coreText(std::string("Something new.")), u"Something new."_qs);
 }
 
