@@ -443,6 +443,7 @@ void CMainFrame::createStatusBar()
 {
     QStatusBar *bar = statusBar();
     bar->setObjectName(QStringLiteral("statusBar"));
+    bar->setAccessibleName(tr("Status bar"));
     // Shown whenever no prompt is: a highlighted menu entry or button puts its status tip
     // over it.
     auto *ready = new QLabel(tr("就绪"), bar);

@@ -1,5 +1,7 @@
 #include "CustomizeDialog.h"
 
+#include "dialogs/DialogFields.h"
+#include "dialogs/LabelledComboBox.h"
 #include "ButtonImages.h"
 #include "CommandCatalog.h"
 #include "ToolbarSet.h"
@@ -99,7 +101,7 @@ QWidget *CustomizeDialog::buildCommandsPage()
 {
     m_categoryList = makeList(QStringLiteral("categoryList"));
     m_commandList = makeList(QStringLiteral("commandList"));
-    m_barCombo = new QComboBox;
+    m_barCombo = new LabelledComboBox;
     m_barCombo->setObjectName(QStringLiteral("barCombo"));
     m_buttonList = makeList(QStringLiteral("buttonList"));
     m_imageList = makeList(QStringLiteral("imageList"));
@@ -142,9 +144,17 @@ QWidget *CustomizeDialog::buildCommandsPage()
     editColumn->addStretch();
 
     auto *grid = new QGridLayout;
-    grid->addWidget(new QLabel(tr("Categories:")), 0, 0);
-    grid->addWidget(new QLabel(tr("Commands:")), 0, 1);
-    grid->addWidget(new QLabel(tr("Toolbar:")), 0, 3);
+    // Each list is named by the label above it, as a screen reader announces it.
+    const auto labelFor = [](const QString &text, QWidget *field) {
+        auto *label = new QLabel(text);
+        label->setBuddy(field);
+        field->setAccessibleName(dialogfields::plainLabel(text));
+        return label;
+    };
+    grid->addWidget(labelFor(tr("Categories:"), m_categoryList), 0, 0);
+    grid->addWidget(labelFor(tr("Commands:"), m_commandList), 0, 1);
+    grid->addWidget(labelFor(tr("Toolbar:"), m_barCombo), 0, 3);
+    m_buttonList->setAccessibleName(tr("Buttons on the toolbar"));
     grid->addWidget(m_categoryList, 1, 0, 2, 1);
     grid->addWidget(m_commandList, 1, 1, 2, 1);
     grid->addLayout(addColumn, 1, 2, 2, 1);
@@ -164,7 +174,7 @@ QWidget *CustomizeDialog::buildCommandsPage()
     page->setObjectName(QStringLiteral("commandsPage"));
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(grid, 1);
-    layout->addWidget(new QLabel(tr("Button image:")));
+    layout->addWidget(labelFor(tr("Button image:"), m_imageList));
     layout->addLayout(imageRow);
 
     connect(m_categoryList, &QListWidget::currentRowChanged, this, [this] {
@@ -212,7 +222,10 @@ QWidget *CustomizeDialog::buildToolbarsPage()
     page->setObjectName(QStringLiteral("toolbarsPage"));
     auto *layout = new QHBoxLayout(page);
     auto *listColumn = new QVBoxLayout;
-    listColumn->addWidget(new QLabel(tr("Toolbars:")));
+    auto *barsLabel = new QLabel(tr("Toolbars:"));
+    barsLabel->setBuddy(m_barList);
+    m_barList->setAccessibleName(dialogfields::plainLabel(barsLabel->text()));
+    listColumn->addWidget(barsLabel);
     listColumn->addWidget(m_barList);
     layout->addLayout(listColumn, 1);
     layout->addLayout(buttons);

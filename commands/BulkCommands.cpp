@@ -1,5 +1,6 @@
 #include "BulkCommands.h"
 
+#include "text/CoreText.h"
 #include "db/bulk.h"
 #include "db/queries.h"
 #include "dialogs/RenameProgramsDialog.h"
@@ -21,7 +22,7 @@ namespace {
 void enable(QAction *action, const cmd::Verdict &verdict)
 {
     action->setEnabled(verdict.ok());
-    action->setStatusTip(verdict.ok() ? QString() : QString::fromStdString(verdict.why));
+    action->setStatusTip(verdict.ok() ? QString() : coreText(verdict.why));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "CommandRunner.h"
 
+#include "text/CoreText.h"
 #include "dialogs/UserPrompts.h"
 
 #include <QAction>
@@ -87,7 +88,7 @@ cmd::Result CommandRunner::apply(const QString &text, CQVTDoc::Command command,
 void CommandRunner::tell(const cmd::Verdict &verdict, Wording wording,
                          const QString &caption)
 {
-    const QString why = QString::fromStdString(verdict.why);
+    const QString why = coreText(verdict.why);
     QString text;
     switch (wording) {
     case Wording::Plain:
@@ -132,5 +133,5 @@ void CommandRunner::tell(const cmd::Verdict &verdict, Wording wording,
 void CommandRunner::offer(QAction *action, const cmd::Verdict &verdict)
 {
     action->setEnabled(verdict.ok());
-    action->setStatusTip(verdict.ok() ? QString() : QString::fromStdString(verdict.why));
+    action->setStatusTip(verdict.ok() ? QString() : coreText(verdict.why));
 }

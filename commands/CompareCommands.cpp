@@ -1,5 +1,6 @@
 #include "CompareCommands.h"
 
+#include "text/CoreText.h"
 #include "db/diff.h"
 #include "db/loader.h"
 #include "text/FileNames.h"
@@ -191,7 +192,7 @@ bool CompareCommands::readOtherAgain()
         clearComparison();
         emit statusMessage(tr("%1 cannot be read again to compare with: %2")
                                .arg(QDir::toNativeSeparators(FileNames::shown(file)),
-                                    QString::fromStdString(loadErrorText(r))));
+                                    coreText(loadErrorText(r))));
         return false;
     }
     m_other = std::move(db);

@@ -1,5 +1,6 @@
 #include "DataCommands.h"
 
+#include "text/CoreText.h"
 #include "dialogs/ApplyOrderDialog.h"
 #include "text/FileNames.h"
 #include "dialogs/TpImportDialog.h"
@@ -123,7 +124,7 @@ void DataCommands::updateActions()
     const cmd::Verdict room = cmd::canAddTp(db);
     enable(m_importTps, importSatellite() >= 0 && room.ok(),
            tr("Add transponders from the public DVB-S tables to the selected satellite"),
-           !room.ok() ? QString::fromStdString(room.why)
+           !room.ok() ? coreText(room.why)
                       : tr("Select a satellite in the tree to import transponders into it"));
     enable(m_applyOrder, hasProgs,
            tr("Put the programs in the order of another channel list or a program CSV"),
@@ -216,7 +217,7 @@ void DataCommands::OnApplyOrder()
         }
         notice(tr("Could not take the order of \"%1\": %2.\n%3\nThe channel list was not "
                   "changed.")
-                   .arg(shownPath(path), QString::fromStdString(ref.message), meaning));
+                   .arg(shownPath(path), coreText(ref.message), meaning));
         return;
     }
     const QString refName = FileNames::shown(QFileInfo(path).fileName());
@@ -257,7 +258,7 @@ void DataCommands::OnExportDvbv5()
              r.error.c_str());
         notice(tr("Could not write \"%1\": %2.\nAn existing file of that name was left as it "
                   "was. Choose another folder or name, or free some disk space.")
-                   .arg(shownPath(path), QString::fromStdString(r.error)));
+                   .arg(shownPath(path), coreText(r.error)));
         return;
     }
     const QString done = tr("Wrote %n programs to %1.", nullptr, r.entries).arg(shownPath(path));
@@ -265,7 +266,7 @@ void DataCommands::OnExportDvbv5()
     if (!r.warnings.empty()) {
         QStringList lines;
         for (const std::string &w : r.warnings)
-            lines << QString::fromStdString(w);
+            lines << coreText(w);
         notice(done + QLatin1Char('\n') + tr("Please note:") + QLatin1Char('\n')
                + lines.join(QLatin1Char('\n')));
     }
@@ -295,7 +296,7 @@ void DataCommands::OnExportShown()
     if (!cli::writeProgramCsvFile(localPath(path), m_doc.db(), rows, &error)) {
         notice(tr("Could not write \"%1\": %2.\nAn existing file of that name was left as it "
                   "was. Choose another folder or name, or free some disk space.")
-                   .arg(shownPath(path), QString::fromStdString(error)));
+                   .arg(shownPath(path), coreText(error)));
         return;
     }
     status(tr("Wrote %n programs to %1.", nullptr, static_cast<int>(rows.size()))

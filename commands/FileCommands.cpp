@@ -1,5 +1,6 @@
 #include "FileCommands.h"
 
+#include "text/CoreText.h"
 #include "ActionFlags.h"
 
 #include "dialogs/UserPrompts.h"
@@ -237,7 +238,7 @@ bool FileCommands::readList(const QString &path, UserDb &db, EditState &es)
             //: %1 the file, %2 why the loader refused it, %3 what that means for the user
             tr("Could not open \"%1\".\n%2\n%3\nThe channel list shown was not changed.")
                 .arg(shownPath(path),
-                     QString::fromStdString(loadErrorText(result)),
+                     coreText(loadErrorText(result)),
                      loadFailureMeaning(result.error)));
         return false;
     }
@@ -260,7 +261,7 @@ bool FileCommands::loadFile(const QString &path)
         m_prompts.message(m_window, noticeCaption(),
                                 //: %2 the limit the list exceeds
                                 tr("\"%1\" was opened, but it cannot be saved as it is.\n%2")
-                                    .arg(shownPath(path), QString::fromStdString(problem)));
+                                    .arg(shownPath(path), coreText(problem)));
     return true;
 }
 
@@ -330,14 +331,14 @@ bool FileCommands::saveTo(const QString &path)
              error.c_str());
         QString text = tr("Failed to generate userdb\uFF01");
         if (!error.empty())
-            text += QLatin1Char('\n') + QString::fromStdString(error);
+            text += QLatin1Char('\n') + coreText(error);
         m_prompts.message(m_window, noticeCaption(), text);
         return false;
     }
     m_doc.setFilePath(path);
     m_doc.markSaved();
     addRecentFile(path);
-    emit fileSaved(path, QString::fromStdString(note));
+    emit fileSaved(path, coreText(note));
     m_prompts.message(m_window, noticeCaption(),
                             tr("Successfully to generate userdb\uFF01"));
     return true;

@@ -1,5 +1,6 @@
 #include "FileWatch.h"
 
+#include "text/CoreText.h"
 #include "text/FileNames.h"
 #include "dialogs/UserPrompts.h"
 #include "doc/CQVTDoc.h"
@@ -267,7 +268,7 @@ void FileWatch::reloadKeepingMine()
             const KeptVersion kept =
                 keepVersionBytes(m_store(), localPath(m_path), image.data(), image.size());
             if (!kept.ok())
-                emit statusMessage(QString::fromStdString(kept.note));
+                emit statusMessage(coreText(kept.note));
         }
     }
     const QString path = m_path;
@@ -283,7 +284,7 @@ void FileWatch::compareWithDisk()
     if (!r.ok()) {
         m_prompts.warning(m_window, QStringLiteral("Velorin"),
                           tr("The file on disk cannot be compared: %1")
-                              .arg(QString::fromStdString(loadErrorText(r))));
+                              .arg(coreText(loadErrorText(r))));
         return;
     }
     if (m_compare)

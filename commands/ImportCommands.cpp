@@ -1,5 +1,6 @@
 #include "ImportCommands.h"
 
+#include "text/CoreText.h"
 #include "CompareCommands.h"
 #include "dialogs/CarryOverDialog.h"
 #include "text/FileNames.h"
@@ -90,7 +91,7 @@ void ImportCommands::updateActions()
     enable(m_importProgs, room.refusal != cmd::Refusal::TableFull,
            tr("Add the services of a channel file from a PC scan (dvbv5-scan, w_scan, VDR) as "
               "programs"),
-           QString::fromStdString(room.why));
+           coreText(room.why));
     enable(m_carryOver, db.numProgs() > 0,
            tr("Give this fresh scan the order, names and deletions of the list you edited "
               "before"),
@@ -138,7 +139,7 @@ void ImportCommands::OnImportPrograms()
                   "(dvbv5-scan), the channel and zap formats and VDR's channels.conf (w_scan, "
                   "VDR). The channel list was not changed.")
                    .arg(QDir::toNativeSeparators(FileNames::shown(path)),
-                        QString::fromStdString(scan.error)));
+                        coreText(scan.error)));
         return;
     }
     const QString name = shownName(path);

@@ -1,5 +1,6 @@
 #include "ReorderCommands.h"
 
+#include "text/CoreText.h"
 #include "db/commands.h"
 #include "db/queries.h"
 #include "doc/CQVTDoc.h"
@@ -299,7 +300,7 @@ bool ReorderCommands::dropInTree(const CQVTTreeView::DropPlace &place, bool appl
         if (to == from)
             return true; // its own place: nothing to do
         if (const cmd::Verdict v = cmd::canMoveSat(db, from, to); !v) {
-            refuse(QString::fromStdString(v.why));
+            refuse(coreText(v.why));
             return false;
         }
         if (!apply)
@@ -328,7 +329,7 @@ bool ReorderCommands::dropInTree(const CQVTTreeView::DropPlace &place, bool appl
         if (v.refusal == cmd::Refusal::SamePlace)
             return true;
         if (!v) {
-            refuse(QString::fromStdString(v.why));
+            refuse(coreText(v.why));
             return false;
         }
         if (!apply)

@@ -1,5 +1,6 @@
 #include "SourceCommands.h"
 
+#include "text/CoreText.h"
 #include "CompareCommands.h"
 #include "dialogs/UserPrompts.h"
 #include "doc/CQVTDoc.h"
@@ -101,7 +102,7 @@ void SourceCommands::updateActions()
     m_copy->setStatusTip(verdict.ok()
                              ? tr("Copy the chosen records of the source list, with their "
                                   "transponders and satellites, to the end of your list")
-                             : QString::fromStdString(verdict.why));
+                             : coreText(verdict.why));
 }
 
 void SourceCommands::OnOpenSource()

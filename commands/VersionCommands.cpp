@@ -1,5 +1,6 @@
 #include "VersionCommands.h"
 
+#include "text/CoreText.h"
 #include "text/FileNames.h"
 #include "dialogs/UserPrompts.h"
 #include "doc/CQVTDoc.h"
@@ -121,7 +122,7 @@ bool VersionCommands::readVersion(const QString &version, UserDb &db, QString *l
     if (!r.ok()) {
         m_prompts.warning(m_window, QStringLiteral("Velorin"),
                           tr("This version cannot be opened: %1")
-                              .arg(QString::fromStdString(loadErrorText(r))));
+                              .arg(coreText(loadErrorText(r))));
         return false;
     }
     if (label) {
@@ -182,6 +183,7 @@ void VersionCommands::OnVersions()
     layout->addWidget(label);
     auto *tree = new QTreeWidget(&dialog);
     tree->setObjectName(QStringLiteral("versionsList"));
+    tree->setAccessibleName(tr("Earlier versions"));
     tree->setRootIsDecorated(false);
     tree->setHeaderLabels({tr("Saved"), tr("Difference from the open list")});
     for (const Row &row : list) {

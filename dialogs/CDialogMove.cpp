@@ -1,5 +1,6 @@
 #include "CDialogMove.h"
 
+#include "text/CoreText.h"
 #include "DialogFields.h"
 
 #include "db/queries.h"
@@ -70,7 +71,7 @@ CDialogMove::CDialogMove(const UserDb &db, const EditState &es, UserPrompts &pro
 QString CDialogMove::placeRefusal(const cmd::Verdict &verdict, qint64 place) const
 {
     if (verdict.refusal != cmd::Refusal::SamePlace)
-        return QString::fromStdString(verdict.why);
+        return coreText(verdict.why);
     // In the numbers the user typed: the core counts satellite rows from 0.
     const QString what = m_mode == EditMode::MoveSat ? tr("The satellite")
         : m_mode == EditMode::MoveTp                 ? tr("The transponder")

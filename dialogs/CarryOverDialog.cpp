@@ -51,6 +51,7 @@ CarryOverDialog::CarryOverDialog(const UserDb &fresh, const UserDb &old, const Q
 
     m_groups = new QTreeWidget(this);
     m_groups->setObjectName(QStringLiteral("carryOverGroups"));
+    m_groups->setAccessibleName(tr("What is carried over"));
     m_groups->setHeaderHidden(true);
     m_groups->setMinimumSize(520, 300);
     layout->addWidget(m_groups, 1);

@@ -1,5 +1,6 @@
 #include "DialogFields.h"
 
+#include "LabelledComboBox.h"
 #include "UserPrompts.h"
 #include "text/gbk.h"
 
@@ -78,7 +79,7 @@ QLineEdit *makeLineEdit(QWidget *parent, const QString &objectName, int maxLengt
 
 QComboBox *makeCombo(QWidget *parent, const QString &objectName)
 {
-    auto *combo = new QComboBox(parent);
+    auto *combo = new LabelledComboBox(parent);
     combo->setObjectName(objectName);
     return combo;
 }

@@ -1,5 +1,7 @@
 #include "ProgImportDialog.h"
 
+#include "text/CoreText.h"
+#include "LabelledComboBox.h"
 #include "db/positions.h"
 #include "db/sat_identity.h"
 #include "db/tp_import.h"
@@ -79,7 +81,7 @@ ProgImportDialog::ProgImportDialog(const UserDb &db, int satRow,
 
     auto *satRowLayout = new QHBoxLayout;
     auto *satLabel = new QLabel(tr("&Satellite for services without a position:"), this);
-    m_sat = new QComboBox(this);
+    m_sat = new LabelledComboBox(this);
     m_sat->setObjectName(QStringLiteral("importSatellite"));
     satLabel->setBuddy(m_sat);
     for (int r = 0; r < db.counts.iNumNet; ++r)
@@ -115,8 +117,9 @@ ProgImportDialog::ProgImportDialog(const UserDb &db, int satRow,
     layout->addWidget(m_missingSats);
 
     auto *filters = new QHBoxLayout;
-    m_type = new QComboBox(this);
+    m_type = new LabelledComboBox(this);
     m_type->setObjectName(QStringLiteral("importType"));
+    m_type->setAccessibleName(tr("Program type"));
     m_type->addItem(tr("TV and radio"), 3);
     m_type->addItem(tr("TV"), 1);
     m_type->addItem(tr("Radio"), 2);
@@ -125,6 +128,7 @@ ProgImportDialog::ProgImportDialog(const UserDb &db, int satRow,
     m_find = new QLineEdit(this);
     m_find->setObjectName(QStringLiteral("importFind"));
     m_find->setPlaceholderText(tr("Find a name or service id"));
+    m_find->setAccessibleName(m_find->placeholderText());
     m_find->setClearButtonEnabled(true);
     filters->addWidget(m_type);
     filters->addWidget(m_freeToAir);
@@ -133,6 +137,7 @@ ProgImportDialog::ProgImportDialog(const UserDb &db, int satRow,
 
     m_table = new QTableWidget(0, ColCount, this);
     m_table->setObjectName(QStringLiteral("importTable"));
+    m_table->setAccessibleName(tr("Services in the file"));
     m_table->setHorizontalHeaderLabels({tr("Service Name"), tr("Mark"), tr("Type"),
                                         tr("Transponder"), tr("Service ID"),
                                         tr("CA System ID")});
@@ -327,7 +332,7 @@ void ProgImportDialog::updateSummary()
                                                     nullptr, static_cast<int>(b.sats.size()))));
     const cmd::Verdict v = cmd::canImportPrograms(m_db, b);
     m_limit->setText(v.ok() ? QString()
-                            : QString::fromStdString(v.why) + QLatin1Char(' ')
+                            : coreText(v.why) + QLatin1Char(' ')
                                   + tr("Uncheck some services: nothing is imported until the "
                                        "checked ones fit."));
     m_buttons->button(QDialogButtonBox::Ok)->setEnabled(v.ok() && !b.progs.empty());

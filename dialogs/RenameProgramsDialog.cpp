@@ -1,5 +1,7 @@
 #include "RenameProgramsDialog.h"
 
+#include "text/CoreText.h"
+#include "LabelledComboBox.h"
 #include "BulkScope.h"
 #include "db/queries.h"
 #include "text/gbk_bytes.h"
@@ -152,7 +154,7 @@ RenameProgramsDialog::RenameProgramsDialog(const UserDb &db, const EditState &es
     m_ignoreCase = check(tr("&Ignore case"), "renameIgnoreCase");
     m_trim = check(tr("&Trim spaces"), "renameTrim");
     m_collapse = check(tr("&Collapse double spaces"), "renameCollapse");
-    m_case = new QComboBox(this);
+    m_case = new LabelledComboBox(this);
     m_case->setObjectName(QStringLiteral("renameCase"));
     m_case->addItem(tr("Keep"), int(cmd::LetterCase::Keep));
     m_case->addItem(tr("UPPER CASE"), int(cmd::LetterCase::Upper));
@@ -198,6 +200,7 @@ RenameProgramsDialog::RenameProgramsDialog(const UserDb &db, const EditState &es
     m_model = new RenamePreviewModel(m_plan, this);
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("renamePreview"));
+    m_table->setAccessibleName(tr("Preview of the new names"));
     m_table->setModel(m_model);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setStretchLastSection(true);
@@ -253,7 +256,7 @@ void RenameProgramsDialog::updatePreview()
     const cmd::ReplacerBuild build = cmd::makeNameReplacer(
         m_find->text().toStdString(), m_replace->text().toStdString(), m_regex->isChecked(),
         m_ignoreCase->isChecked());
-    m_error->setText(QString::fromStdString(build.error));
+    m_error->setText(coreText(build.error));
     m_error->setVisible(!build.ok());
     if (!build.ok()) {
         m_plan = {};

@@ -1,5 +1,7 @@
 #include "SetFieldDialog.h"
 
+#include "text/CoreText.h"
+#include "LabelledComboBox.h"
 #include "BulkScope.h"
 #include "db/queries.h"
 #include "text/gbk.h"
@@ -31,11 +33,11 @@ SetFieldDialog::SetFieldDialog(const UserDb &db, const EditState &es,
     setObjectName(QStringLiteral("setFieldDialog"));
     setWindowTitle(tr("Set Field"));
 
-    m_field = new QComboBox(this);
+    m_field = new LabelledComboBox(this);
     m_field->setObjectName(QStringLiteral("setFieldField"));
     for (const cmd::ProgFieldInfo &f : cmd::settableProgFields())
         m_field->addItem(QCoreApplication::translate("ProgListModel", f.title), int(f.field));
-    m_type = new QComboBox(this);
+    m_type = new LabelledComboBox(this);
     m_type->setObjectName(QStringLiteral("setFieldType"));
     m_type->addItem(QCoreApplication::translate("ProgListModel", "TV"), int(kProgTypeTv));
     m_type->addItem(QCoreApplication::translate("ProgListModel", "Radio"), int(kProgTypeRadio));
@@ -48,6 +50,7 @@ SetFieldDialog::SetFieldDialog(const UserDb &db, const EditState &es,
     m_count->setWordWrap(true);
     m_sample = new QTableWidget(0, 3, this);
     m_sample->setObjectName(QStringLiteral("setFieldSample"));
+    m_sample->setAccessibleName(tr("Programs that change"));
     m_sample->setHorizontalHeaderLabels({tr("Program Num"), tr("Service Name"), tr("Now")});
     m_sample->verticalHeader()->hide();
     m_sample->horizontalHeader()->setStretchLastSection(true);
@@ -125,7 +128,7 @@ void SetFieldDialog::updatePreview()
         text += QLatin1Char(' ')
             + tr("%n more program(s) of this type fit in the file.", nullptr, plan.room);
     if (!plan.verdict.ok() && plan.verdict.refusal != cmd::Refusal::SamePlace)
-        text += QLatin1Char('\n') + QString::fromStdString(plan.verdict.why);
+        text += QLatin1Char('\n') + coreText(plan.verdict.why);
     m_count->setText(text);
     const int rows = std::min(changes, kSampleRows);
     m_sample->setRowCount(rows);

@@ -1,5 +1,6 @@
 #include "SortProgramsDialog.h"
 
+#include "LabelledComboBox.h"
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -22,7 +23,7 @@ SortProgramsDialog::SortProgramsDialog(int programs, ProgSortKey key, bool desce
         this);
     intro->setWordWrap(true);
 
-    m_key = new QComboBox(this);
+    m_key = new LabelledComboBox(this);
     m_key->setObjectName(QStringLiteral("sortKey"));
     m_key->addItem(tr("Name"), int(ProgSortKey::Name));
     m_key->addItem(tr("Service ID"), int(ProgSortKey::ServiceId));

@@ -1,5 +1,6 @@
 #include "TpImportDialog.h"
 
+#include "text/CoreText.h"
 #include "DialogFields.h"
 #include "UserPrompts.h"
 
@@ -296,7 +297,7 @@ void TpImportDialog::showFile(const QString &name)
     if (!table.ok()) {
         clearPreview(tr("The table \"%1\" cannot be read: %2.\nIt offers nothing to import; "
                         "choose another table.")
-                         .arg(name, QString::fromStdString(table.error)));
+                         .arg(name, coreText(table.error)));
         return;
     }
     if (table.entries.empty()) {
@@ -305,7 +306,7 @@ void TpImportDialog::showFile(const QString &name)
                         "It offers nothing to import; choose another table.")
                          .arg(name)
                          .arg(first.number)
-                         .arg(QString::fromStdString(first.reason)));
+                         .arg(coreText(first.reason)));
         return;
     }
 
@@ -348,7 +349,7 @@ void TpImportDialog::showFile(const QString &name)
                     "%1: %2).",
                     nullptr, static_cast<int>(table.skipped.size()))
                      .arg(first.number)
-                     .arg(QString::fromStdString(first.reason));
+                     .arg(coreText(first.reason));
     }
     m_leftOut->setText(notes.join(QLatin1Char('\n')));
     updateSummary();
@@ -420,7 +421,7 @@ void TpImportDialog::accept()
     }
     if (!v) {
         dialogfields::refuse(m_prompts, this, m_tree,
-                             QString::fromStdString(v.why) + QLatin1Char('\n')
+                             coreText(v.why) + QLatin1Char('\n')
                                  + tr("Nothing was imported."));
         return;
     }

@@ -33,7 +33,7 @@ QString polLetter(uint8_t pol)
 } // namespace
 
 TpPicker::TpPicker(QWidget *parent)
-    : QComboBox(parent)
+    : LabelledComboBox(parent)
 {
 }
 

@@ -11,14 +11,14 @@
 
 #include "db/userdb.h"
 
-#include <QComboBox>
+#include "LabelledComboBox.h"
 
 class QFrame;
 class QLineEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-class TpPicker : public QComboBox
+class TpPicker : public LabelledComboBox
 {
     Q_OBJECT
 

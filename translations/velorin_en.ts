@@ -249,36 +249,36 @@ Enter another place, or choose Cancel to leave it where it is.</source>
     </message>
     <message>
         <source>PROGTYPE_OTHER</source>
-        <translation type="unfinished"></translation>
+        <translation>Other</translation>
     </message>
     <message>
         <source>PROGTYPE_TV</source>
-        <translation type="unfinished"></translation>
+        <translation>TV</translation>
     </message>
     <message>
         <source>PROGTYPE_RADIO</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>PROGTYPE_ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>STEREO_TYPE</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo</translation>
     </message>
     <message>
         <source>LEFT_TYPE</source>
-        <translation type="unfinished"></translation>
+        <translation>Left</translation>
     </message>
     <message>
         <source>RIGHT_TYPE</source>
-        <translation type="unfinished"></translation>
+        <translation>Right</translation>
     </message>
     <message>
         <source>A program must be a TV or a radio program: choose PROGTYPE_TV or PROGTYPE_RADIO.</source>
         <extracomment>Name the two entries as the type list shows them</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A program must be a TV or a radio program: choose TV or Radio.</translation>
     </message>
     <message>
         <source>There is no transponder for the program. Add a transponder first.</source>
@@ -361,23 +361,23 @@ Enter another place, or choose Cancel to leave it where it is.</source>
     </message>
     <message>
         <source>LNB_TYPE_CBAND</source>
-        <translation type="unfinished"></translation>
+        <translation>C band</translation>
     </message>
     <message>
         <source>LNB_TYPE_KUBAND</source>
-        <translation type="unfinished"></translation>
+        <translation>Ku band</translation>
     </message>
     <message>
         <source>LNB_TYPE_USER</source>
-        <translation type="unfinished"></translation>
+        <translation>User defined</translation>
     </message>
     <message>
         <source>LNBPOWER_OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>LNBPOWER_ON</source>
-        <translation type="unfinished"></translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>TONEVolt12_OFF</source>
@@ -409,15 +409,15 @@ Enter another place, or choose Cancel to leave it where it is.</source>
     </message>
     <message>
         <source>DISEQC_NONE</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>DISEQC_10</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC 1.0</translation>
     </message>
     <message>
         <source>DISEQC_10_11</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC 1.0 + 1.1</translation>
     </message>
     <message>
         <source>DisEqc_A</source>
@@ -442,15 +442,15 @@ Enter another place, or choose Cancel to leave it where it is.</source>
     </message>
     <message>
         <source>TONE22K_AUTO</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>TONE22K_ON</source>
-        <translation type="unfinished"></translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>TONE22K_OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
 </context>
 <context>
@@ -601,6 +601,10 @@ Enter another place, or choose Cancel to leave it where it is.</source>
     </message>
     <message>
         <source>Sorted by %1, descending: moving programs is off until the list is back in channel order (click the column title).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status bar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -855,6 +859,10 @@ Enter another place, or choose Cancel to leave it where it is.</source>
         <source>%1 (in this scan: %2)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>What is carried over</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CheckCommands</name>
@@ -994,6 +1002,10 @@ Nothing was moved.</source>
     </message>
     <message>
         <source>Toolbars:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Buttons on the toolbar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2125,6 +2137,14 @@ Close Velorin and start it again to use it now.</source>
             <numerusform>%n satellites will be created too.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Program type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Services in the file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProgListModel</name>
@@ -2681,6 +2701,10 @@ The channel list has changes that are not saved.</source>
             <numerusform>%n of the programs get a new name.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Preview of the new names</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SetFieldDialog</name>
@@ -2697,6 +2721,10 @@ The channel list has changes that are not saved.</source>
             <numerusform>%n of the %1 chosen programs changes.</numerusform>
             <numerusform>%n of the %1 chosen programs change.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Programs that change</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2745,6 +2773,253 @@ The channel list has changes that are not saved.</source>
             <numerusform>Rename %n program</numerusform>
             <numerusform>Rename %n programs</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>CoreText</name>
+    <message>
+        <source>The regular expression &quot;%1&quot; is not valid: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (lookahead is not supported)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (lookbehind is not supported; a named capture is written (?P&lt;name&gt;...))</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (a pattern cannot refer back to a capture; the replace text can, as %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing ): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing ]: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected ): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid escape sequence: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trailing \: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid character class: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid character class range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad repetition operator: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no argument for repetition operator: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid repetition size: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid perl operator: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid named capture group: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid UTF-8: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file does not exist, so no channel list was loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file, so no channel list was loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have no permission to read the file, so no channel list was loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is %1, not a regular file, so nothing was read from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be read (%1), so no channel list was loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be opened or read, so no channel list was loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is empty (0 bytes), so it holds no channel list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is only %1 bytes long, shorter than the %2-byte header and count block of a channel list, so it is not a channel list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a channel list: its first bytes are not the header of a receiver&apos;s channel list, so nothing was loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is shorter than its header announces: %1 satellites, %2 transponders and %3 programs need %4 bytes, but the file has only %5. It may have been cut off, so it was not loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No name changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program is chosen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list shows no program: keeping only what it shows would delete every program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list shows no program to delete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No transponder has index %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program has key %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No selected key names a program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of the selected programs are not in this list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transponder names satellite row %1, which does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program names transponder index %1, which does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The satellite table is full: a channel list holds at most %1 satellites. Delete a satellite before adding another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transponder table is full: a channel list holds at most %1 transponders. Delete a transponder before adding another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The satellite is already at row %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transponder is already at that place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The places under the transponder&apos;s satellite go from 0 to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list already holds exactly these records.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only TV and radio programs can be stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A program names a transponder that does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transponder at %1 MHz has no polarization the list knows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list shows fewer than two programs: there is nothing to sort.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satellite row %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The satellite already has the transponder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list shows all %1 programs: there is nothing to delete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list shows all 1 program: there is nothing to delete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 has no name, so the receiver shows an empty line for it; give it a name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1&apos;s name has bytes that are not valid GBK, the receiver&apos;s character set, so it will likely show garbled characters; type the name again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>satellite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>transponder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>program</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

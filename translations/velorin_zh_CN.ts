@@ -602,6 +602,10 @@ Enter another place, or choose Cancel to leave it where it is.</source>
         <source>Sorted by %1, descending: moving programs is off until the list is back in channel order (click the column title).</source>
         <translation>已按“%1”降序排序：列表恢复频道顺序之前无法移动节目（点击列标题）。</translation>
     </message>
+    <message>
+        <source>Status bar</source>
+        <translation>状态栏</translation>
+    </message>
 </context>
 <context>
     <name>CQVTDoc</name>
@@ -853,6 +857,10 @@ Enter another place, or choose Cancel to leave it where it is.</source>
         <source>%1 (in this scan: %2)</source>
         <translation>%1（本次扫描中为：%2）</translation>
     </message>
+    <message>
+        <source>What is carried over</source>
+        <translation>将沿用的内容</translation>
+    </message>
 </context>
 <context>
     <name>CheckCommands</name>
@@ -1024,6 +1032,10 @@ Nothing was copied.</source>
     <message>
         <source>Toolbars:</source>
         <translation>工具栏：</translation>
+    </message>
+    <message>
+        <source>Buttons on the toolbar</source>
+        <translation>工具栏上的按钮</translation>
     </message>
 </context>
 <context>
@@ -2186,6 +2198,14 @@ Close Velorin and start it again to use it now.</source>
             <numerusform>还将新建 %n 个卫星。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Program type</source>
+        <translation>节目类型</translation>
+    </message>
+    <message>
+        <source>Services in the file</source>
+        <translation>文件中的服务</translation>
+    </message>
 </context>
 <context>
     <name>ProgListModel</name>
@@ -2538,6 +2558,15 @@ Close Velorin and start it again to use it now.</source>
         <source>Source: %1</source>
         <extracomment>The source list&apos;s panel title; %1 its file name</extracomment>
         <translation>源列表：%1</translation>
+    </message>
+    <message>
+        <source>1 program</source>
+        <extracomment>The label beside the pointer while programs are dragged</extracomment>
+        <translation>1 个节目</translation>
+    </message>
+    <message>
+        <source>%1 programs</source>
+        <translation>%1 个节目</translation>
     </message>
 </context>
 <context>
@@ -2970,6 +2999,10 @@ Reload it, or keep the list shown?</source>
         <source>Saved</source>
         <translation>保存时间</translation>
     </message>
+    <message>
+        <source>Earlier versions</source>
+        <translation>早期版本</translation>
+    </message>
 </context>
 <context>
     <name>BulkScopeChoice</name>
@@ -3100,6 +3133,10 @@ Reload it, or keep the list shown?</source>
         <source>renamed</source>
         <translation>已改名</translation>
     </message>
+    <message>
+        <source>Preview of the new names</source>
+        <translation>新名称预览</translation>
+    </message>
 </context>
 <context>
     <name>SetFieldDialog</name>
@@ -3154,6 +3191,10 @@ Reload it, or keep the list shown?</source>
     <message>
         <source>Set Field</source>
         <translation>设置字段</translation>
+    </message>
+    <message>
+        <source>Programs that change</source>
+        <translation>将更改的节目</translation>
     </message>
 </context>
 <context>
@@ -3258,6 +3299,253 @@ Nothing was changed.</source>
     <message>
         <source>Rena&amp;me Programs...</source>
         <translation>节目改名(&amp;M)...</translation>
+    </message>
+</context>
+<context>
+    <name>CoreText</name>
+    <message>
+        <source>The regular expression &quot;%1&quot; is not valid: %2.</source>
+        <translation>正则表达式“%1”无效：%2。</translation>
+    </message>
+    <message>
+        <source>%1 (lookahead is not supported)</source>
+        <translation>%1（不支持向前查找）</translation>
+    </message>
+    <message>
+        <source>%1 (lookbehind is not supported; a named capture is written (?P&lt;name&gt;...))</source>
+        <translation>%1（不支持向后查找；命名捕获组写作 (?P&lt;name&gt;...)）</translation>
+    </message>
+    <message>
+        <source>%1 (a pattern cannot refer back to a capture; the replace text can, as %2)</source>
+        <translation>%1（查找模式不能引用捕获组；替换文本可以，写作 %2）</translation>
+    </message>
+    <message>
+        <source>missing ): %1</source>
+        <translation>缺少 )：%1</translation>
+    </message>
+    <message>
+        <source>missing ]: %1</source>
+        <translation>缺少 ]：%1</translation>
+    </message>
+    <message>
+        <source>unexpected ): %1</source>
+        <translation>多余的 )：%1</translation>
+    </message>
+    <message>
+        <source>invalid escape sequence: %1</source>
+        <translation>无效的转义序列：%1</translation>
+    </message>
+    <message>
+        <source>trailing \: %1</source>
+        <translation>末尾多了 \：%1</translation>
+    </message>
+    <message>
+        <source>invalid character class: %1</source>
+        <translation>无效的字符类：%1</translation>
+    </message>
+    <message>
+        <source>invalid character class range: %1</source>
+        <translation>无效的字符类范围：%1</translation>
+    </message>
+    <message>
+        <source>bad repetition operator: %1</source>
+        <translation>错误的重复运算符：%1</translation>
+    </message>
+    <message>
+        <source>no argument for repetition operator: %1</source>
+        <translation>重复运算符缺少对象：%1</translation>
+    </message>
+    <message>
+        <source>invalid repetition size: %1</source>
+        <translation>无效的重复次数：%1</translation>
+    </message>
+    <message>
+        <source>invalid perl operator: %1</source>
+        <translation>无效的 Perl 运算符：%1</translation>
+    </message>
+    <message>
+        <source>invalid named capture group: %1</source>
+        <translation>无效的命名捕获组：%1</translation>
+    </message>
+    <message>
+        <source>invalid UTF-8: %1</source>
+        <translation>无效的 UTF-8：%1</translation>
+    </message>
+    <message>
+        <source>The file does not exist, so no channel list was loaded.</source>
+        <translation>文件不存在，未载入频道列表。</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file, so no channel list was loaded.</source>
+        <translation>这是文件夹而不是文件，未载入频道列表。</translation>
+    </message>
+    <message>
+        <source>You have no permission to read the file, so no channel list was loaded.</source>
+        <translation>您没有读取该文件的权限，未载入频道列表。</translation>
+    </message>
+    <message>
+        <source>This is %1, not a regular file, so nothing was read from it.</source>
+        <translation>这是%1，不是普通文件，未从中读取任何内容。</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>字符设备</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>块设备</translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <translation>FIFO（命名管道）</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>套接字</translation>
+    </message>
+    <message>
+        <source>The file could not be read (%1), so no channel list was loaded.</source>
+        <translation>无法读取文件（%1），未载入频道列表。</translation>
+    </message>
+    <message>
+        <source>The file could not be opened or read, so no channel list was loaded.</source>
+        <translation>无法打开或读取文件，未载入频道列表。</translation>
+    </message>
+    <message>
+        <source>The file is empty (0 bytes), so it holds no channel list.</source>
+        <translation>文件为空（0 字节），其中没有频道列表。</translation>
+    </message>
+    <message>
+        <source>The file is only %1 bytes long, shorter than the %2-byte header and count block of a channel list, so it is not a channel list.</source>
+        <translation>文件只有 %1 字节，比频道列表 %2 字节的文件头和计数块还短，因此不是频道列表。</translation>
+    </message>
+    <message>
+        <source>The file is not a channel list: its first bytes are not the header of a receiver&apos;s channel list, so nothing was loaded.</source>
+        <translation>该文件不是频道列表：开头的字节不是接收机频道列表的文件头，未载入任何内容。</translation>
+    </message>
+    <message>
+        <source>The file is shorter than its header announces: %1 satellites, %2 transponders and %3 programs need %4 bytes, but the file has only %5. It may have been cut off, so it was not loaded.</source>
+        <translation>文件比其文件头声明的短：%1 个卫星、%2 个转发器和 %3 个节目需要 %4 字节，但文件只有 %5 字节。文件可能被截断，因此未载入。</translation>
+    </message>
+    <message>
+        <source>The file could not be loaded.</source>
+        <translation>无法载入文件。</translation>
+    </message>
+    <message>
+        <source>No name changes.</source>
+        <translation>没有名称需要更改。</translation>
+    </message>
+    <message>
+        <source>No program is chosen.</source>
+        <translation>没有选择节目。</translation>
+    </message>
+    <message>
+        <source>The list shows no program: keeping only what it shows would delete every program.</source>
+        <translation>列表中没有显示任何节目：只保留显示的节目将删除全部节目。</translation>
+    </message>
+    <message>
+        <source>The list shows no program to delete.</source>
+        <translation>列表中没有显示可删除的节目。</translation>
+    </message>
+    <message>
+        <source>No transponder has index %1.</source>
+        <translation>没有索引为 %1 的转发器。</translation>
+    </message>
+    <message>
+        <source>No program has key %1.</source>
+        <translation>没有键为 %1 的节目。</translation>
+    </message>
+    <message>
+        <source>No selected key names a program.</source>
+        <translation>所选的键都不对应任何节目。</translation>
+    </message>
+    <message>
+        <source>Some of the selected programs are not in this list.</source>
+        <translation>部分所选节目不在此列表中。</translation>
+    </message>
+    <message>
+        <source>The transponder names satellite row %1, which does not exist.</source>
+        <translation>转发器指向第 %1 行卫星，但该卫星不存在。</translation>
+    </message>
+    <message>
+        <source>The program names transponder index %1, which does not exist.</source>
+        <translation>节目指向索引为 %1 的转发器，但该转发器不存在。</translation>
+    </message>
+    <message>
+        <source>The satellite table is full: a channel list holds at most %1 satellites. Delete a satellite before adding another.</source>
+        <translation>卫星表已满：频道列表最多容纳 %1 个卫星。请先删除一个卫星再添加。</translation>
+    </message>
+    <message>
+        <source>The transponder table is full: a channel list holds at most %1 transponders. Delete a transponder before adding another.</source>
+        <translation>转发器表已满：频道列表最多容纳 %1 个转发器。请先删除一个转发器再添加。</translation>
+    </message>
+    <message>
+        <source>The satellite is already at row %1.</source>
+        <translation>该卫星已经在第 %1 行。</translation>
+    </message>
+    <message>
+        <source>The transponder is already at that place.</source>
+        <translation>该转发器已经在此位置。</translation>
+    </message>
+    <message>
+        <source>The places under the transponder&apos;s satellite go from 0 to %1.</source>
+        <translation>该转发器所属卫星下的位置为 0 到 %1。</translation>
+    </message>
+    <message>
+        <source>The list already holds exactly these records.</source>
+        <translation>列表中的记录已与此完全相同。</translation>
+    </message>
+    <message>
+        <source>Only TV and radio programs can be stored.</source>
+        <translation>只能保存电视节目和广播节目。</translation>
+    </message>
+    <message>
+        <source>A program names a transponder that does not exist.</source>
+        <translation>有节目指向不存在的转发器。</translation>
+    </message>
+    <message>
+        <source>The transponder at %1 MHz has no polarization the list knows.</source>
+        <translation>%1 MHz 的转发器的极化方式不是列表所知的。</translation>
+    </message>
+    <message>
+        <source>The list shows fewer than two programs: there is nothing to sort.</source>
+        <translation>列表中显示的节目少于两个：没有可排序的内容。</translation>
+    </message>
+    <message>
+        <source>Satellite row %1 does not exist.</source>
+        <translation>第 %1 行卫星不存在。</translation>
+    </message>
+    <message>
+        <source>The satellite already has the transponder %1.</source>
+        <translation>该卫星已有转发器 %1。</translation>
+    </message>
+    <message>
+        <source>The list shows all %1 programs: there is nothing to delete.</source>
+        <translation>列表显示了全部 %1 个节目：没有可删除的节目。</translation>
+    </message>
+    <message>
+        <source>The list shows all 1 program: there is nothing to delete.</source>
+        <translation>列表显示了全部 1 个节目：没有可删除的节目。</translation>
+    </message>
+    <message>
+        <source>The %1 has no name, so the receiver shows an empty line for it; give it a name.</source>
+        <translation>该%1没有名称，接收机会为它显示一个空行；请给它起个名称。</translation>
+    </message>
+    <message>
+        <source>The %1&apos;s name has bytes that are not valid GBK, the receiver&apos;s character set, so it will likely show garbled characters; type the name again.</source>
+        <translation>该%1的名称含有不属于 GBK（接收机的字符集）的字节，可能显示为乱码；请重新输入名称。</translation>
+    </message>
+    <message>
+        <source>satellite</source>
+        <translation>卫星</translation>
+    </message>
+    <message>
+        <source>transponder</source>
+        <translation>转发器</translation>
+    </message>
+    <message>
+        <source>program</source>
+        <translation>节目</translation>
     </message>
 </context>
 </TS>

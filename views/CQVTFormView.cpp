@@ -3,6 +3,8 @@
 #include "doc/CQVTDoc.h"
 #include "text/gbk.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QButtonGroup>
 #include <QFocusEvent>
@@ -37,12 +39,68 @@ QRadioButton *makeButton(const QString &text, const QString &objectName,
     return button;
 }
 
+// The property that marks a counter's caption ("SAT:"): its words are in the counter's name.
+constexpr const char *kCaption = "counterCaption";
+
+// The filter bar as a screen reader walks it: each counter once, named by what it counts
+// and its value ("Satellites: 5"). The captions beside the counters are left out, or the
+// reader would say what each counter counts twice.
+class FilterBarAccessible : public QAccessibleWidget
+{
+public:
+    explicit FilterBarAccessible(QWidget *bar)
+        : QAccessibleWidget(bar)
+    {
+    }
+
+    int childCount() const override { return int(parts().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QWidgetList shown = parts();
+        return index >= 0 && index < shown.size()
+                   ? QAccessible::queryAccessibleInterface(shown.at(index))
+                   : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child)
+            return -1;
+        return int(parts().indexOf(qobject_cast<QWidget *>(child->object())));
+    }
+
+private:
+    QWidgetList parts() const
+    {
+        QWidgetList list;
+        for (QObject *o : widget()->children()) {
+            auto *w = qobject_cast<QWidget *>(o);
+            if (w && !w->isWindow() && !w->property(kCaption).toBool())
+                list << w;
+        }
+        return list;
+    }
+};
+
+QAccessibleInterface *filterBarFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("CQVTFormView") && object->isWidgetType())
+        return new FilterBarAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
 } // namespace
 
 CQVTFormView::CQVTFormView(CQVTDoc &doc, QWidget *parent)
     : QWidget(parent)
     , m_doc(doc)
 {
+    static const bool accessibleBar = [] {
+        QAccessible::installFactory(filterBarFactory);
+        return true;
+    }();
+    (void)accessibleBar;
     setObjectName(QStringLiteral("formView"));
     setAccessibleName(tr("Program type filter"));
 
@@ -96,15 +154,15 @@ CQVTFormView::CQVTFormView(CQVTDoc &doc, QWidget *parent)
         counter->setProperty(kCountsWhat, what);
         //: A counter's name for screen readers: what it counts and its value
         counter->setAccessibleName(tr("%1: %2").arg(what).arg(0));
-        // The caption is named by what it shows, so a speech-control user who says "SAT"
-        // finds it; what it stands for comes with it.
-        caption->setAccessibleName(label + QLatin1Char(' ') + what);
+        // The caption is not read on its own (see FilterBarAccessible); the counter carries
+        // its words as the description.
+        caption->setProperty(kCaption, true);
+        counter->setAccessibleDescription(label);
         // Room for the largest count a list holds (7970 programs), so the bar's width does
         // not jump while counts change.
         const int digits = counter->fontMetrics().horizontalAdvance(QStringLiteral("0000"));
         counter->setMinimumWidth(digits);
         counter->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        caption->setBuddy(counter);
         layout->addWidget(caption);
         layout->addWidget(counter);
         layout->addSpacing(8);

@@ -1,13 +1,17 @@
 #include "CQVTListView.h"
 
 #include "CellDelegate.h"
+#include "DragLabel.h"
 
 #include "db/queries.h"
 #include "doc/CQVTDoc.h"
 
 #include <QContextMenuEvent>
 #include <QFontMetrics>
-#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QItemSelection>
 #include <QKeyEvent>
@@ -93,7 +97,8 @@ CQVTListView::CQVTListView(CQVTDoc &doc, QWidget *parent)
     setDragDropMode(QAbstractItemView::DragDrop);
     setDefaultDropAction(Qt::MoveAction);
     setDragDropOverwriteMode(false);
-    setDropIndicatorShown(true);
+    // The view draws its own drop line across the whole row (paintEvent).
+    setDropIndicatorShown(false);
     connect(this, &CQVTListView::orderChanged, this,
             [this] { m_model->setReorderEnabled(isInChannelOrder()); });
 
@@ -539,21 +544,112 @@ void CQVTListView::startDrag(Qt::DropActions)
     // The drag names the rows only; the drop handler reads the programs from the tables.
     const auto count = rows.size();
     auto *data = new ProgRowsMimeData(m_model, m_model->fillSerial(), std::move(rows));
-    auto *drag = new QDrag(this);
-    drag->setMimeData(data);
-    // A small label with the count follows the pointer instead of a picture of the rows.
-    const QString label = count == 1 ? tr("1 program") : tr("%1 programs").arg(count);
-    const QFontMetrics metrics(font());
-    QPixmap picture(metrics.horizontalAdvance(label) + 12, metrics.height() + 6);
-    picture.fill(palette().color(QPalette::Highlight));
-    {
-        QPainter painter(&picture);
-        painter.setPen(palette().color(QPalette::HighlightedText));
-        painter.drawText(picture.rect(), Qt::AlignCenter, label);
-    }
-    drag->setPixmap(picture);
-    drag->setHotSpot(QPoint(-12, -12));
     // The move itself happened in the drop (a command through the document); nothing is
     // removed here, whatever the drag reports.
-    drag->exec(Qt::MoveAction, Qt::MoveAction);
+    runLabelledDrag(this, data, count == 1 ? tr("1 program") : tr("%1 programs").arg(count),
+                    Qt::MoveAction, Qt::MoveAction);
+}
+
+// ---- drops between rows -------------------------------------------------------------------
+
+int CQVTListView::dropGap(const QPoint &pos) const
+{
+    const int rows = m_model->rowCount();
+    const int row = rowAt(pos.y());
+    if (row < 0)
+        return rows; // the empty space below the last row
+    // The upper half of a row is the gap above it, the lower half the gap below, so a
+    // release on the border between two rows goes between them.
+    return pos.y() < rowViewportPosition(row) + rowHeight(row) / 2 ? row : row + 1;
+}
+
+Qt::DropAction CQVTListView::dropActionFor(const QDropEvent *event, int gap) const
+{
+    for (const Qt::DropAction action : {Qt::MoveAction, Qt::CopyAction}) {
+        if ((event->possibleActions() & action)
+            && m_model->canDropMimeData(event->mimeData(), action, gap, 0, QModelIndex()))
+            return action;
+    }
+    return Qt::IgnoreAction;
+}
+
+void CQVTListView::showDropLine(int gap)
+{
+    if (gap != m_dropLineGap) {
+        m_dropLineGap = gap;
+        viewport()->update();
+    }
+}
+
+void CQVTListView::dragEnterEvent(QDragEnterEvent *event)
+{
+    const int gap = dropGap(event->position().toPoint());
+    const Qt::DropAction action = dropActionFor(event, gap);
+    if (action == Qt::IgnoreAction) {
+        event->ignore();
+        return;
+    }
+    setState(DraggingState);
+    event->setDropAction(action);
+    event->accept();
+    showDropLine(gap);
+}
+
+void CQVTListView::dragMoveEvent(QDragMoveEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    const int gap = dropGap(pos);
+    const Qt::DropAction action = dropActionFor(event, gap);
+    showDropLine(action == Qt::IgnoreAction ? -1 : gap);
+    if (action == Qt::IgnoreAction) {
+        event->ignore();
+    } else {
+        event->setDropAction(action);
+        event->accept();
+    }
+    // Near the top or bottom edge the list scrolls, so far places can be reached.
+    const int margin = autoScrollMargin();
+    if (hasAutoScroll() && (pos.y() < margin || pos.y() > viewport()->height() - margin))
+        startAutoScroll();
+}
+
+void CQVTListView::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    stopAutoScroll();
+    setState(NoState);
+    showDropLine(-1);
+    event->accept();
+}
+
+void CQVTListView::dropEvent(QDropEvent *event)
+{
+    const int gap = dropGap(event->position().toPoint());
+    const Qt::DropAction action = dropActionFor(event, gap);
+    stopAutoScroll();
+    setState(NoState);
+    showDropLine(-1);
+    if (action != Qt::IgnoreAction
+        && m_model->dropMimeData(event->mimeData(), action, gap, 0, QModelIndex())) {
+        event->setDropAction(action);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void CQVTListView::paintEvent(QPaintEvent *event)
+{
+    QTableView::paintEvent(event);
+    if (m_dropLineGap < 0 || state() != DraggingState)
+        return;
+    // A line across the whole row at the gap, thick enough to be seen on any look.
+    const int rows = m_model->rowCount();
+    int y = 0;
+    if (rows > 0) {
+        y = m_dropLineGap < rows ? rowViewportPosition(m_dropLineGap)
+                                 : rowViewportPosition(rows - 1) + rowHeight(rows - 1);
+    }
+    QPainter painter(viewport());
+    painter.fillRect(QRect(0, y - 1, viewport()->width(), 3),
+                     palette().color(QPalette::Highlight));
 }

@@ -130,8 +130,20 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void changeEvent(QEvent *event) override;
     void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The gap between rows a drop at viewport position pos goes into: the row it goes
+    // before, rowCount() for after the last row.
+    int dropGap(const QPoint &pos) const;
+    // Whether a drop of the event's data fits gap, and with which action (own rows move,
+    // another list's records are copied).
+    Qt::DropAction dropActionFor(const QDropEvent *event, int gap) const;
+    void showDropLine(int gap);
     // The list's own colours over the palette in force: olive background, black text, and
     // the active selection colours also when the list is inactive.
     void applyColours();
@@ -144,6 +156,7 @@ private:
     // Set when the platform turned the Menu key into a context-menu event: the key press
     // that follows must not open the menu a second time.
     bool m_menuKeyHandled = false;
+    int m_dropLineGap = -1; // the gap the drop line is drawn at, -1 while none is
 
     CQVTDoc &m_doc;
     ProgListModel *m_model = nullptr;

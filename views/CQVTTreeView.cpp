@@ -1,11 +1,11 @@
 #include "CQVTTreeView.h"
 
 #include "CellDelegate.h"
+#include "DragLabel.h"
 
 #include "doc/CQVTDoc.h"
 
 #include <QContextMenuEvent>
-#include <QDrag>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -511,11 +511,10 @@ void CQVTTreeView::startDrag(Qt::DropActions)
     QMimeData *data = dragData(currentIndex());
     if (!data)
         return;
-    auto *drag = new QDrag(this);
-    drag->setMimeData(data);
     // The move is a command the drop ran through the document; the rows follow the
     // document, so the drag's result is not acted on here.
-    drag->exec(Qt::MoveAction, Qt::MoveAction);
+    runLabelledDrag(this, data, currentIndex().data().toString(), Qt::MoveAction,
+                    Qt::MoveAction);
 }
 
 bool CQVTTreeView::takeForeignDrop(QDropEvent *event, bool apply)

@@ -1,5 +1,6 @@
 #include "ProblemsView.h"
 
+#include "text/CoreText.h"
 #include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -113,7 +114,7 @@ void ProblemsView::setReport(const check::Report &report)
         item->setText(WhereColumn, where);
         item->setData(WhereColumn, Qt::UserRole + 1,
                       static_cast<int>(p.table) * 100000 + p.row);
-        item->setText(MessageColumn, QString::fromStdString(p.message));
+        item->setText(MessageColumn, coreText(p.message));
         item->setToolTip(MessageColumn, item->text(MessageColumn));
         item->setData(SeverityColumn, kProblemRole + 8, static_cast<int>(i));
         items.append(item);

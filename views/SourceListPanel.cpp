@@ -1,5 +1,6 @@
 #include "SourceListPanel.h"
 
+#include "DragLabel.h"
 #include "ProgListModel.h"
 #include "SatTreeModel.h"
 
@@ -19,6 +20,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTableView>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -151,6 +153,32 @@ public:
     }
 };
 
+// A view of the source that drags its records with a small label beside the pointer (what
+// is dragged, in words), so the place the user aims at in the own list stays in sight.
+template <class View>
+class LabelledDragView : public View
+{
+public:
+    using Label = std::function<QString(const QModelIndexList &)>;
+    LabelledDragView(Label label, QWidget *parent)
+        : View(parent)
+        , m_label(std::move(label))
+    {
+    }
+
+protected:
+    void startDrag(Qt::DropActions) override
+    {
+        const QModelIndexList chosen = this->selectedIndexes();
+        QMimeData *data = this->model()->mimeData(chosen);
+        if (data)
+            runLabelledDrag(this, data, m_label(chosen), Qt::CopyAction, Qt::CopyAction);
+    }
+
+private:
+    Label m_label;
+};
+
 // Each list shown gets an id of its own for the whole run.
 quint64 nextListId()
 {
@@ -205,7 +233,11 @@ SourceListPanel::SourceListPanel(QWidget *parent)
     };
 
     m_treeModel = new SourceTreeModel(*m_shown, makeDrag, this);
-    m_tree = new QTreeView(this);
+    m_tree = new LabelledDragView<QTreeView>(
+        [](const QModelIndexList &chosen) {
+            return chosen.isEmpty() ? QString() : chosen.first().data().toString();
+        },
+        this);
     m_tree->setObjectName(QStringLiteral("sourceTree"));
     m_tree->setAccessibleName(tr("Source satellites and transponders"));
     m_tree->setModel(m_treeModel);
@@ -243,7 +275,15 @@ SourceListPanel::SourceListPanel(QWidget *parent)
     connect(m_find, &QLineEdit::textChanged, this, &SourceListPanel::refill);
 
     m_listModel = new SourceProgModel(*m_shown, makeDrag, this);
-    m_list = new QTableView(this);
+    m_list = new LabelledDragView<QTableView>(
+        [](const QModelIndexList &chosen) {
+            QSet<int> rows;
+            for (const QModelIndex &i : chosen)
+                rows.insert(i.row());
+            //: The label beside the pointer while programs are dragged
+            return rows.size() == 1 ? tr("1 program") : tr("%1 programs").arg(rows.size());
+        },
+        this);
     m_list->setObjectName(QStringLiteral("sourceList"));
     m_list->setAccessibleName(tr("Source programs"));
     m_list->setModel(m_listModel);

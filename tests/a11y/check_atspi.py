@@ -4,7 +4,9 @@
 the type buttons are named by their visible text, the status bar names the current file, and
 every push button, radio button and label names its visible text. The list's and the tree's
 context menus are opened twice each (a right click through the accessibility bus's input
-synthesis, Escape to close): both times every entry must be there and named.
+synthesis, Escape to close): both times every entry must be there and named. Then every
+menu entry that opens a dialog of the editor's own is pressed through the bus, and in each
+dialog every control a keyboard reaches must have a name that is not just its value.
 
     check_atspi.py QVT QVT_CLI
 
@@ -304,7 +306,154 @@ def check_menus(app, pyatspi):
     return failures
 
 
+# The menu entries that open a dialog of the editor's own (the entries that ask for a file
+# first open the desktop's file chooser, which is not the editor's), by their English names.
+DIALOG_ENTRIES = ("Versions...", "Import Transponders...", "Sort Programs...",
+                  "Rename Programs...", "Set Field...", "Keep Only Shown", "Delete Shown",
+                  "Remove Duplicates...", "About QVT(A)...")
+# How long a dialog may take to show after its entry was pressed.
+DIALOG_WAIT = 60
+
+
+def press_entry(name):
+    """Presses the menu entry named name of the application on the bus (run in a process of
+    its own: the bus answers a press only when the modal dialog it opened has closed)."""
+    import pyatspi
+    desk = pyatspi.Registry.getDesktop(0)
+    for i in range(desk.childCount):
+        app = desk.getChildAtIndex(i)
+        if app is None:
+            continue
+        for node in walk(app):
+            try:
+                if node.getRoleName() == "menu item" and node.name == name:
+                    node.queryAction().doAction(0)
+                    return 0
+            except Exception:
+                continue
+    return 1
+
+
+def windows_of(app):
+    """The application's top-level windows that show, by their accessible."""
+    try:
+        app.clear_cache()
+    except Exception:
+        pass
+    shown = []
+    for i in range(app.childCount):
+        try:
+            child = app.getChildAtIndex(i)
+            if child is not None and child.getRoleName() in ("dialog", "alert", "frame"):
+                shown.append(child)
+        except Exception:
+            pass
+    return shown
+
+
+def control_problems(dialog, pyatspi):
+    """What a screen reader would miss in dialog: a control a keyboard reaches without a
+    name, or named only by the value it holds. Returns (problems, controls looked at)."""
+    problems = []
+    checked = 0
+    title = dialog.name
+    for node in walk(dialog):
+        if node is dialog:
+            continue
+        st = states_of(node)
+        if st is None or not st.contains(pyatspi.STATE_FOCUSABLE) \
+                or not st.contains(pyatspi.STATE_SHOWING):
+            continue
+        try:
+            role = node.getRoleName()
+            name = (node.name or "").strip()
+        except Exception:
+            continue
+        if role in ("menu item", "popup menu", "list item", "table cell"):
+            continue
+        checked += 1
+        if not name:
+            problems.append("%s: a %s has no name" % (title, role))
+            continue
+        values = []
+        if role == "combo box":
+            # Its entries: a name that is one of them is the box's value, not its label.
+            try:
+                lists = [node.getChildAtIndex(i) for i in range(node.childCount)]
+                for entries in lists:
+                    for i in range(min(entries.childCount, 500)):
+                        entry = entries.getChildAtIndex(i)
+                        if entry is not None:
+                            values.append((entry.name or "").strip())
+            except Exception:
+                pass
+        elif role in ("text", "spin button"):
+            values.append(visible_text(node).strip())
+        if name in [v for v in values if v]:
+            problems.append("%s: a %s is named only by its value %r" % (title, role, name))
+    return problems, checked
+
+
+def check_dialogs(app, pyatspi, env):
+    """Presses each entry of DIALOG_ENTRIES, reads the dialog it opens, closes it with
+    Escape. Returns (failures, names of the dialogs read)."""
+    failures = []
+    read = []
+    entries = {}
+    for node in walk(app):
+        try:
+            if node.getRoleName() == "menu item" and node.name in DIALOG_ENTRIES:
+                entries.setdefault(node.name, node)
+        except Exception:
+            pass
+    for name in DIALOG_ENTRIES:
+        entry = entries.get(name)
+        if entry is None:
+            failures.append("no menu entry named %r" % name)
+            continue
+        st = states_of(entry)
+        if st is None or not st.contains(pyatspi.STATE_ENABLED):
+            failures.append("the menu entry %r is off, so its dialog cannot be read" % name)
+            continue
+        before = set(w.name for w in windows_of(app))
+        presser = subprocess.Popen([sys.executable, os.path.abspath(__file__), "--press",
+                                    name], env=env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        found = []
+
+        def dialog_shows():
+            for w in windows_of(app):
+                st = states_of(w)
+                if w.getRoleName() in ("dialog", "alert") and w.name not in before \
+                        and st is not None and st.contains(pyatspi.STATE_SHOWING):
+                    found[:] = [w]
+                    return True
+            return False
+        if not pump(dialog_shows, DIALOG_WAIT):
+            failures.append("%r opened no dialog within %d s" % (name, DIALOG_WAIT))
+        else:
+            dialog = found[0]
+            pump(lambda: False, 1)  # its controls reach the bus after the window
+            problems, checked = control_problems(dialog, pyatspi)
+            read.append("%s (%d controls)" % (dialog.name, checked))
+            failures += problems
+            if not checked:
+                failures.append("%s: no control a keyboard reaches was found" % dialog.name)
+        for _ in range(3):
+            pyatspi.Registry.generateKeyboardEvent(0xff1b, None, pyatspi.KEY_SYM)  # Escape
+            if pump(lambda: not dialog_shows(), 10):
+                break
+        try:
+            presser.wait(40)
+        except subprocess.TimeoutExpired:
+            presser.kill()
+            presser.wait()
+    return failures, read
+
+
 def main(argv):
+    if len(argv) == 3 and argv[1] == "--press":
+        return press_entry(argv[2])
     if len(argv) != 3:
         sys.exit(__doc__)
     qvt, qvt_cli = argv[1], argv[2]
@@ -442,6 +591,8 @@ def main(argv):
                 failures.append("%s shows %r but is named %r" % (role, shown, name))
         # The accessible found above is the application: its windows, and the menus it opens.
         failures += check_menus(window, pyatspi)
+        dialog_failures, dialogs_read = check_dialogs(window, pyatspi, env)
+        failures += dialog_failures
         for f in failures:
             print("FAIL: " + f)
         for want in expected:
@@ -451,6 +602,7 @@ def main(argv):
         else:
             print("the bridge exposes no text of buttons and labels, so their names are "
                   "checked through QAccessible (tst_mainframe) instead")
+        print("dialogs read: %s" % ", ".join(dialogs_read))
         print("FAILED" if failures else "PASSED: %d accessibles read" % len(nodes))
         return 1 if failures else 0
     finally:

@@ -10,6 +10,9 @@
 #include "app/ToolbarCustomizer.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QFile>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QListWidget>
@@ -82,6 +85,7 @@ private slots:
     void aboutBox();
     void keyboardAndAccessibility();
     void accessibleNamesHoldTheVisibleText();
+    void everyDialogNamesEveryControl();
     void hiddenToolbarsComeBackFromTheViewMenu();
     void customizeDialogShowsWholeEntriesAndMarksTheImage();
     void focusShowsOnTheFilterBarInEveryLook_data();
@@ -443,6 +447,34 @@ void checkNames(QWidget *root, QStringList &wrong, int &checked)
     walk(QAccessible::queryAccessibleInterface(root), 0);
 }
 
+
+// Every control of a dialog that a keyboard reaches, as a screen reader names it: a name of
+// its own, not just what it holds ("Upper case" alone does not say which list it is).
+void checkControlNames(QWidget *dialog, QStringList &wrong, int &checked)
+{
+    const QString title = dialog->windowTitle();
+    for (QWidget *w : dialog->findChildren<QWidget *>()) {
+        if (!w->isVisible() || w->focusPolicy() == Qt::NoFocus || w->focusProxy())
+            continue;
+        // The line edit inside a combo or spin box is part of its owner.
+        if (qobject_cast<QComboBox *>(w->parentWidget())
+            || qobject_cast<QAbstractSpinBox *>(w->parentWidget()))
+            continue;
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+        const QString name = a ? a->text(QAccessible::Name).trimmed() : QString();
+        const QString value = a ? a->text(QAccessible::Value).trimmed() : QString();
+        const QString what = QStringLiteral("%1: %2 \"%3\"").arg(
+            title, QString::fromLatin1(w->metaObject()->className()), w->objectName());
+        ++checked;
+        if (name.isEmpty())
+            wrong << what + u" has no name"_qs;
+        // A table's value is its name; a box's value is what it holds.
+        else if (name == value
+                 && (a->role() == QAccessible::ComboBox || a->role() == QAccessible::EditableText
+                     || a->role() == QAccessible::SpinBox))
+            wrong << what + u" is named only by its value \""_qs + value + u'"';
+    }
+}
 } // namespace
 
 // Whatever shows a text is named by it, so a screen reader says what the eye reads and a
@@ -493,6 +525,93 @@ void TestMainFrame::accessibleNamesHoldTheVisibleText()
         r.frame->findChild<ToolbarCustomizer *>()->showCustomizeDialog();
     checkNames(customize, wrong, checked);
     customize->close();
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+}
+
+// Each dialog the menus open, as a screen reader reads it: every control it can reach is
+// named by its label. The dialogs that read a file first get one to read.
+void TestMainFrame::everyDialogNamesEveryControl()
+{
+    MainRoad r;
+    DbBuilder b = smallList();
+    // A program stored twice, so Remove Duplicates has a list to show.
+    b.prog(0, QStringLiteral("ZDF"), 1, 101);
+    QVERIFY(r.openBuilt(b));
+    DbBuilder other = smallList();
+    other.write(r.path(QStringLiteral("other.bin")));
+    {
+        QFile scan(r.path(QStringLiteral("scan.conf")));
+        QVERIFY(scan.open(QIODevice::WriteOnly));
+        scan.write("Das Erste HD;ARD:11494:H:S19.2E:22000:5101:5102:0:0:10301:1:1019:0\n"
+                   "Radio:11836:V:S19.2E:27500:0:1101:0:0:28385:1:1101:0\n");
+    }
+    r.tree()->expandAll();
+
+    QStringList wrong;
+    QStringList seen;
+    int checked = 0;
+    const auto lookAt = [&](QDialog &d) {
+        d.show();
+        QCoreApplication::processEvents();
+        seen << d.windowTitle();
+        checkControlNames(&d, wrong, checked);
+        d.reject();
+        return int(QDialog::Rejected);
+    };
+    enum class Select { Sat, Tp, Program };
+    struct Case
+    {
+        const char *action;
+        Select select;
+        const char *file; // what a file question is answered with, or nullptr
+    };
+    const Case cases[] = {
+        {"actionAddSat", Select::Sat, nullptr},
+        {"actionEditSat", Select::Sat, nullptr},
+        {"actionMoveSat", Select::Sat, nullptr},
+        {"actionAddTpToSat", Select::Sat, nullptr},
+        {"actionEditTp", Select::Tp, nullptr},
+        {"actionMoveTp", Select::Tp, nullptr},
+        {"actionAddProg", Select::Program, nullptr},
+        {"actionEditProg", Select::Program, nullptr},
+        {"actionMoveProg", Select::Program, nullptr},
+        {"actionSortProgs", Select::Program, nullptr},
+        {"actionRenameProgs", Select::Program, nullptr},
+        {"actionSetField", Select::Program, nullptr},
+        {"actionRemoveDuplicates", Select::Program, nullptr},
+        {"actionImportTps", Select::Sat, nullptr},
+        {"actionImportPrograms", Select::Sat, "scan.conf"},
+        {"actionApplyOrder", Select::Program, "other.bin"},
+        {"actionCarryOver", Select::Program, "other.bin"},
+        {"actionKeepShown", Select::Sat, nullptr},
+        {"actionDeleteShown", Select::Sat, nullptr},
+        {"actionVersions", Select::Program, nullptr},
+        {"actionAbout", Select::Program, nullptr},
+    };
+    for (const Case &c : cases) {
+        if (c.select == Select::Sat)
+            r.clickTree(r.satItem(0));
+        else if (c.select == Select::Tp)
+            r.clickTree(r.tpItem(1, 0));
+        else
+            r.clickList(0);
+        if (c.file)
+            r.prompts.openFiles.enqueue(r.path(QString::fromLatin1(c.file)));
+        const int before = r.prompts.dialogsShown;
+        r.prompts.dialogHandlers.enqueue(lookAt);
+        QAction *action = r.frame->action(QString::fromLatin1(c.action));
+        QVERIFY2(action, c.action);
+        action->trigger();
+        QVERIFY2(r.prompts.dialogsShown > before, c.action);
+        r.prompts.dialogHandlers.clear();
+        r.prompts.openFiles.clear();
+    }
+    CustomizeDialog *customize =
+        r.frame->findChild<ToolbarCustomizer *>()->showCustomizeDialog();
+    checkControlNames(customize, wrong, checked);
+    customize->close();
+    qInfo("%d controls in %lld dialogs: %s", checked, qlonglong(seen.size()),
+          qPrintable(seen.join(u", "_qs)));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
 }
 

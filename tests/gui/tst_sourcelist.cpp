@@ -11,6 +11,8 @@
 #include "views/SourceListPanel.h"
 
 #include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -121,6 +123,17 @@ struct ViewportAccess : QAbstractScrollArea
     using QAbstractScrollArea::viewportEvent;
 };
 
+// The drag's passage over the viewport of a view, at pos, as a drag delivers it before
+// the release.
+void dragOver(QAbstractItemView *view, QMimeData *data, const QPoint &pos)
+{
+    bool (QAbstractScrollArea::*viewportEvent)(QEvent *) = &ViewportAccess::viewportEvent;
+    QDragEnterEvent enter(pos, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    (view->*viewportEvent)(&enter);
+    QDragMoveEvent move(pos, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    (view->*viewportEvent)(&move);
+}
+
 // A drop of `data` on the viewport of a view, at pos, as the drag's end delivers it.
 void dropAt(QAbstractItemView *view, QMimeData *data, const QPoint &pos)
 {
@@ -139,6 +152,7 @@ private slots:
     void sourceShowsReadOnlyWithItsOwnView();
     void copyLikeCliAndUndo_data();
     void copyLikeCliAndUndo();
+    void dropGoesBeforeTheProgramUnderTheLine_data();
     void dropGoesBeforeTheProgramUnderTheLine();
     void refusedCopiesChangeNothing_data();
     void refusedCopiesChangeNothing();
@@ -338,8 +352,26 @@ void TestSourceList::copyLikeCliAndUndo()
              readAll(r.path(QStringLiteral("gui.bin"))));
 }
 
+void TestSourceList::dropGoesBeforeTheProgramUnderTheLine_data()
+{
+    // Where the pointer is let go, as pixels from the border between "Mine A" and
+    // "Mine B" (or from the middle of "Mine B"), and the list that results.
+    QTest::addColumn<bool>("fromMiddleOfB");
+    QTest::addColumn<int>("dy");
+    QTest::addColumn<QStringList>("names");
+    const QStringList between = qsl({"Mine A", "Rai 1", "Mine B"});
+    QTest::newRow("on the border") << false << 0 << between;
+    QTest::newRow("one pixel above the border") << false << -1 << between;
+    QTest::newRow("one pixel below the border") << false << 1 << between;
+    QTest::newRow("lower half of B") << true << 2 << qsl({"Mine A", "Mine B", "Rai 1"});
+    QTest::newRow("upper half of B") << true << -2 << between;
+}
+
 void TestSourceList::dropGoesBeforeTheProgramUnderTheLine()
 {
+    QFETCH(bool, fromMiddleOfB);
+    QFETCH(int, dy);
+    QFETCH(QStringList, names);
     MainRoad r;
     DbBuilder mine = myList();
     QVERIFY(r.openBuilt(mine, QStringLiteral("in.bin")));
@@ -351,10 +383,26 @@ void TestSourceList::dropGoesBeforeTheProgramUnderTheLine()
     std::unique_ptr<QMimeData> data(
         s.panel()->listModel().mimeData({s.panel()->listModel().index(s.listRow(
                                             QStringLiteral("Rai 1")), 0)}));
-    // The top edge of "Mine B": the drop line lies between it and "Mine A".
-    const QRect mineB = r.list()->visualRect(r.list()->model().index(1, 1));
-    dropAt(r.list(), data.get(), QPoint(mineB.center().x(), mineB.top() + 1));
-    QCOMPARE(r.names(), qsl({"Mine A", "Rai 1", "Mine B"}));
+    CQVTListView *list = r.list();
+    const int border = list->rowViewportPosition(1);
+    const int middleOfB = border + list->rowHeight(1) / 2;
+    const QPoint at(list->columnViewportPosition(1) + 4,
+                    (fromMiddleOfB ? middleOfB : border) + dy);
+
+    // While the drag passes, a line across the whole row marks the gap it goes into.
+    dragOver(list, data.get(), at);
+    const int gapY = names.indexOf(QStringLiteral("Rai 1")) == 1
+                         ? border
+                         : list->rowViewportPosition(1) + list->rowHeight(1);
+    const QImage shot = list->viewport()->grab().toImage();
+    const QColor line = list->palette().color(QPalette::Highlight);
+    for (const int x : {2, list->viewport()->width() / 2, list->viewport()->width() - 3})
+        QCOMPARE(shot.pixelColor(x * shot.width() / list->viewport()->width(),
+                                 gapY * shot.height() / list->viewport()->height()),
+                 line);
+
+    dropAt(list, data.get(), at);
+    QCOMPARE(r.names(), names);
     QCOMPARE(s.names(), qsl({"Das Erste", "Mine A", "ZDF", "DLF", "Rai 1"}));
 }
 

@@ -10,9 +10,15 @@
 
 #include "settings/Settings.h"
 #include "settings/Translations.h"
+#include "db/bulk.h"
+#include "db/loader.h"
 #include "db/queries.h"
+#include "dialogs/RenameProgramsDialog.h"
+#include "text/CoreText.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -103,6 +109,7 @@ private slots:
     void cLocaleGetsEnglish();
     void chineseListColumns();
     void languageMenu();
+    void chineseCoreMessages();
 };
 
 void TestTranslations::chosenLanguage_data()
@@ -224,6 +231,45 @@ void TestTranslations::languageMenu()
     system->trigger();
     QCOMPARE(Settings::language(), QString());
     QCOMPARE(s.prompts.messages.size(), 2);
+}
+
+void TestTranslations::chineseCoreMessages()
+{
+    // The core writes its messages in English, as qvt-cli prints them; the Chinese window
+    // shows them in Chinese with their values: RE2's reason inside the rename refusal.
+    const std::string english =
+        cmd::makeNameReplacer("(abc", "", true, false).error;
+    QCOMPARE(QString::fromStdString(english),
+             u"The regular expression \"(abc\" is not valid: missing ): (abc."_qs);
+    Started s(QStringLiteral("zh_CN"));
+    QString shown;
+    s.prompts.dialogHandlers.enqueue([&shown](QDialog &dialog) {
+        auto *d = qobject_cast<RenameProgramsDialog *>(&dialog);
+        if (!d)
+            return int(QDialog::Rejected);
+        d->regexCheck()->setChecked(true);
+        d->findEdit()->setText(QStringLiteral("(abc"));
+        if (!QTest::qWaitFor([d] { return !d->errorLabel()->text().isEmpty(); }, 5000))
+            return int(QDialog::Rejected);
+        shown = d->errorLabel()->text();
+        d->reject();
+        return int(QDialog::Rejected);
+    });
+    s.frame->action(QStringLiteral("actionRenameProgs"))->trigger();
+    QCOMPARE(shown, u"正则表达式“(abc”无效：缺少 )：(abc。"_qs);
+
+    // A load refusal with its numbers, and a text the table does not know, kept as it is.
+    LoadResult cut;
+    cut.error = LoadError::TooShort;
+    cut.actualSize = 10;
+    cut.expectedSize = 24;
+    QCOMPARE(coreText(loadErrorText(cut)),
+             u"文件只有 10 字节，比频道列表 24 字节的文件头和计数块还短，因此不是频道列表。"_qs);
+    // A check message, the kind of record inside it translated too.
+    QCOMPARE(coreText(std::string("The transponder has no name, so the receiver shows an "
+                                  "empty line for it; give it a name.")),
+             u"该转发器没有名称，接收机会为它显示一个空行；请给它起个名称。"_qs);
+    QCOMPARE(coreText(std::string("Something new.")), u"Something new."_qs);
 }
 
 QTEST_MAIN(TestTranslations)
