@@ -94,8 +94,10 @@ qvt_win_benchmark() {
     echo "$prefix"
 }
 
-# Starts Wine's server for the whole run: each program then starts in a second, not ten.
+# Starts Wine's server for the whole run (each program then starts in a second, not ten)
+# and stops it when the script ends, so that nothing of the run stays behind.
 qvt_win_wine_up() {
     mkdir -p "$WINEPREFIX"
-    /usr/lib/wine/wineserver -p >/dev/null 2>&1 || true
+    /usr/lib/wine/wineserver -p60 >/dev/null 2>&1 || true
+    trap '/usr/lib/wine/wineserver -k >/dev/null 2>&1 || true' EXIT
 }
