@@ -19,14 +19,10 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
-#include <QMainWindow>
-#include <QStatusBar>
 
 #include <memory>
 
 namespace {
-
-constexpr int kStatusMillis = 10000;
 
 void enable(QAction *action, bool on, const QString &tip, const QString &whyNot)
 {
@@ -120,12 +116,6 @@ void ImportCommands::notice(const QString &text)
     m_prompts.message(m_window, tr("Notice"), text);
 }
 
-void ImportCommands::status(const QString &text)
-{
-    if (auto *window = qobject_cast<QMainWindow *>(m_window))
-        window->statusBar()->showMessage(text, kStatusMillis);
-}
-
 void ImportCommands::OnImportPrograms()
 {
     const QString path = m_prompts.getOpenFileName(
@@ -163,7 +153,7 @@ void ImportCommands::OnImportPrograms()
         Wording::NothingImported);
     if (!res.ok())
         return;
-    status(tr("Imported %n programs from %1", nullptr, n).arg(name) + QLatin1String(", ")
+    m_run.report(tr("Imported %n programs from %1", nullptr, n).arg(name) + QLatin1String(", ")
            + tr("with %n new transponders.", nullptr, static_cast<int>(batch.tps.size())));
 }
 
@@ -193,7 +183,7 @@ void ImportCommands::OnCarryOver()
         Wording::ListUnchanged);
     if (!res.ok())
         return;
-    status(tr("Carried over the work of %1", nullptr).arg(shownName(oldPath))
+    m_run.report(tr("Carried over the work of %1", nullptr).arg(shownName(oldPath))
            + QLatin1String(": ")
            + tr("%n new programs", nullptr, static_cast<int>(plan.newRows.size()))
            + QLatin1String(", ")
