@@ -7,8 +7,21 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+// Q_INIT_RESOURCE declares the registration function where it is used, so it must be used
+// in the global namespace.
+static void initGuideResources()
+{
+    Q_INIT_RESOURCE(guide);
+}
+
 QUrl GuideWindow::guidePage(const QString &language)
 {
+    // The dialogs are a static library: its resources are registered only when asked for.
+    static const bool registered = [] {
+        initGuideResources();
+        return true;
+    }();
+    (void)registered;
     const QString page = QStringLiteral(":/guide/%1/index.html").arg(language);
     if (!language.isEmpty() && QFile::exists(page))
         return QUrl(QStringLiteral("qrc") + page);

@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -150,8 +151,7 @@ void TestHelp::f1OpensTheGuideInTheInterfaceLanguage()
     QTRY_VERIFY(guide->isVisible());
     QCOMPARE(guide->browser()->source().toString(), page);
     QCOMPARE(guide->browser()->documentTitle(), title);
-    // Every part the guide promises is in it, in this language too.
-    QVERIFY(guide->browser()->toPlainText().size() > 4000);
+    QVERIFY(guide->browser()->toPlainText().size() > 2000);
 
     // F1 again brings the same window forward rather than a second one.
     QTest::keyClick(r.frame.get(), Qt::Key_F1);
@@ -162,6 +162,7 @@ void TestHelp::f1OpensTheGuideInTheInterfaceLanguage()
 void TestHelp::everyGuidePictureIsThere()
 {
     // A picture the page names but the program lacks would show as a broken box.
+    GuideWindow::guidePage(QStringLiteral("en"));
     for (const QString &language : {QStringLiteral("en"), QStringLiteral("zh_CN")}) {
         QFile page(QStringLiteral(":/guide/%1/index.html").arg(language));
         QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
@@ -170,9 +171,16 @@ void TestHelp::everyGuidePictureIsThere()
         int pictures = 0;
         for (auto it = img.globalMatch(html); it.hasNext(); ++pictures) {
             const QString file = QStringLiteral(":/guide/") + it.next().captured(1);
-            QVERIFY2(!QImage(file).isNull(), qPrintable(file));
+            QImage image(file);
+            QVERIFY2(!image.isNull(), qPrintable(file + QLatin1Char(' ')
+                                                 + QString::number(QFile(file).size())));
         }
         QVERIFY2(pictures >= 4, qPrintable(language));
+        // Each part of the guide is there, in each language.
+        for (const char *part : {"window", "files", "editing", "import", "carry", "bulk",
+                                 "versions", "check", "keys"})
+            QVERIFY2(html.contains(QStringLiteral("<h2 id=\"%1\">").arg(QLatin1String(part))),
+                     part);
     }
     // A language without a guide of its own gets the English one.
     QCOMPARE(GuideWindow::guidePage(QStringLiteral("de")).toString(),
@@ -417,7 +425,8 @@ void TestHelp::dialogsNumberProgramsAsTheList()
         auto &d = static_cast<RenameProgramsDialog &>(dialog);
         d.scopeChoice()->shownButton()->setChecked(true);
         d.findEdit()->setText(QStringLiteral("x"));
-        QTest::qWaitFor([&d] { return !d.previewPending(); });
+        if (!QTest::qWaitFor([&d] { return !d.previewPending(); }))
+            return int(QDialog::Rejected);
         const QAbstractItemModel *m = d.previewTable()->model();
         for (int row = 0; row < m->rowCount(); ++row)
             renameRows << m->index(row, 0).data().toString();
