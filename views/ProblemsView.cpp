@@ -105,9 +105,8 @@ void ProblemsView::setReport(const check::Report &report)
         item->setText(CodeColumn, QString::fromLatin1(check::codeName(p.code)));
         QString where = tableName(p.table);
         if (p.row >= 0)
-            //: A problem's place: %1 the table ("Satellite"...), %2 the row, counted from 1
-            //: as the program list's Index column counts
-            where = tr("%1 %2").arg(where).arg(p.row + 1);
+            //: A problem's place: %1 the table ("Satellite"...), %2 the row
+            where = tr("%1 %2").arg(where).arg(p.row);
         if (p.field)
             //: A problem's place: %1 the table and row, %2 the record's field
             where = tr("%1, %2").arg(where, QString::fromLatin1(p.field));

@@ -72,10 +72,10 @@ void TestCheck::panelShowsEveryProblem()
     ProblemsView *view = problemsView(r);
     const check::Report expected = check::checkList(r.db());
     QCOMPARE(view->topLevelItemCount(), int(expected.problems.size()));
-    QVERIFY(problemRow(r, u"symbol-rate-range"_qs, u"Transponder 2"_qs));
-    QVERIFY(problemRow(r, u"empty-name"_qs, u"Program 5"_qs));
-    QVERIFY(problemRow(r, u"empty-satellite"_qs, u"Satellite 3"_qs));
-    QCOMPARE(problemRow(r, u"symbol-rate-range"_qs, u"Transponder 2"_qs)->text(0), u"error"_qs);
+    QVERIFY(problemRow(r, u"symbol-rate-range"_qs, u"Transponder 1"_qs));
+    QVERIFY(problemRow(r, u"empty-name"_qs, u"Program 4"_qs));
+    QVERIFY(problemRow(r, u"empty-satellite"_qs, u"Satellite 2"_qs));
+    QCOMPARE(problemRow(r, u"symbol-rate-range"_qs, u"Transponder 1"_qs)->text(0), u"error"_qs);
     QVERIFY(view->summary().startsWith(u"1 error"_qs));
 
     // Sorting by severity puts the errors first.
@@ -93,7 +93,7 @@ void TestCheck::choosingAProblemShowsItsRecord()
 
     // A transponder's problem, double-clicked: the tree chooses it and the list shows its
     // programs.
-    QTreeWidgetItem *tp = problemRow(r, u"symbol-rate-range"_qs, u"Transponder 2"_qs);
+    QTreeWidgetItem *tp = problemRow(r, u"symbol-rate-range"_qs, u"Transponder 1"_qs);
     emit view->itemDoubleClicked(tp, 3);
     QCOMPARE(r.tree()->currentIndex(), r.tpItem(0, 1));
     QCOMPARE(r.names(), qsl({"Arte"}));
@@ -101,7 +101,7 @@ void TestCheck::choosingAProblemShowsItsRecord()
     // A program outside the view (a radio program while TV is listed): the list switches
     // to all programs and selects it.
     QTest::mouseClick(r.form()->tvButton(), Qt::LeftButton);
-    QTreeWidgetItem *prog = problemRow(r, u"empty-name"_qs, u"Program 5"_qs);
+    QTreeWidgetItem *prog = problemRow(r, u"empty-name"_qs, u"Program 4"_qs);
     view->setCurrentItem(prog);
     QTest::keyClick(view, Qt::Key_Return);
     QCOMPARE(r.es().u8ProgTypeMask, uint8_t(3));
@@ -195,7 +195,7 @@ void TestCheck::transpondersThePublicTableLacks()
 
     QTest::keyClick(r.frame.get(), Qt::Key_F7);
 
-    QCOMPARE(notedRows(r), qsl({"Transponder 2, u16Freq", "Transponder 3, u16Freq"}));
+    QCOMPARE(notedRows(r), qsl({"Transponder 1, u16Freq", "Transponder 2, u16Freq"}));
     // The tables are read for each check: a table gone is no longer held against the list.
     QVERIFY(QFile::remove(table.fileName()));
     QTest::keyClick(r.frame.get(), Qt::Key_F7);
@@ -217,7 +217,7 @@ void TestCheck::installedPublicTables()
 
     QTest::keyClick(r.frame.get(), Qt::Key_F7);
 
-    QCOMPARE(notedRows(r), qsl({"Transponder 2, u16Freq"}));
+    QCOMPARE(notedRows(r), qsl({"Transponder 1, u16Freq"}));
 }
 
 QTEST_MAIN(TestCheck)
