@@ -21,6 +21,7 @@
 #include "commands/VersionCommands.h"
 #include "commands/DuplicateCommands.h"
 #include "commands/EditCommands.h"
+#include "commands/HelpCommands.h"
 #include "commands/ProgCommands.h"
 #include "commands/BulkCommands.h"
 #include "commands/ReorderCommands.h"
@@ -156,6 +157,9 @@ void CMainFrame::createPanes()
     // Dragging, Alt+Up/Down, Cut and Paste; their refusals go to the status bar.
     m_reorder = new ReorderCommands(m_app.doc(), *m_list, *m_tree, this);
     connect(m_reorder, &ReorderCommands::statusMessage, this,
+            [this](const QString &text) { statusBar()->showMessage(text, 10000); });
+    // What each step did, with its counts, as every table command reports it.
+    connect(&m_app.doc(), &CQVTDoc::reported, this,
             [this](const QString &text) { statusBar()->showMessage(text, 10000); });
 
     // Focus follows the layout: tree, filter buttons, find field, list.
@@ -300,6 +304,7 @@ void CMainFrame::createActions()
     m_aboutAction->setToolTip(tr("关于"));
     m_aboutAction->setMenuRole(QAction::AboutRole);
     connect(m_aboutAction, &QAction::triggered, this, &CMainFrame::OnAppAbout);
+    m_help = new HelpCommands(this);
 
     // Cut and Paste move programs (the reorder commands own them); no command handles
     // copy yet: its keys exist and do nothing.
@@ -426,6 +431,9 @@ void CMainFrame::createMenus()
 
     QMenu *help = menuBar()->addMenu(tr("Help(&H)"));
     help->setObjectName(QStringLiteral("menuHelp"));
+    help->addAction(m_help->helpAction());
+    help->addAction(m_help->shortcutsAction());
+    help->addSeparator();
     help->addAction(m_aboutAction);
 }
 

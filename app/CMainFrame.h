@@ -16,7 +16,8 @@
 //   "actionLook218", "actionCustomize", "actionUndo", "actionRedo", "actionCut", "actionCopy",
 //   "actionPaste", "actionMoveProgUp", "actionMoveProgDown", "actionRecentFile1".."4", the data
 //   commands "actionImportTps", "actionApplyOrder", "actionExportDvbv5", "actionExportShown",
-//   the source list's "actionOpenSource", "actionCloseSource", "actionCopyToMyList").
+//   the source list's "actionOpenSource", "actionCloseSource", "actionCopyToMyList", the
+//   Help menu's "actionHelp" (F1) and "actionShortcuts").
 // - openFile(path) and saveDocument() run the open and save commands and report success.
 // - OnAppLook(id) is the look command (ids 205..210, 215..218 from the menu; 219 and other
 //   stored values at start); lookActions() are its radio entries, each with its id as data().
@@ -38,6 +39,7 @@ class FileWatch;
 class VersionCommands;
 class DuplicateCommands;
 class EditCommands;
+class HelpCommands;
 class FileCommands;
 class ProgCommands;
 class BulkCommands;
@@ -71,6 +73,7 @@ public: // the parts
     ProgCommands *progCommands() const { return m_progCommands; }
     ReorderCommands *reorderCommands() const { return m_reorder; }
     BulkCommands *bulkCommands() const { return m_bulk; }
+    HelpCommands *helpCommands() const { return m_help; }
     // The panels, with their contents (made on their first show otherwise).
     QDockWidget *historyDock() const;
     QDockWidget *problemsDock() const;
@@ -151,6 +154,7 @@ private:
     FileWatch *m_watch = nullptr;
     LookCommands *m_looks = nullptr;
     LanguageCommands *m_language = nullptr;
+    HelpCommands *m_help = nullptr;
     QAction *m_statusBarAction = nullptr;
     QAction *m_aboutAction = nullptr;
     QToolBar *m_standardBar = nullptr;

@@ -8,4 +8,8 @@ namespace ActionFlags {
 // as a button.
 inline constexpr char notACommandProperty[] = "notACommand";
 
+// The command's name where its menu text changes with the document ("Undo Delete program
+// CCTV-1"): lists of commands, such as the keyboard shortcuts, name it by this instead.
+inline constexpr char commandNameProperty[] = "commandName";
+
 } // namespace ActionFlags

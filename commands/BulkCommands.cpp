@@ -89,9 +89,18 @@ void BulkCommands::OnRenamePrograms()
         return;
     // The step stores the plan the user saw; a redo stores the same names again.
     auto plan = std::make_shared<const cmd::RenamePlan>(dialog.plan());
-    m_run.apply(tr("Rename %n program(s)", nullptr, plan->renamed),
-                [plan](UserDb &db, EditState &es) { return cmd::renamePrograms(db, es, *plan); },
-                Wording::NothingChanged, tr("Rename Programs"));
+    const cmd::Result res = m_run.apply(
+        tr("Rename %n program(s)", nullptr, plan->renamed),
+        [plan](UserDb &db, EditState &es) { return cmd::renamePrograms(db, es, *plan); },
+        Wording::NothingChanged, tr("Rename Programs"));
+    if (!res.ok())
+        return;
+    QString text = tr("Renamed %n programs.", nullptr, plan->renamed);
+    if (plan->refused > 0)
+        text += QLatin1Char(' ')
+            + tr("%n kept the old name: the new one did not fit (see the preview's notes).",
+                 nullptr, plan->refused);
+    m_run.report(text);
 }
 
 void BulkCommands::OnSetField()
@@ -105,11 +114,23 @@ void BulkCommands::OnSetField()
     const cmd::ProgScope scope = dialog.scope();
     const QString title = QCoreApplication::translate("ProgListModel",
                                                       cmd::progFieldInfo(field).title);
-    m_run.apply(tr("Set %1").arg(title),
-                [field, value, scope](UserDb &db, EditState &es) {
-                    return cmd::setField(db, es, scope, field, value);
-                },
-                Wording::NothingChanged, tr("Set Field"));
+    const int changes = static_cast<int>(
+        cmd::planSetField(m_doc.db(), es, scope, field, value).changedRows.size());
+    const cmd::Result res = m_run.apply(
+        tr("Set %1").arg(title),
+        [field, value, scope](UserDb &db, EditState &es) {
+            return cmd::setField(db, es, scope, field, value);
+        },
+        Wording::NothingChanged, tr("Set Field"));
+    if (!res.ok())
+        return;
+    // A type by the word the list shows for it.
+    QString valueText = QString::number(value);
+    if (field == cmd::ProgField::Type)
+        valueText = QCoreApplication::translate("ProgListModel",
+                                                value == kProgTypeTv ? "TV" : "Radio");
+    //: After Set Field: %1 the column's title, %2 the value set
+    m_run.report(tr("Set %1 to %2 on %n programs.", nullptr, changes).arg(title, valueText));
 }
 
 void BulkCommands::OnKeepShown()
@@ -130,13 +151,32 @@ void BulkCommands::onShown(bool keep)
     if (!m_run.allowed(keep ? cmd::canKeepShown(db, es) : cmd::canDeleteShown(db, es),
                        Wording::NothingChanged, caption))
         return;
-    ShownDialog dialog(keep, cmd::planShown(db, es, keep), &m_list);
+    const cmd::ShownPlan plan = cmd::planShown(db, es, keep);
+    ShownDialog dialog(keep, plan, &m_list);
     if (!m_run.ask(dialog))
         return;
     const bool clean = dialog.removeEmptied();
-    m_run.apply(caption,
-                [keep, clean](UserDb &d, EditState &e) {
-                    return keep ? cmd::keepShown(d, e, clean) : cmd::deleteShown(d, e, clean);
-                },
-                Wording::NothingChanged, caption);
+    const DbCounts before = m_doc.db().counts;
+    const cmd::Result res = m_run.apply(
+        caption,
+        [keep, clean](UserDb &d, EditState &e) {
+            return keep ? cmd::keepShown(d, e, clean) : cmd::deleteShown(d, e, clean);
+        },
+        Wording::NothingChanged, caption);
+    if (!res.ok())
+        return;
+    QString text = keep
+        ? tr("Kept the %1 shown programs and deleted the %n others.", nullptr, plan.deleted)
+              .arg(plan.kept)
+        : tr("Deleted the %n shown programs; %1 others stay.", nullptr, plan.deleted)
+              .arg(plan.kept);
+    const DbCounts &after = m_doc.db().counts;
+    const int tps = before.iNumTp - after.iNumTp;
+    const int sats = before.iNumNet - after.iNumNet;
+    if (tps > 0 || sats > 0)
+        //: %1 a number of transponders, %2 of satellites ("3 transponders", "1 satellite")
+        text += QLatin1Char(' ') + tr("Removed what they left empty: %1 and %2.")
+                                       .arg(tr("%n transponders", nullptr, tps),
+                                            tr("%n satellites", nullptr, sats));
+    m_run.report(text);
 }

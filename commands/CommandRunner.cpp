@@ -1,10 +1,12 @@
 #include "CommandRunner.h"
 
+#include "db/queries.h"
 #include "text/CoreText.h"
 #include "dialogs/UserPrompts.h"
 
 #include <QAction>
 #include <QDialog>
+#include <QStringList>
 
 CommandRunner::CommandRunner(CQVTDoc &doc, UserPrompts &prompts, QWidget *parent)
     : m_doc(doc)
@@ -79,10 +81,92 @@ cmd::Result CommandRunner::apply(const QString &text, CQVTDoc::Command command,
         tell(refused.verdict, Wording::Plain, caption);
         return refused;
     }
+    const DbCounts before = m_doc.db().counts;
     cmd::Result res = m_doc.apply(text, std::move(command));
-    if (!res.ok())
+    if (!res.ok()) {
         tell(res.verdict, wording, caption);
+        return res;
+    }
+    m_hiddenNote = hiddenNote(m_doc.db(), m_doc.editState(), res.change.progKeys);
+    const QString counts = countsChanged(before, m_doc.db().counts);
+    report(counts.isEmpty()
+               //: What a step did, in the status line: %1 is its name in the edit history
+               ? tr("Done: %1.").arg(text)
+               //: What a step did, in the status line: %1 is its name in the edit history,
+               //: %2 the records it added and removed ("2 programs added, 1 satellite removed")
+               : tr("Done: %1 (%2).").arg(text, counts));
     return res;
+}
+
+QString CommandRunner::countsChanged(const DbCounts &before, const DbCounts &after)
+{
+    QStringList parts;
+    const auto count = [&parts](int from, int to, const char *added, const char *removed) {
+        if (to > from)
+            parts << tr(added, nullptr, to - from);
+        else if (to < from)
+            parts << tr(removed, nullptr, from - to);
+    };
+    count(before.iNumNet, after.iNumNet, QT_TR_N_NOOP("%n satellites added"),
+          QT_TR_N_NOOP("%n satellites removed"));
+    count(before.iNumTp, after.iNumTp, QT_TR_N_NOOP("%n transponders added"),
+          QT_TR_N_NOOP("%n transponders removed"));
+    count(before.iNumTvProg + before.iNumRadioProg, after.iNumTvProg + after.iNumRadioProg,
+          QT_TR_N_NOOP("%n programs added"), QT_TR_N_NOOP("%n programs removed"));
+    return parts.join(QStringLiteral(", "));
+}
+
+void CommandRunner::report(const QString &text)
+{
+    m_doc.report(m_hiddenNote.isEmpty() ? text : text + QLatin1Char(' ') + m_hiddenNote);
+}
+
+QString CommandRunner::hiddenNote(const UserDb &db, const EditState &es,
+                                  const std::vector<uint32_t> &keys)
+{
+    // A program stored where the list does not look (another satellite, the other type, a
+    // name the find text does not match) would seem lost: say so, and which of the three
+    // to change.
+    const ProgMatcher search(db, es.search);
+    int hidden = 0;
+    bool byFilter = false;
+    bool byType = false;
+    bool bySearch = false;
+    for (const uint32_t key : keys) {
+        // A key is its program's row while the editor works on the list.
+        const int row = key < static_cast<uint32_t>(db.numProgs())
+                && db.progs[key].u16ProgIndex == key
+            ? static_cast<int>(key)
+            : findProgRow(db, key);
+        if (row < 0)
+            continue;
+        const ProgRecord &p = db.progs[static_cast<std::size_t>(row)];
+        const bool filter = !inView(p, 3, es.u32FilterSatId, es.u32FilterTpId);
+        const bool type = !inView(p, es.u8ProgTypeMask, kFilterAll, kFilterAll);
+        const bool text = !search.matches(p);
+        if (!filter && !type && !text)
+            continue;
+        ++hidden;
+        byFilter = byFilter || filter;
+        byType = byType || type;
+        bySearch = bySearch || text;
+    }
+    if (hidden == 0)
+        return {};
+    QStringList steps;
+    if (byFilter)
+        steps << tr("click “All Service” in the tree");
+    if (byType)
+        steps << tr("choose TV/Radio above the list");
+    if (bySearch)
+        steps << tr("clear the find field");
+    const QString how = steps.join(QStringLiteral(", "));
+    //: %1 is what to do, e.g. "click “All Service” in the tree, clear the find field"
+    return keys.size() == 1
+        ? tr("The list does not show the program; to see it, %1.").arg(how)
+        //: %1 is what to do, e.g. "click “All Service” in the tree, clear the find field"
+        : tr("The list does not show %n of these programs; to see them, %1.", nullptr, hidden)
+              .arg(how);
 }
 
 void CommandRunner::tell(const cmd::Verdict &verdict, Wording wording,

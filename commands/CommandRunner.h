@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QDialog;
@@ -75,6 +76,18 @@ public:
     // applied and the user is told so (changedUnderDialog()), under the command's caption.
     cmd::Result apply(const QString &text, CQVTDoc::Command command, Wording wording,
                       const QString &caption = {});
+    // After a step applied: says what it did in the status line (through the document),
+    // and when some of the programs the step stored or moved are not among the programs
+    // the list shows, how many and what to change to see them. apply() reports the step's
+    // own text; a command that can say more (counts) reports again after it.
+    void report(const QString &text);
+    // The note report() adds: empty when every program of the last step applied shows.
+    static QString hiddenNote(const UserDb &db, const EditState &es,
+                              const std::vector<uint32_t> &keys);
+    // The records a step added and removed, from the counts before and after it
+    // ("2 programs added, 1 satellite removed"); empty when the counts stayed.
+    static QString countsChanged(const DbCounts &before, const DbCounts &after);
+
     // Step 5 alone, for a refusal found between the dialog and the step.
     void tell(const cmd::Verdict &verdict, Wording wording, const QString &caption = {});
 
@@ -96,4 +109,6 @@ private:
     EditState m_inputs;
     uint64_t m_generation = 0;
     bool m_started = false;
+    // The note on the programs of the last step applied that the list does not show.
+    QString m_hiddenNote;
 };

@@ -181,7 +181,7 @@ void DataCommands::OnImportTps()
         CommandRunner::Wording::NothingImported);
     if (!res.ok())
         return;
-    status(tr("Imported %n transponders from %1 into %2.", nullptr, n)
+    m_run.report(tr("Imported %n transponders from %1 into %2.", nullptr, n)
                .arg(dialog.previewedFile(), satName));
 }
 
@@ -235,7 +235,7 @@ void DataCommands::OnApplyOrder()
         CommandRunner::Wording::ListUnchanged);
     if (!res.ok())
         return;
-    status(tr("Took the order of %1: %n programs moved.", nullptr,
+    m_run.report(tr("Took the order of %1: %n programs moved.", nullptr,
               static_cast<int>(res.change.progKeys.size()))
                .arg(refName));
 }

@@ -46,6 +46,11 @@ bool DuplicateCommands::OnRemoveDuplicates()
         CommandRunner::Wording::NothingChanged, tr("Remove Duplicates"));
     if (!res.ok())
         return false;
+    //: After Remove Duplicates: %1 a number of programs, %2 of transponders
+    m_run.report(tr("Removed %1 and %2 that were in the list twice.")
+                     .arg(tr("%n duplicate programs", nullptr, plan.programsToRemove()),
+                          tr("%n duplicate transponders", nullptr,
+                             plan.transpondersToRemove())));
     emit removed();
     return true;
 }

@@ -1,5 +1,6 @@
 #include "EditCommands.h"
 
+#include "ActionFlags.h"
 #include "doc/CQVTDoc.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@ EditCommands::EditCommands(CQVTDoc &doc, QObject *parent)
     m_undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z),
                           QKeySequence(Qt::ALT | Qt::Key_Backspace)});
     m_undo->setStatusTip(tr("撤消上一个操作"));
+    m_undo->setProperty(ActionFlags::commandNameProperty, tr("Undo"));
     connect(m_undo, &QAction::triggered, this, &EditCommands::OnEditUndo);
 
     m_redo = new QAction(tr("Redo"), this);
@@ -23,6 +25,7 @@ EditCommands::EditCommands(CQVTDoc &doc, QObject *parent)
     m_redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     m_redo->setStatusTip(tr("恢复上次撤消的操作"));
+    m_redo->setProperty(ActionFlags::commandNameProperty, tr("Redo"));
     connect(m_redo, &QAction::triggered, this, &EditCommands::OnEditRedo);
 
     QUndoStack *stack = m_doc.undoStack();

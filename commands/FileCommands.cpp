@@ -135,6 +135,9 @@ FileCommands::FileCommands(CQVTDoc &doc, UserPrompts &prompts, QWidget *window)
     m_exit->setStatusTip(tr("退出应用程序；提示保存文档"));
     m_exit->setToolTip(tr("退出"));
     m_exit->setMenuRole(QAction::QuitRole);
+    // The key closes the window, which asks about unsaved changes as the title bar's
+    // close button does.
+    m_exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(m_exit, &QAction::triggered, m_window, &QWidget::close);
 
     m_recentNone = new QAction(tr("Recent files"), this);

@@ -1,7 +1,7 @@
 #pragma once
 // The file commands: "New(&N)", "Open(&O)...", "Save As(&A)...", the recent-files list and
-// "Exit(&X)". Owns their actions; the main frame gives them their icons and puts them into
-// the menu and the toolbar.
+// "Exit(&X)" (Ctrl+Q). Owns their actions; the main frame gives them their icons and puts
+// them into the menu and the toolbar.
 //
 // No command drops unsaved changes unasked: New, Open and a recent file first ask "Save
 // changes?" (maySaveChanges()) when the document is modified; the main window asks the same

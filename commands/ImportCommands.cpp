@@ -20,14 +20,10 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
-#include <QMainWindow>
-#include <QStatusBar>
 
 #include <memory>
 
 namespace {
-
-constexpr int kStatusMillis = 10000;
 
 void enable(QAction *action, bool on, const QString &tip, const QString &whyNot)
 {
@@ -121,12 +117,6 @@ void ImportCommands::notice(const QString &text)
     m_prompts.message(m_window, tr("Notice"), text);
 }
 
-void ImportCommands::status(const QString &text)
-{
-    if (auto *window = qobject_cast<QMainWindow *>(m_window))
-        window->statusBar()->showMessage(text, kStatusMillis);
-}
-
 void ImportCommands::OnImportPrograms()
 {
     const QString path = m_prompts.getOpenFileName(
@@ -166,12 +156,12 @@ void ImportCommands::OnImportPrograms()
         return;
     const int newSats = static_cast<int>(batch.sats.size());
     const int newTps = static_cast<int>(batch.tps.size());
-    status(tr("Imported %n programs from %1", nullptr, n).arg(name) + QLatin1String(", ")
-           + tr("with %n new transponders.", nullptr, newTps)
-           + (newSats > 0 ? QLatin1Char(' ')
-                                + tr("Created %n satellites for the file's positions.", nullptr,
-                                     newSats)
-                          : QString()));
+    m_run.report(tr("Imported %n programs from %1", nullptr, n).arg(name) + QLatin1String(", ")
+                 + tr("with %n new transponders.", nullptr, newTps)
+                 + (newSats > 0 ? QLatin1Char(' ')
+                                      + tr("Created %n satellites for the file's positions.",
+                                           nullptr, newSats)
+                                : QString()));
 }
 
 void ImportCommands::OnCarryOver()
@@ -200,7 +190,7 @@ void ImportCommands::OnCarryOver()
         Wording::ListUnchanged);
     if (!res.ok())
         return;
-    status(tr("Carried over the work of %1", nullptr).arg(shownName(oldPath))
+    m_run.report(tr("Carried over the work of %1", nullptr).arg(shownName(oldPath))
            + QLatin1String(": ")
            + tr("%n new programs", nullptr, static_cast<int>(plan.newRows.size()))
            + QLatin1String(", ")

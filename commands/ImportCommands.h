@@ -48,7 +48,6 @@ private:
     int targetSatellite() const;
     int currentProgramKey() const;
     void notice(const QString &text);
-    void status(const QString &text);
 
     CQVTDoc &m_doc;
     UserPrompts &m_prompts;

@@ -216,6 +216,8 @@ void ProgCommands::OnSortProgs()
                           tr("The programs are in that order already. Nothing was changed."));
         return;
     }
+    m_run.report(tr("Sorted the programs: %n moved to another row.", nullptr,
+                    static_cast<int>(res.change.progKeys.size())));
     // The new order is the channel order now: show it.
     m_list.showChannelOrder();
 }

@@ -198,7 +198,7 @@ bool SourceCommands::copyRecords(const CopyRequest &request, int beforeKey)
         if (!m_compare->view()->isVisible())
             text += QLatin1Char(' ') + tr("View > Differences shows the change.");
     }
-    emit statusMessage(text);
+    m_run.report(text);
     return true;
 }
 

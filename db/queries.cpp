@@ -65,6 +65,18 @@ int countViewPrograms(const UserDb &db, const EditState &es)
     return n;
 }
 
+std::vector<int> viewIndexNumbers(const UserDb &db, const EditState &es)
+{
+    std::vector<int> numbers(static_cast<std::size_t>(db.numProgs()), 0);
+    const ProgView view(db, es);
+    int next = 1;
+    for (std::size_t r = 0; r < numbers.size(); ++r) {
+        if (view.contains(db.progs[r]))
+            numbers[r] = next++;
+    }
+    return numbers;
+}
+
 int isDuplicateTp(const UserDb &db, const EditState &es, const TpRecord &rec)
 {
     // While a transponder is edited, its own stored row is not a duplicate of itself.

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Whether a program row belongs to what the tree's filter and the type buttons select
 // (the counters count this; the find field may narrow the view further).
@@ -47,6 +48,9 @@ private:
 
 // The number of rows of the current view, counted row by row (ProgView).
 int countViewPrograms(const UserDb &db, const EditState &es);
+// The number the list's Index column gives each program of the current view, in channel
+// order (1 for the first row), by table row; 0 for the programs the view does not show.
+std::vector<int> viewIndexNumbers(const UserDb &db, const EditState &es);
 int isDuplicateTp(const UserDb &db, const EditState &es, const TpRecord &rec);
 void getTp(const UserDb &db, TpRecord &dst, int tpIndex);
 int getProgram(const UserDb &db, int progIndex, ProgRecord &dst);

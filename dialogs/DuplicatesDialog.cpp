@@ -150,7 +150,8 @@ void DuplicatesDialog::addGroup(QTreeWidget *list, const DuplicateGroup &group,
     for (const int row : group.rows) {
         QStringList texts = columns(row);
         texts.prepend(QString());
-        texts.append(QString::number(row));
+        // Rows count from 1, as the program list's Index column does.
+        texts.append(QString::number(row + 1));
         auto *item = new QTreeWidgetItem(top, texts);
         item->setData(0, kGroupRole, index);
         item->setData(0, kRowRole, row);
@@ -213,7 +214,7 @@ void DuplicatesDialog::fillPrograms()
             QString tp;
             if (const int t = tpRows.row(p.u16TpIndex); t >= 0) {
                 const TpRecord &rec = m_db.tps[static_cast<std::size_t>(t)];
-                tp = tr("%1 MHz %2 (row %3)").arg(rec.u16Freq).arg(polarization(rec.u8Pol)).arg(t);
+                tp = tr("%1 MHz %2 (row %3)").arg(rec.u16Freq).arg(polarization(rec.u8Pol)).arg(t + 1);
             }
             return QStringList{gbk::decodeField(p.acName),
                                QString::number(p.u16ServiceId),

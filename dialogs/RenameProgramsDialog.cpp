@@ -21,14 +21,17 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-// The plan's rows as a table: program number, old name, new name, and why a row is
-// refused. It reads the dialog's plan on demand, so thousands of rows cost nothing to show.
+// The plan's rows as a table: the program's number in the list (its Index), old name, new
+// name, and why a row is refused. It reads the dialog's plan on demand, so thousands of rows
+// cost nothing to show.
 class RenamePreviewModel : public QAbstractTableModel
 {
 public:
-    explicit RenamePreviewModel(const cmd::RenamePlan &plan, QObject *parent)
+    RenamePreviewModel(const cmd::RenamePlan &plan, std::vector<int> listNumbers,
+                       QObject *parent)
         : QAbstractTableModel(parent)
         , m_plan(plan)
+        , m_numbers(std::move(listNumbers))
     {
     }
 
@@ -57,7 +60,7 @@ public:
         if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
             return {};
         switch (index.column()) {
-        case 0: return QString::number(r.key);
+        case 0: return QString::number(listNumber(r.row));
         case 1: return QString::fromStdString(r.oldName);
         case 2: return QString::fromStdString(r.newName);
         default: break;
@@ -82,7 +85,8 @@ public:
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return {};
         switch (section) {
-        case 0: return RenameProgramsDialog::tr("Program Num");
+        //: The program's number in the list (the list's Index column)
+        case 0: return RenameProgramsDialog::tr("Index");
         case 1: return RenameProgramsDialog::tr("Old Name");
         case 2: return RenameProgramsDialog::tr("New Name");
         default: return RenameProgramsDialog::tr("Note");
@@ -90,7 +94,17 @@ public:
     }
 
 private:
+    // The number the list shows beside the program; a program the view does not show
+    // (none of a rename's) gets its place in the whole list.
+    int listNumber(int row) const
+    {
+        const auto at = static_cast<std::size_t>(row);
+        const int n = at < m_numbers.size() ? m_numbers[at] : 0;
+        return n > 0 ? n : row + 1;
+    }
+
     const cmd::RenamePlan &m_plan;
+    std::vector<int> m_numbers;
 };
 
 cmd::NameCodec RenameProgramsDialog::nameCodec()
@@ -197,7 +211,7 @@ RenameProgramsDialog::RenameProgramsDialog(const UserDb &db, const EditState &es
     m_count->setObjectName(QStringLiteral("renameCount"));
     m_count->setWordWrap(true);
 
-    m_model = new RenamePreviewModel(m_plan, this);
+    m_model = new RenamePreviewModel(m_plan, viewIndexNumbers(m_db, m_es), this);
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("renamePreview"));
     m_table->setAccessibleName(tr("Preview of the new names"));

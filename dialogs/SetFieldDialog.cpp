@@ -51,7 +51,9 @@ SetFieldDialog::SetFieldDialog(const UserDb &db, const EditState &es,
     m_sample = new QTableWidget(0, 3, this);
     m_sample->setObjectName(QStringLiteral("setFieldSample"));
     m_sample->setAccessibleName(tr("Programs that change"));
-    m_sample->setHorizontalHeaderLabels({tr("Program Num"), tr("Service Name"), tr("Now")});
+    m_sample->setHorizontalHeaderLabels({
+        //: The program's number in the list (the list's Index column)
+        tr("Index"), tr("Service Name"), tr("Now")});
     m_sample->verticalHeader()->hide();
     m_sample->horizontalHeader()->setStretchLastSection(true);
     m_sample->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -132,9 +134,14 @@ void SetFieldDialog::updatePreview()
     m_count->setText(text);
     const int rows = std::min(changes, kSampleRows);
     m_sample->setRowCount(rows);
+    // Each program by the number the list shows beside it; one the view does not show
+    // (there are none) by its place in the whole list.
+    const std::vector<int> numbers = viewIndexNumbers(m_db, m_es);
     for (int i = 0; i < rows; ++i) {
-        const ProgRecord &p = m_db.progs[static_cast<std::size_t>(plan.changedRows[i])];
-        m_sample->setItem(i, 0, new QTableWidgetItem(QString::number(p.u16ProgIndex)));
+        const auto row = static_cast<std::size_t>(plan.changedRows[i]);
+        const ProgRecord &p = m_db.progs[row];
+        const int number = numbers[row] > 0 ? numbers[row] : static_cast<int>(row) + 1;
+        m_sample->setItem(i, 0, new QTableWidgetItem(QString::number(number)));
         m_sample->setItem(i, 1, new QTableWidgetItem(gbk::decodeField(p.acName)));
         m_sample->setItem(i, 2,
                           new QTableWidgetItem(QString::number(progFieldValue(p, field()))));

@@ -103,7 +103,13 @@ public: // what a command holds across its dialog
     void endCommand();
     bool commandInProgress() const { return m_commandsOpen > 0; }
 
+public: // what a command tells the user
+    // A command says what its step did ("Renamed 3 programs."); the window shows it in the
+    // status line (reported()).
+    void report(const QString &text) { emit reported(text); }
+
 signals:
+    void reported(const QString &text);
     void changed(const DocChange &change);
     void reset();
     void modifiedChanged(bool modified);

@@ -70,6 +70,13 @@ expected=(
 for size in 16 24 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/velorin.png")
 done
+# The user guide as files, for a web browser (the editor shows its built-in copy).
+for language in en zh_CN; do
+    expected+=("usr/share/doc/velorin/guide/$language/index.html")
+done
+while read -r image; do
+    expected+=("usr/share/doc/velorin/guide/images/$image")
+done < <(cd docs/guide/images && ls -1 ./*.png | sed 's|^\./||')
 actual=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | sort)
 missing=$(comm -23 <(printf '%s\n' "${expected[@]}" | sort) <(echo "$actual"))
 [ -z "$missing" ] || fail "missing from the package:"$'\n'"$missing"

@@ -897,6 +897,81 @@ Nothing was moved.</source>
         <source>Notice</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Done: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done: %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites added</source>
+        <translation>
+            <numerusform>%n satellite added</numerusform>
+            <numerusform>%n satellites added</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites removed</source>
+        <translation>
+            <numerusform>%n satellite removed</numerusform>
+            <numerusform>%n satellites removed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders added</source>
+        <translation>
+            <numerusform>%n transponder added</numerusform>
+            <numerusform>%n transponders added</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders removed</source>
+        <translation>
+            <numerusform>%n transponder removed</numerusform>
+            <numerusform>%n transponders removed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs added</source>
+        <translation>
+            <numerusform>%n program added</numerusform>
+            <numerusform>%n programs added</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs removed</source>
+        <translation>
+            <numerusform>%n program removed</numerusform>
+            <numerusform>%n programs removed</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>click “All Service” in the tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>choose TV/Radio above the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clear the find field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list does not show the program; to see it, %1.</source>
+        <extracomment>%1 is what to do, e.g. &quot;click “All Service” in the tree, clear the find field&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The list does not show %n of these programs; to see them, %1.</source>
+        <extracomment>%1 is what to do, e.g. &quot;click “All Service” in the tree, clear the find field&quot;</extracomment>
+        <translation>
+            <numerusform>The list does not show %n of these programs; to see it, %1.</numerusform>
+            <numerusform>The list does not show %n of these programs; to see them, %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CompareCommands</name>
@@ -1345,6 +1420,25 @@ An existing file of that name was left as it was. Choose another folder or name,
 Nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Removed %1 and %2 that were in the list twice.</source>
+        <extracomment>After Remove Duplicates: %1 a number of programs, %2 of transponders</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate programs</source>
+        <translation>
+            <numerusform>%n duplicate program</numerusform>
+            <numerusform>%n duplicate programs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate transponders</source>
+        <translation>
+            <numerusform>%n duplicate transponder</numerusform>
+            <numerusform>%n duplicate transponders</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DuplicatesDialog</name>
@@ -1696,6 +1790,49 @@ Names are stored in GBK (Chinese, plain Latin letters, digits and common signs).
     </message>
 </context>
 <context>
+    <name>GuideWindow</name>
+    <message>
+        <source>Velorin Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpCommands</name>
+    <message>
+        <source>Velorin &amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the user guide: opening and saving, editing, importing, bulk changes, versions and the check before saving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List the keys of every command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The user guide&apos;s language, as its folder is named: &quot;zh_CN&quot; for the Chinese guide, &quot;en&quot; for the English one.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ImportCommands</name>
     <message>
         <source>Import &amp;Programs...</source>
@@ -1980,6 +2117,13 @@ Close Velorin and start it again to use it now.</source>
     <message>
         <source>The programs are in that order already. Nothing was changed.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Sorted the programs: %n moved to another row.</source>
+        <translation>
+            <numerusform>Sorted the programs: %n moved to another row.</numerusform>
+            <numerusform>Sorted the programs: %n moved to another row.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2309,6 +2453,29 @@ Close Velorin and start it again to use it now.</source>
     </message>
     <message>
         <source>Move transponder %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keys of the commands:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys of the commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2705,6 +2872,11 @@ The channel list has changes that are not saved.</source>
         <source>Preview of the new names</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Index</source>
+        <extracomment>The program&apos;s number in the list (the list&apos;s Index column)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SetFieldDialog</name>
@@ -2724,6 +2896,11 @@ The channel list has changes that are not saved.</source>
     </message>
     <message>
         <source>Programs that change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <extracomment>The program&apos;s number in the list (the list&apos;s Index column)</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2772,6 +2949,61 @@ The channel list has changes that are not saved.</source>
         <translation>
             <numerusform>Rename %n program</numerusform>
             <numerusform>Rename %n programs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Renamed %n programs.</source>
+        <translation>
+            <numerusform>Renamed %n program.</numerusform>
+            <numerusform>Renamed %n programs.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kept the old name: the new one did not fit (see the preview&apos;s notes).</source>
+        <translation>
+            <numerusform>%n kept the old name: the new one did not fit (see the preview&apos;s notes).</numerusform>
+            <numerusform>%n kept the old name: the new one did not fit (see the preview&apos;s notes).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Set %1 to %2 on %n programs.</source>
+        <extracomment>After Set Field: %1 the column&apos;s title, %2 the value set</extracomment>
+        <translation>
+            <numerusform>Set %1 to %2 on %n program.</numerusform>
+            <numerusform>Set %1 to %2 on %n programs.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kept the %1 shown programs and deleted the %n others.</source>
+        <translation>
+            <numerusform>Kept the %1 shown programs and deleted the %n other.</numerusform>
+            <numerusform>Kept the %1 shown programs and deleted the %n others.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted the %n shown programs; %1 others stay.</source>
+        <translation>
+            <numerusform>Deleted the %n shown program; %1 others stay.</numerusform>
+            <numerusform>Deleted the %n shown programs; %1 others stay.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Removed what they left empty: %1 and %2.</source>
+        <extracomment>%1 a number of transponders, %2 of satellites (&quot;3 transponders&quot;, &quot;1 satellite&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders</source>
+        <translation>
+            <numerusform>%n transponder</numerusform>
+            <numerusform>%n transponders</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites</source>
+        <translation>
+            <numerusform>%n satellite</numerusform>
+            <numerusform>%n satellites</numerusform>
         </translation>
     </message>
 </context>

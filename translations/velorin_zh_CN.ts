@@ -922,6 +922,74 @@ Nothing was copied.</source>
         <source>Notice</source>
         <translation>提示</translation>
     </message>
+    <message>
+        <source>Done: %1.</source>
+        <translation>已完成：%1。</translation>
+    </message>
+    <message>
+        <source>Done: %1 (%2).</source>
+        <translation>已完成：%1（%2）。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites added</source>
+        <translation>
+            <numerusform>添加了 %n 个卫星</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites removed</source>
+        <translation>
+            <numerusform>删除了 %n 个卫星</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders added</source>
+        <translation>
+            <numerusform>添加了 %n 个转发器</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders removed</source>
+        <translation>
+            <numerusform>删除了 %n 个转发器</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs added</source>
+        <translation>
+            <numerusform>添加了 %n 个节目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs removed</source>
+        <translation>
+            <numerusform>删除了 %n 个节目</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>click “All Service” in the tree</source>
+        <translation>在树中单击“全部节目”</translation>
+    </message>
+    <message>
+        <source>choose TV/Radio above the list</source>
+        <translation>在列表上方选择“电视/广播”</translation>
+    </message>
+    <message>
+        <source>clear the find field</source>
+        <translation>清空查找框</translation>
+    </message>
+    <message>
+        <source>The list does not show the program; to see it, %1.</source>
+        <extracomment>%1 is what to do, e.g. &quot;click “All Service” in the tree, clear the find field&quot;</extracomment>
+        <translation>列表中没有显示这个节目；要看到它，请%1。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The list does not show %n of these programs; to see them, %1.</source>
+        <extracomment>%1 is what to do, e.g. &quot;click “All Service” in the tree, clear the find field&quot;</extracomment>
+        <translation>
+            <numerusform>列表中没有显示其中 %n 个节目；要看到它们，请%1。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CompareCommands</name>
@@ -1379,6 +1447,23 @@ Nothing was changed.</source>
         <translation>
 没有做任何更改。</translation>
     </message>
+    <message>
+        <source>Removed %1 and %2 that were in the list twice.</source>
+        <extracomment>After Remove Duplicates: %1 a number of programs, %2 of transponders</extracomment>
+        <translation>删除了列表中重复的 %1和 %2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate programs</source>
+        <translation>
+            <numerusform>%n 个重复节目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicate transponders</source>
+        <translation>
+            <numerusform>%n 个重复转发器</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DuplicatesDialog</name>
@@ -1736,6 +1821,49 @@ Names are stored in GBK (Chinese, plain Latin letters, digits and common signs).
     </message>
 </context>
 <context>
+    <name>GuideWindow</name>
+    <message>
+        <source>Velorin Help</source>
+        <translation>Velorin 帮助</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>用户指南</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>后退(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>目录(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>HelpCommands</name>
+    <message>
+        <source>Velorin &amp;Help</source>
+        <translation>Velorin 帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Open the user guide: opening and saving, editing, importing, bulk changes, versions and the check before saving</source>
+        <translation>打开用户指南：打开和保存、编辑、导入、批量修改、历史版本和保存前的检查</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>键盘快捷键(&amp;K)</translation>
+    </message>
+    <message>
+        <source>List the keys of every command</source>
+        <translation>列出每个命令的快捷键</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The user guide&apos;s language, as its folder is named: &quot;zh_CN&quot; for the Chinese guide, &quot;en&quot; for the English one.</extracomment>
+        <translation>zh_CN</translation>
+    </message>
+</context>
+<context>
     <name>ImportCommands</name>
     <message>
         <source>Import &amp;Programs...</source>
@@ -2016,6 +2144,12 @@ Close Velorin and start it again to use it now.</source>
     <message>
         <source>The programs are in that order already. Nothing was changed.</source>
         <translation>节目已经是这个顺序。没有做任何更改。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sorted the programs: %n moved to another row.</source>
+        <translation>
+            <numerusform>节目已排序：%n 个节目换了行。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2371,6 +2505,29 @@ Close Velorin and start it again to use it now.</source>
     <message>
         <source>Move transponder %1 to %2</source>
         <translation>将转发器 %1 移到 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>键盘快捷键</translation>
+    </message>
+    <message>
+        <source>&amp;Keys of the commands:</source>
+        <translation>命令的快捷键(&amp;K)：</translation>
+    </message>
+    <message>
+        <source>Keys of the commands</source>
+        <translation>命令的快捷键</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>快捷键</translation>
     </message>
 </context>
 <context>
@@ -3114,10 +3271,6 @@ Reload it, or keep the list shown?</source>
         <translation>原名称</translation>
     </message>
     <message>
-        <source>Program Num</source>
-        <translation>节目号</translation>
-    </message>
-    <message>
         <source>refused: GBK has no %1</source>
         <translation>拒绝：GBK 没有字符 %1</translation>
     </message>
@@ -3136,6 +3289,11 @@ Reload it, or keep the list shown?</source>
     <message>
         <source>Preview of the new names</source>
         <translation>新名称预览</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <extracomment>The program&apos;s number in the list (the list&apos;s Index column)</extracomment>
+        <translation>序号</translation>
     </message>
 </context>
 <context>
@@ -3185,16 +3343,17 @@ Reload it, or keep the list shown?</source>
         <translation>节目名称</translation>
     </message>
     <message>
-        <source>Program Num</source>
-        <translation>节目号</translation>
-    </message>
-    <message>
         <source>Set Field</source>
         <translation>设置字段</translation>
     </message>
     <message>
         <source>Programs that change</source>
         <translation>将更改的节目</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <extracomment>The program&apos;s number in the list (the list&apos;s Index column)</extracomment>
+        <translation>序号</translation>
     </message>
 </context>
 <context>
@@ -3299,6 +3458,54 @@ Nothing was changed.</source>
     <message>
         <source>Rena&amp;me Programs...</source>
         <translation>节目改名(&amp;M)...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Renamed %n programs.</source>
+        <translation>
+            <numerusform>已为 %n 个节目改名。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kept the old name: the new one did not fit (see the preview&apos;s notes).</source>
+        <translation>
+            <numerusform>%n 个节目保留原名：新名称放不进文件（见预览中的说明）。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Set %1 to %2 on %n programs.</source>
+        <extracomment>After Set Field: %1 the column&apos;s title, %2 the value set</extracomment>
+        <translation>
+            <numerusform>已将 %n 个节目的%1设为 %2。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Kept the %1 shown programs and deleted the %n others.</source>
+        <translation>
+            <numerusform>保留了显示的 %1 个节目，删除了其余 %n 个。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted the %n shown programs; %1 others stay.</source>
+        <translation>
+            <numerusform>删除了显示的 %n 个节目；其余 %1 个保留。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Removed what they left empty: %1 and %2.</source>
+        <extracomment>%1 a number of transponders, %2 of satellites (&quot;3 transponders&quot;, &quot;1 satellite&quot;)</extracomment>
+        <translation>同时删除了因此变空的 %1和 %2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders</source>
+        <translation>
+            <numerusform>%n 个转发器</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites</source>
+        <translation>
+            <numerusform>%n 个卫星</numerusform>
+        </translation>
     </message>
 </context>
 <context>

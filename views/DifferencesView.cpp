@@ -49,10 +49,11 @@ QString describe(const UserDb &db, DbTable table, int row)
     return {};
 }
 
+// Rows count from 1, as the program list's Index column does.
 QString rowText(int row)
 {
     return row < 0 ? QStringLiteral("\u2014")
-                   : QCoreApplication::translate("DifferencesView", "row %1").arg(row);
+                   : QCoreApplication::translate("DifferencesView", "row %1").arg(row + 1);
 }
 
 QString valueText(const StoredValue &v)

@@ -219,11 +219,11 @@ void TestDifferences::compareWithAFile()
     QVERIFY(header(r).startsWith(QStringLiteral("This list compared with ")));
     // ZDF's entry gives its row in this list; Arte's its row in the other.
     QTreeWidgetItem *zdf = compare(r)->view()->groupItem(DifferencesView::Added)->child(0);
-    QCOMPARE(zdf->text(1), QStringLiteral("row 0"));
+    QCOMPARE(zdf->text(1), QStringLiteral("row 1"));
     QCOMPARE(zdf->text(2), QStringLiteral("\u2014"));
     QTreeWidgetItem *arte = compare(r)->view()->groupItem(DifferencesView::Removed)->child(0);
     QCOMPARE(arte->text(1), QStringLiteral("\u2014"));
-    QCOMPARE(arte->text(2), QStringLiteral("row 1"));
+    QCOMPARE(arte->text(2), QStringLiteral("row 2"));
 }
 
 void TestDifferences::copyFromASourceList()

@@ -138,7 +138,7 @@ void TestListTools::duplicatesDialogShowsTheGroups()
         // The rows tell the records apart: frequencies, services, transponders.
         QCOMPARE(childColumn(tps->topLevelItem(0), 2), qsl({"11747 MHz", "11748 MHz"}));
         QCOMPARE(childColumn(progs->topLevelItem(0), 5),
-                 qsl({"11747 MHz H (row 0)", "11748 MHz H (row 2)"}));
+                 qsl({"11747 MHz H (row 1)", "11748 MHz H (row 3)"}));
         QCOMPARE(tps->topLevelItem(0)->child(0)->checkState(0), Qt::Checked);
         QCOMPARE(tps->topLevelItem(0)->child(1)->checkState(0), Qt::Unchecked);
         summary = dialog->findChild<QLabel *>(u"summaryLabel"_qs)->text();
@@ -148,7 +148,8 @@ void TestListTools::duplicatesDialogShowsTheGroups()
 
     QCOMPARE(r.prompts.dialogsShown, 1);
     QCOMPARE(tpNames, qsl({"Tp A", "Tp A copy"}));
-    QCOMPARE(tpRows, qsl({"0", "2"}));
+    // Rows count from 1, as the program list's Index column.
+    QCOMPARE(tpRows, qsl({"1", "3"}));
     QCOMPARE(tpKeep, qsl({"Keep", "Remove"}));
     QCOMPARE(progNames, qsl({"ZDF", "ZDF copy", "CCTV-4", "CCTV-4 HD"}));
     QCOMPARE(progKeep, qsl({"Keep", "Remove", "Keep", "Remove"}));
@@ -331,7 +332,7 @@ void TestListTools::differencesFollowKnownEdits()
     QTreeWidgetItem *removed = diffView(r)->groupItem(DifferencesView::Removed);
     QCOMPARE(removed->child(0)->text(0), u"Program \u201CP1\u201D"_qs);
     QCOMPARE(removed->child(0)->text(1), u"\u2014"_qs);
-    QCOMPARE(removed->child(0)->text(2), u"row 1"_qs);
+    QCOMPARE(removed->child(0)->text(2), u"row 2"_qs);
     QTreeWidgetItem *changed = diffView(r)->groupItem(DifferencesView::Changed);
     QCOMPARE(childColumn(changed, 0), qsl({"Program \u201CP3\u201D", "Program \u201CR1\u201D"}));
     // A changed entry's fields: this list's value, then the other's.
@@ -343,8 +344,8 @@ void TestListTools::differencesFollowKnownEdits()
     QCOMPARE(p3->child(video)->text(2), u"0"_qs);
     QTreeWidgetItem *moved = diffView(r)->groupItem(DifferencesView::Moved);
     QCOMPARE(childColumn(moved, 0), qsl({"Program \u201CP5\u201D", "Program \u201CP6\u201D"}));
-    QCOMPARE(childColumn(moved, 1), qsl({"row 0", "row 1"}));
-    QCOMPARE(childColumn(moved, 2), qsl({"row 5", "row 6"}));
+    QCOMPARE(childColumn(moved, 1), qsl({"row 1", "row 2"}));
+    QCOMPARE(childColumn(moved, 2), qsl({"row 6", "row 7"}));
     QVERIFY(r.frame->compareCommands()->headerLabel()->text().contains(u"other.bin"_qs));
 
     // Undoing every edit brings the lists together again.

@@ -142,7 +142,8 @@ void TestMainFrame::menusAndKeys()
                   "Aplication Appearance(&A)", "Language(&L)"}));
     QCOMPARE(visibleTexts(topMenu(r, "menuTools")),
              qsl({"Check List", "Remove &Duplicates...", "Compare &With..."}));
-    QCOMPARE(visibleTexts(topMenu(r, "menuHelp")), qsl({"About QVT(&A)..."}));
+    QCOMPARE(visibleTexts(topMenu(r, "menuHelp")),
+             qsl({"Velorin &Help", "&Keyboard Shortcuts", "About QVT(&A)..."}));
     for (const char *name : {"menuFile", "menuEdit", "menuView", "menuTools", "menuHelp"})
         QVERIFY2(sharedAccessKeys(topMenu(r, name)).isEmpty(),
                  qPrintable(sharedAccessKeys(topMenu(r, name)).join(u'\n')));

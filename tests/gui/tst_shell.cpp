@@ -270,7 +270,7 @@ void TestShell::barsAndWindowSurviveRestart()
                       "actionLook208 actionLook209 actionLook210 actionLook215 actionLook216 "
                       "actionLook217 actionLook218",
                       "Tools: actionCheckList actionRemoveDuplicates actionCompareWith",
-                      "Help: actionAbout"}));
+                      "Help: actionHelp actionShortcuts actionAbout"}));
 
         QToolBar *mine = bars.createUserToolBar(QStringLiteral("Mine"));
         QVERIFY(mine);
