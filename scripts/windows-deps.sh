@@ -48,50 +48,52 @@ SRC
     echo "$tarball"
 }
 
+# Unpacks the upstream source of Debian's package $1 into a fresh $QVT_WIN_CACHE/$1-src.
+qvt_win_unpack() {
+    local tarball src=$QVT_WIN_CACHE/$1-src
+    tarball=$(qvt_win_source "$1")
+    rm -rf "$src" "$QVT_WIN_CACHE/$1-build" "$QVT_WIN_CACHE/$1-mingw64"
+    mkdir -p "$src"
+    tar xf "$tarball" -C "$src" --strip-components=1
+}
+
+# Builds and installs the CMake project in $QVT_WIN_CACHE/$1-src for Windows into
+# $QVT_WIN_CACHE/$1-mingw64, with the CMake options given after it.
+qvt_win_cmake_install() {
+    local name=$1
+    shift
+    cmake -S "$QVT_WIN_CACHE/$name-src" -B "$QVT_WIN_CACHE/$name-build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$QVT_WIN_TOOLCHAIN" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$QVT_WIN_CACHE/$name-mingw64" "$@" >/dev/null
+    cmake --build "$QVT_WIN_CACHE/$name-build" -j"$(nproc)" >/dev/null
+    cmake --install "$QVT_WIN_CACHE/$name-build" >/dev/null
+    touch "$QVT_WIN_CACHE/$name-mingw64/.complete"
+}
+
 # RE2 for Windows, from Debian's re2 source: prints its install prefix.
 qvt_win_re2() {
-    local prefix=$QVT_WIN_CACHE/re2-mingw64
-    if [ ! -f "$prefix/.complete" ]; then
-        local tarball src=$QVT_WIN_CACHE/re2-src
-        tarball=$(qvt_win_source re2)
-        rm -rf "$src" "$QVT_WIN_CACHE/re2-build" "$prefix"
-        mkdir -p "$src"
-        tar xf "$tarball" -C "$src" --strip-components=1
+    if [ ! -f "$QVT_WIN_CACHE/re2-mingw64/.complete" ]; then
+        qvt_win_unpack re2 >&2
+        local src=$QVT_WIN_CACHE/re2-src
         # Debian's source leaves out the generated Unicode tables; they are made from
         # Debian's unicode-data, as Debian's own build does.
         sed -i 's|^_UNICODE_DIR = .*|_UNICODE_DIR = "/usr/share/unicode"|' "$src/re2/unicode.py"
         (cd "$src/re2" && perl make_perl_groups.pl > perl_groups.cc \
             && python3 make_unicode_casefold.py > unicode_casefold.cc \
             && python3 make_unicode_groups.py > unicode_groups.cc)
-        cmake -S "$src" -B "$QVT_WIN_CACHE/re2-build" -G Ninja \
-            -DCMAKE_TOOLCHAIN_FILE="$QVT_WIN_TOOLCHAIN" -DCMAKE_BUILD_TYPE=Release \
-            -DRE2_BUILD_TESTING=OFF -DBUILD_SHARED_LIBS=OFF \
-            -DCMAKE_INSTALL_PREFIX="$prefix" >/dev/null
-        cmake --build "$QVT_WIN_CACHE/re2-build" -j"$(nproc)" >/dev/null
-        cmake --install "$QVT_WIN_CACHE/re2-build" >/dev/null
-        touch "$prefix/.complete"
+        qvt_win_cmake_install re2 -DRE2_BUILD_TESTING=OFF -DBUILD_SHARED_LIBS=OFF >&2
     fi
-    echo "$prefix"
+    echo "$QVT_WIN_CACHE/re2-mingw64"
 }
 
 # Google Benchmark for Windows, from Debian's benchmark source: prints its install prefix.
 qvt_win_benchmark() {
-    local prefix=$QVT_WIN_CACHE/benchmark-mingw64
-    if [ ! -f "$prefix/.complete" ]; then
-        local tarball src=$QVT_WIN_CACHE/benchmark-src
-        tarball=$(qvt_win_source benchmark)
-        rm -rf "$src" "$QVT_WIN_CACHE/benchmark-build" "$prefix"
-        mkdir -p "$src"
-        tar xf "$tarball" -C "$src" --strip-components=1
-        cmake -S "$src" -B "$QVT_WIN_CACHE/benchmark-build" -G Ninja \
-            -DCMAKE_TOOLCHAIN_FILE="$QVT_WIN_TOOLCHAIN" -DCMAKE_BUILD_TYPE=Release \
-            -DBENCHMARK_ENABLE_TESTING=OFF -DBENCHMARK_ENABLE_GTEST_TESTS=OFF \
-            -DBENCHMARK_ENABLE_WERROR=OFF -DCMAKE_INSTALL_PREFIX="$prefix" >/dev/null
-        cmake --build "$QVT_WIN_CACHE/benchmark-build" -j"$(nproc)" >/dev/null
-        cmake --install "$QVT_WIN_CACHE/benchmark-build" >/dev/null
-        touch "$prefix/.complete"
+    if [ ! -f "$QVT_WIN_CACHE/benchmark-mingw64/.complete" ]; then
+        qvt_win_unpack benchmark >&2
+        qvt_win_cmake_install benchmark -DBENCHMARK_ENABLE_TESTING=OFF \
+            -DBENCHMARK_ENABLE_GTEST_TESTS=OFF -DBENCHMARK_ENABLE_WERROR=OFF >&2
     fi
-    echo "$prefix"
+    echo "$QVT_WIN_CACHE/benchmark-mingw64"
 }
 
 # Starts Wine's server for the whole run (each program then starts in a second, not ten)
