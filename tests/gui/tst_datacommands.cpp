@@ -220,7 +220,9 @@ void TestDataCommands::entriesInMenusAndCatalog()
     QVERIFY(r.openBuilt(b));
     const QStringList names{QStringLiteral("actionImportTps"), QStringLiteral("actionApplyOrder"),
                             QStringLiteral("actionExportDvbv5"),
-                            QStringLiteral("actionExportShown")};
+                            QStringLiteral("actionExportShown"),
+                            QStringLiteral("actionExportReference"),
+                            QStringLiteral("actionExportPlaylist")};
     // Each is a command of the toolbar customisation, listed under File, with a status tip
     // and its own mnemonic in the File menu.
     const CommandCatalog &catalog = r.frame->toolbarCustomizer()->commands();
