@@ -32,7 +32,7 @@ PlaylistDialog::PlaylistDialog(Kind kind, const QString &host, const QString &sy
     m_host = dialogfields::makeLineEdit(this, QStringLiteral("hostEdit"), 260);
     m_host->setText(host);
     m_system = dialogfields::makeCombo(this, QStringLiteral("systemCombo"));
-    m_system->addItem(tr("DVB-S2 (also tunes DVB-S on most servers)"), QStringLiteral("dvbs2"));
+    m_system->addItem(tr("DVB-S2"), QStringLiteral("dvbs2"));
     m_system->addItem(tr("DVB-S"), QStringLiteral("dvbs"));
     m_system->setCurrentIndex(system == QLatin1String("dvbs") ? 1 : 0);
 
