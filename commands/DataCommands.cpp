@@ -342,8 +342,9 @@ void DataCommands::OnExportShown()
 
 void DataCommands::OnExportReference()
 {
-    QString path = m_prompts.getSaveFileName(m_window, initialName(QStringLiteral("-reference.txt")),
-                                             tr("Reference lists (*.txt);;All files (*)"));
+    QString path =
+        m_prompts.getSaveFileName(m_window, initialName(QStringLiteral("-reference.txt")),
+                                  tr("Reference lists (*.txt);;All files (*)"));
     if (path.isEmpty())
         return;
     path = withSuffix(path, QStringLiteral("txt"));

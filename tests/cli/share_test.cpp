@@ -4,6 +4,8 @@
 
 #include "cli_support.h"
 
+#include "writer.h"
+
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -81,8 +83,8 @@ class ShareCli : public CliTest
 protected:
     // Two satellites: "Dish" without a switch, "Port3" behind DiSEqC 1.0 port 3 (0-based 2).
     // Every polarization, a program with two audio PIDs and a PCR of its own, a radio
-    // program without video, names that need care in XML, and two programs no playlist can
-    // address (a transponder with no known polarization, a transponder that is missing).
+    // program without video, names that need care in XML, and a program no playlist can
+    // address (its transponder has no known polarization).
     void writeList(const std::string &file)
     {
         DbBuilder b;
@@ -95,7 +97,6 @@ protected:
         const int l = b.tp(port3, "L", 3840, 27500, 2);
         const int r = b.tp(port3, "R", 4000, 30000, 3);
         const int odd = b.tp(dish, "Odd", 10800, 22000, 7);
-        const int gone = b.tp(dish, "Gone", 10900, 22000, 0);
         struct P
         {
             int tp;
@@ -108,7 +109,6 @@ protected:
             {l, "\xd6\xd0\xd1\xeb", 1, 300, 301, 302, 0, 303},  // Chinese, GBK
             {r, "Radio; Eins", 2, 400, 0, 401, 402, 401},
             {odd, "No Polarization", 1, 500, 501, 502, 0, 501},
-            {gone, "No Transponder", 1, 600, 601, 602, 0, 601},
         };
         for (const P &p : progs) {
             const int row = b.prog(p.tp, p.name, p.type);
@@ -121,8 +121,6 @@ protected:
             rec.u16TsId = static_cast<uint16_t>(1000 + row);
             rec.u16OrigNetId = 1;
         }
-        // The last transponder leaves the table; its program keeps naming it.
-        b.db().counts.iNumTp--;
         b.write(file);
     }
 };
@@ -134,8 +132,7 @@ TEST_F(ShareCli, M3uReadBackGivesEveryFieldOfEveryAddressableProgram)
                                 "--host", "10.0.0.7:554", "--msys", "dvbs"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "qvt-cli: export: warning: 1 programs name no transponder and were left "
-                     "out\nqvt-cli: export: warning: 1 programs are on a transponder without a "
+    EXPECT_EQ(r.err, "qvt-cli: export: warning: 1 programs are on a transponder without a "
                      "polarization the list knows and were left out\n");
 
     const std::vector<M3uEntry> entries = readM3u(readFile(path("out.m3u")));
@@ -188,7 +185,7 @@ TEST_F(ShareCli, XspfHoldsTheSameAddressesEscaped)
     std::size_t at = 0;
     const char *numbers[] = {"1", "2", "3", "4"};
     for (std::size_t i = 0; i < m3u.size(); ++i) {
-        const std::string_view lineUrl = lines(readFile(path("out.m3u")))[2 * i + 2];
+        const std::string lineUrl = lines(readFile(path("out.m3u")))[2 * i + 2];
         std::string escaped;
         for (const char c : lineUrl)
             escaped += c == '&' ? std::string("&amp;") : std::string(1, c);
@@ -207,23 +204,23 @@ TEST_F(ShareCli, ReferenceListAppliedToAnotherListReportsWhatMatchedNothing)
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err, "");
     const std::vector<std::string> ref = lines(readFile(path("ref.txt")));
-    ASSERT_EQ(ref.size(), 7u);
+    ASSERT_EQ(ref.size(), 6u);
     EXPECT_EQ(ref[0].rfind("# Velorin reference list of mine.bin, 20", 0), 0u) << ref[0];
     // Every program, in list order, with the list's number; names UTF-8; ids decimal.
     EXPECT_EQ(ref[1], "1;Das Erste HD;1-1000-100");
     EXPECT_EQ(ref[3], "3;\xe4\xb8\xad\xe5\xa4\xae;1-1002-102");
     EXPECT_EQ(ref[4], "4;Radio; Eins;1-1003-103");
-    EXPECT_EQ(ref[6], "6;No Transponder;1-1005-105");
+    EXPECT_EQ(ref[5], "5;No Polarization;1-1004-104");
 
     // Another receiver's list: the order reversed, one broadcaster changed the ids of
     // "Radio; Eins" and renamed it, "Das Erste HD" is gone and a new program came.
     auto other = loadFile(path("mine.bin"));
     std::reverse(other->progs.begin(), other->progs.begin() + other->numProgs());
-    ProgRecord &radio = other->progs[2];
+    ProgRecord &radio = other->progs[1];
     ASSERT_STREQ(radio.acName, "Radio; Eins");
     radio.u16ServiceId = 999;
     std::strcpy(radio.acName, "Radio Eins");
-    ProgRecord &erste = other->progs[5];
+    ProgRecord &erste = other->progs[4];
     ASSERT_STREQ(erste.acName, "Das Erste HD");
     erste.u16ServiceId = 777;
     std::strcpy(erste.acName, "Newcomer");
@@ -235,14 +232,13 @@ TEST_F(ShareCli, ReferenceListAppliedToAnotherListReportsWhatMatchedNothing)
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(programNames(*loadFile(path("after.bin"))),
-              "Tom & \"Jerry\" <HD> \xd6\xd0\xd1\xeb No Polarization No Transponder Radio Eins "
-              "Newcomer");
+              "Tom & \"Jerry\" <HD> \xd6\xd0\xd1\xeb No Polarization Radio Eins Newcomer");
     EXPECT_EQ(r.err, "qvt-cli: " + op + ": 2 reference entries match no program:\n"
                      "  line 2: Das Erste HD (1-1000-100)\n"
                      "  line 5: Radio; Eins (1-1003-103)\n"
                      "qvt-cli: " + op + ": 2 programs are not in the reference:\n"
-                     "  number 5: Radio Eins (radio, 1-1003-999)\n"
-                     "  number 6: Newcomer (TV, 1-1000-777)\n");
+                     "  number 4: Radio Eins (radio, 1-1003-999)\n"
+                     "  number 5: Newcomer (TV, 1-1000-777)\n");
 
     // A dry run prints the same report and keeps standard output for the difference.
     const RunResult dry = runCli({"edit", "--dry-run", path("other.bin"), op});

@@ -1,7 +1,7 @@
 // Data in and out of the editor: transponders from public tables (the tables are written
 // by the tests into a folder of their own), the order of a reference list, the DVBv5
-// channel file, the CSV of the shown programs, the reference list and the playlists. Results are compared with what qvt-cli
-// and the core commands give for the same input.
+// channel file, the CSV of the shown programs, the reference list and the playlists.
+// Results are compared with what qvt-cli and the core commands give for the same input.
 
 #include "helpers/MainRoadFixture.h"
 
