@@ -193,10 +193,11 @@ void BM_ExportDvbv5(benchmark::State &state)
 }
 BENCHMARK(BM_ExportDvbv5)->Unit(benchmark::kMicrosecond);
 
-// The text of every program and its file written as the front ends write it (temporary
-// file, sync, rename). Arg: 0 reference list, 1 M3U, 2 XSPF.
+// The text of every program, and (second arg 1) its file written as the front ends write
+// it: temporary file, sync, rename. First arg: 0 reference list, 1 M3U, 2 XSPF.
 void BM_ExportToShare(benchmark::State &state)
 {
+    const bool write = state.range(1) != 0;
     const share::Format formats[] = {share::Format::Reference, share::Format::M3u,
                                      share::Format::Xspf};
     const share::Format format = formats[state.range(0)];
@@ -206,18 +207,25 @@ void BM_ExportToShare(benchmark::State &state)
     options.listName = "big.bin";
     options.date = "2026-01-01";
     int entries = 0;
+    std::size_t bytes = 0;
     for (auto _ : state) {
         const share::Text t = share::makeText(maxDb(), format, options);
-        const std::string error = share::writeFile(path, t.text);
-        if (!error.empty())
-            state.SkipWithError(error.c_str());
+        if (write) {
+            const std::string error = share::writeFile(path, t.text);
+            if (!error.empty())
+                state.SkipWithError(error.c_str());
+        }
         entries = t.entries;
+        bytes = t.text.size();
     }
-    state.SetLabel(std::to_string(entries) + " programs, "
-                   + std::to_string(std::filesystem::file_size(path) / 1024) + " KB");
-    std::filesystem::remove(path);
+    state.SetLabel(std::to_string(entries) + " programs, " + std::to_string(bytes / 1024)
+                   + " KB");
+    if (write)
+        std::filesystem::remove(path);
 }
-BENCHMARK(BM_ExportToShare)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExportToShare)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_ReadReferenceList(benchmark::State &state)
 {
