@@ -44,6 +44,20 @@ std::string lineSafe(std::string text)
     return text;
 }
 
+// The list's file name in a UTF-8 file: a name the file system holds in another encoding
+// keeps its ASCII and gets '?' for the rest, so the XSPF stays well-formed XML.
+std::string fileNameText(const std::string &name)
+{
+    std::string text = lineSafe(name);
+    if (!gbk::isUtf8(text)) {
+        for (char &c : text) {
+            if (static_cast<unsigned char>(c) >= 0x80)
+                c = '?';
+        }
+    }
+    return text;
+}
+
 std::string nameOf(const ProgRecord &p)
 {
     return lineSafe(gbk::toUtf8(fieldText(p.acName)));
@@ -68,7 +82,7 @@ std::string referenceText(const UserDb &db, const Options &options, int &entries
     const std::vector<int> numbers = listNumbers(db);
     std::string out;
     out.reserve(static_cast<std::size_t>(db.numProgs()) * 40 + 128);
-    out += "# Velorin reference list of " + lineSafe(options.listName) + ", " + options.date
+    out += "# Velorin reference list of " + fileNameText(options.listName) + ", " + options.date
            + " (number;name;ONID-TSID-SID)\n";
     for (int r = 0; r < db.numProgs(); ++r) {
         const ProgRecord &p = db.progs[static_cast<std::size_t>(r)];
@@ -101,7 +115,7 @@ std::string playlistText(const UserDb &db, Format format, const Options &options
         out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                "<playlist version=\"1\" xmlns=\"http://xspf.org/ns/0/\">\n"
                "  <title>";
-        appendXml(out, lineSafe(options.listName));
+        appendXml(out, fileNameText(options.listName));
         out += "</title>\n  <trackList>\n";
     }
     for (int r = 0; r < db.numProgs(); ++r) {

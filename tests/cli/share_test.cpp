@@ -195,6 +195,13 @@ TEST_F(ShareCli, XspfHoldsTheSameAddressesEscaped)
                   xspf.find("<trackNum>", at));
     }
     EXPECT_EQ(xspf.substr(xspf.size() - 27), "  </trackList>\n</playlist>\n");
+
+    // A file name in another encoding than UTF-8 keeps the XML well-formed.
+    std::filesystem::copy_file(path("list.bin"), path("caf\xe9.bin"));
+    ASSERT_EQ(runCli({"export", path("caf\xe9.bin"), path("latin.xspf"), "--format", "xspf"})
+                  .exitCode, 0);
+    EXPECT_NE(readFile(path("latin.xspf")).find("  <title>caf?.bin</title>\n"),
+              std::string::npos);
 }
 
 TEST_F(ShareCli, ReferenceListAppliedToAnotherListReportsWhatMatchedNothing)
