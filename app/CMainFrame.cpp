@@ -379,7 +379,8 @@ void CMainFrame::createMenus()
     file->insertActions(beforeRecent,
                         {m_data->importTpsAction(), m_import->importProgramsAction(),
                          m_data->applyOrderAction(), m_import->carryOverAction(),
-                         m_data->exportDvbv5Action(), m_data->exportShownAction()});
+                         m_data->exportDvbv5Action(), m_data->exportShownAction(),
+                         m_data->exportReferenceAction(), m_data->exportPlaylistAction()});
 
     QMenu *edit = menuBar()->addMenu(tr("Edit(&E)"));
     edit->setObjectName(QStringLiteral("menuEdit"));

@@ -16,8 +16,9 @@
 //   "actionLook218", "actionCustomize", "actionUndo", "actionRedo", "actionCut", "actionCopy",
 //   "actionPaste", "actionMoveProgUp", "actionMoveProgDown", "actionRecentFile1".."4", the data
 //   commands "actionImportTps", "actionApplyOrder", "actionExportDvbv5", "actionExportShown",
-//   the source list's "actionOpenSource", "actionCloseSource", "actionCopyToMyList", the
-//   Help menu's "actionHelp" (F1) and "actionShortcuts").
+//   "actionExportReference", "actionExportPlaylist", the source list's "actionOpenSource",
+//   "actionCloseSource", "actionCopyToMyList", the Help menu's "actionHelp" (F1) and
+//   "actionShortcuts").
 // - openFile(path) and saveDocument() run the open and save commands and report success.
 // - OnAppLook(id) is the look command (ids 205..210, 215..218 from the menu; 219 and other
 //   stored values at start); lookActions() are its radio entries, each with its id as data().

@@ -1,7 +1,8 @@
 // Public DVB data on the largest list (100 satellites, 2500 transponders, 7970 programs):
 // reading the largest installed transponder table and previewing it against a satellite,
 // working out and applying a reference order of 7970 programs against 7970, reading such a
-// reference from a CSV, and exporting the whole list as a DVBv5 channel file.
+// reference from a CSV, exporting the whole list as a DVBv5 channel file, as a reference list
+// and as SAT>IP playlists, and reading such a reference list back.
 
 #include "check.h"
 #include "demo.h"
@@ -9,6 +10,7 @@
 #include "dvbv5_export.h"
 #include "program_csv.h"
 #include "reference_order.h"
+#include "share_lists.h"
 #include "tables.h"
 #include "tp_import.h"
 
@@ -190,5 +192,53 @@ void BM_ExportDvbv5(benchmark::State &state)
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_ExportDvbv5)->Unit(benchmark::kMicrosecond);
+
+// The text of every program, and (second arg 1) its file written as the front ends write
+// it: temporary file, sync, rename. First arg: 0 reference list, 1 M3U, 2 XSPF.
+void BM_ExportToShare(benchmark::State &state)
+{
+    const bool write = state.range(1) != 0;
+    const share::Format formats[] = {share::Format::Reference, share::Format::M3u,
+                                     share::Format::Xspf};
+    const share::Format format = formats[state.range(0)];
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "qvt-bench-share.txt").string();
+    share::Options options;
+    options.listName = "big.bin";
+    options.date = "2026-01-01";
+    int entries = 0;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const share::Text t = share::makeText(maxDb(), format, options);
+        if (write) {
+            const std::string error = share::writeFile(path, t.text);
+            if (!error.empty())
+                state.SkipWithError(error.c_str());
+        }
+        entries = t.entries;
+        bytes = t.text.size();
+    }
+    state.SetLabel(std::to_string(entries) + " programs, " + std::to_string(bytes / 1024)
+                   + " KB");
+    if (write)
+        std::filesystem::remove(path);
+}
+BENCHMARK(BM_ExportToShare)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_ReadReferenceList(benchmark::State &state)
+{
+    share::Options options;
+    options.listName = "big.bin";
+    options.date = "2026-01-01";
+    const std::string text = share::makeText(maxDb(), share::Format::Reference, options).text;
+    for (auto _ : state) {
+        const RefReadResult r = referenceFromText(text, utf8ToGbk);
+        benchmark::DoNotOptimize(r.ref.entries.data());
+    }
+    state.SetLabel(std::to_string(text.size() / 1024) + " KB");
+}
+BENCHMARK(BM_ReadReferenceList)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -3,19 +3,23 @@
 #include "dvbv5_export.h"
 #include "numbers.h"
 #include "program_csv.h"
+#include "share_lists.h"
 
 #include "gbk_bytes.h"
 
+#include <filesystem>
 #include <iostream>
 
 namespace cli {
 
 namespace {
 
-constexpr const char *kUsage = "qvt-cli export FILE OUT [--format dvbv5|csv] [--view M:S:T]";
+constexpr const char *kUsage = "qvt-cli export FILE OUT [--format dvbv5|csv|reference|m3u|xspf] "
+                               "[--view M:S:T] [--host HOST] [--msys dvbs|dvbs2]";
 
 constexpr const char *kHelp =
-    "Usage: qvt-cli export FILE OUT [--format dvbv5|csv] [--view M:S:T]\n"
+    "Usage: qvt-cli export FILE OUT [--format dvbv5|csv|reference|m3u|xspf] [--view M:S:T]\n"
+    "                      [--host HOST] [--msys dvbs|dvbs2]\n"
     "\n"
     "Loads FILE as the editor opens it and writes its programs to OUT; OUT is replaced\n"
     "only by a complete file.\n"
@@ -29,7 +33,23 @@ constexpr const char *kHelp =
     "                   --format csv'\n"
     "  --view M:S:T     csv only: the programs of the program list's view with type mask\n"
     "                   M (1 TV, 2 radio, 3 both), satellite S and transponder T filters\n"
-    "                   (65535 = all)\n";
+    "                   (65535 = all)\n"
+    "  --format reference\n"
+    "                   a reference list to share: a '#' line naming FILE and today's\n"
+    "                   date, then one 'number;name;ONID-TSID-SID' line per TV and\n"
+    "                   radio program in list order (UTF-8; the number the editor's\n"
+    "                   list shows with every program shown; ids decimal); 'qvt-cli\n"
+    "                   edit ... apply-order:OUT' and the editor's Apply Order From\n"
+    "                   read it back\n"
+    "  --format m3u     a SAT>IP playlist: '#EXTM3U', then per program in list order\n"
+    "                   '#EXTINF:-1,name' and rtsp://HOST/?src=N&freq=F&pol=P&msys=SYS\n"
+    "                   &sr=S&pids=0,PMT,VIDEO,AUDIO... (src: the satellite's DiSEqC\n"
+    "                   1.0 port counted from 1, else 1; freq in MHz, sr in kSym/s)\n"
+    "  --format xspf    the same addresses as an XSPF playlist for VLC\n"
+    "  --host HOST      m3u and xspf: the SAT>IP server, a name or address with an\n"
+    "                   optional :port (default satip.local); the list does not store it\n"
+    "  --msys SYS       m3u and xspf: the delivery system the addresses ask for, dvbs or\n"
+    "                   dvbs2 (default dvbs2); the list does not store it either\n";
 
 void readView(const std::string &text, EditState &es)
 {
@@ -57,17 +77,28 @@ void readView(const std::string &text, EditState &es)
 
 int runExport(const std::vector<std::string> &words)
 {
-    const Args args("export", words, {"--format", "--view"}, {});
+    const Args args("export", words, {"--format", "--view", "--host", "--msys"}, {});
     if (args.helpRequested()) {
         std::cout << kHelp;
         return 0;
     }
     args.expectPositional(2, 2, kUsage);
     const std::string format = args.value("--format", "dvbv5");
-    if (format != "dvbv5" && format != "csv")
-        throw Failure("export: unknown format '" + format + "' (choose dvbv5 or csv)");
-    if (format == "dvbv5" && args.has("--view"))
+    const bool playlist = format == "m3u" || format == "xspf";
+    if (format != "dvbv5" && format != "csv" && format != "reference" && !playlist)
+        throw Failure("export: unknown format '" + format
+                      + "' (choose dvbv5, csv, reference, m3u or xspf)");
+    if (format != "csv" && args.has("--view"))
         throw Failure("export: --view goes with --format csv only");
+    if (!playlist && (args.has("--host") || args.has("--msys")))
+        throw Failure("export: --host and --msys go with --format m3u and xspf only");
+    share::Options options;
+    options.host = args.value("--host", share::kDefaultHost);
+    options.system = args.value("--msys", share::kDefaultSystem);
+    if (const std::string why = share::whyBadHost(options.host); !why.empty())
+        throw Failure("export: --host: " + why);
+    if (const std::string why = share::whyBadSystem(options.system); !why.empty())
+        throw Failure("export: --msys: " + why);
     const std::string &in = args.positional()[0];
     const std::string &out = args.positional()[1];
 
@@ -77,6 +108,32 @@ int runExport(const std::vector<std::string> &words)
         readView(args.value("--view", ""), es);
     loadOrFail(*db, es, in);
 
+    if (format == "reference" || playlist) {
+        // The editor names the list by its file name alone, and so does the header here,
+        // so both write the same bytes for the same list.
+        options.listName = std::filesystem::path(in).filename().string();
+        options.date = share::today();
+        const share::Format f = format == "reference" ? share::Format::Reference
+                                : format == "m3u"     ? share::Format::M3u
+                                                      : share::Format::Xspf;
+        const share::Text text = share::makeText(*db, f, options);
+        if (text.entries == 0)
+            throw Failure("export: the list has no " + std::string(playlist ? "programs with a "
+                                                                              "transponder "
+                                                                            : "TV or radio "
+                                                                              "programs ")
+                          + "to export");
+        if (const std::string error = share::writeFile(out, text.text); !error.empty())
+            throw Failure("export: cannot write " + out + ": " + error);
+        if (text.noTransponder)
+            std::cerr << "qvt-cli: export: warning: " << text.noTransponder
+                      << " programs name no transponder and were left out\n";
+        if (text.noPolarization)
+            std::cerr << "qvt-cli: export: warning: " << text.noPolarization
+                      << " programs are on a transponder without a polarization the list "
+                         "knows and were left out\n";
+        return 0;
+    }
     if (format == "csv") {
         std::string error;
         if (!writeProgramCsvFile(out, *db, viewRows(*db, es), &error))

@@ -5,11 +5,13 @@
 #include "numbers.h"
 #include "op_failure.h"
 #include "reference_order.h"
+#include "share_lists.h"
 #include "tables.h"
 #include "tp_import.h"
 
 #include "gbk_bytes.h"
 
+#include <iostream>
 #include <string>
 
 namespace cli {
@@ -45,6 +47,50 @@ void importTable(UserDb &db, EditState &es, const EditOp &op)
         fail(op.text, asClause(r.verdict.why));
 }
 
+std::string idsText(uint16_t origNetId, uint16_t tsId, uint16_t serviceId)
+{
+    return std::to_string(origNetId) + "-" + std::to_string(tsId) + "-"
+           + std::to_string(serviceId);
+}
+
+// What the order left unmatched, on standard error so that a dry run's difference on
+// standard output stays as it is: the reference's entries that named no program, by where
+// the reference names them, and the programs it did not name, by the number the list
+// shows them at now that they moved.
+void reportUnmatched(const UserDb &db, const EditOp &op, const RefReadResult &ref,
+                     const OrderPlan &plan)
+{
+    if (!plan.unusedEntries.empty()) {
+        const std::size_t n = plan.unusedEntries.size();
+        std::cerr << "qvt-cli: " << op.text << ": " << n
+                  << (n == 1 ? " reference entry matches" : " reference entries match")
+                  << " no program:\n";
+        const char *where = ref.fromCsv || ref.fromText ? "line " : "program ";
+        for (const int i : plan.unusedEntries) {
+            const OrderRefEntry &e = ref.ref.entries[static_cast<std::size_t>(i)];
+            std::cerr << "  " << where << e.line << ": " << gbk::toUtf8(e.name) << " ("
+                      << idsText(e.origNetId, e.tsId, e.serviceId) << ")\n";
+        }
+    }
+    if (!plan.unmatchedRows.empty()) {
+        std::vector<int> newRow(plan.order.size(), -1);
+        for (std::size_t r = 0; r < plan.order.size(); ++r)
+            newRow[plan.order[r]] = static_cast<int>(r);
+        const std::vector<int> numbers = share::listNumbers(db);
+        const std::size_t n = plan.unmatchedRows.size();
+        std::cerr << "qvt-cli: " << op.text << ": " << n
+                  << (n == 1 ? " program is" : " programs are") << " not in the reference:\n";
+        for (const int old : plan.unmatchedRows) {
+            const int row = newRow[static_cast<std::size_t>(old)];
+            const ProgRecord &p = db.progs[static_cast<std::size_t>(row)];
+            std::cerr << "  number " << numbers[static_cast<std::size_t>(row)] << ": "
+                      << gbk::fieldToUtf8(p.acName) << " ("
+                      << (p.u8ProgType == kProgTypeTv ? "TV" : "radio") << ", "
+                      << idsText(p.u16OrigNetId, p.u16TsId, p.u16ServiceId) << ")\n";
+        }
+    }
+}
+
 void applyReference(UserDb &db, EditState &es, const EditOp &op)
 {
     const NameEncoder encode = [](std::string_view utf8) {
@@ -61,6 +107,7 @@ void applyReference(UserDb &db, EditState &es, const EditOp &op)
     const cmd::Result r = cmd::applyOrder(db, es, plan);
     if (!r.ok())
         fail(op.text, asClause(r.verdict.why));
+    reportUnmatched(db, op, ref, plan);
 }
 
 } // namespace

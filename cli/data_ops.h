@@ -18,10 +18,14 @@ constexpr const char *kTpImportHelp =
     "name of a file in /usr/share/dvb/dvb-s";
 constexpr const char *kApplyOrderHelp =
     "put the programs in the order of the reference FILE (a\n"
-    "channel list, or a CSV as 'qvt-cli dump --table prog\n"
-    "--format csv' writes it), matched by service, TS and\n"
-    "network id, then by name; the others keep their order\n"
-    "after (default) or before them";
+    "channel list, a CSV as 'qvt-cli dump --table prog\n"
+    "--format csv' writes it, or a reference list as 'qvt-cli\n"
+    "export --format reference' writes it), matched by\n"
+    "service, TS and network id, then by name; the others keep\n"
+    "their order after (default) or before them. The entries\n"
+    "that match no program (with their line) and the programs\n"
+    "the reference does not name (with their new number) are\n"
+    "listed on standard error";
 
 // Reads "tp-import:S:FILE" or "apply-order:FILE[:after|:before]". Throws Failure naming
 // the op when it is malformed.

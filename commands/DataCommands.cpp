@@ -2,6 +2,7 @@
 
 #include "text/CoreText.h"
 #include "dialogs/ApplyOrderDialog.h"
+#include "dialogs/PlaylistDialog.h"
 #include "text/FileNames.h"
 #include "dialogs/TpImportDialog.h"
 #include "dialogs/UserPrompts.h"
@@ -14,6 +15,8 @@
 #include "db/reference_order.h"
 #include "dvbv5_export.h"
 #include "program_csv.h"
+#include "settings/Settings.h"
+#include "share_lists.h"
 #include "tables.h"
 #include "text/gbk.h"
 
@@ -87,6 +90,10 @@ DataCommands::DataCommands(CQVTDoc &doc, UserPrompts &prompts, CQVTTreeView &tre
                          &DataCommands::OnExportDvbv5);
     m_exportShown = make(tr("Export S&hown Programs..."), "actionExportShown",
                          &DataCommands::OnExportShown);
+    m_exportReference = make(tr("Export &Reference List..."), "actionExportReference",
+                             &DataCommands::OnExportReference);
+    m_exportPlaylist = make(tr("Export Pla&ylist..."), "actionExportPlaylist",
+                            &DataCommands::OnExportPlaylist);
 
     // The context menus get the entries after their own, behind a separator.
     using Kind = CQVTTreeView::ItemKind;
@@ -136,6 +143,22 @@ void DataCommands::updateActions()
     enable(m_exportShown, hasProgs,
            tr("Write the programs the list shows now as a CSV file for a spreadsheet"),
            tr("The list has no programs to export"));
+    enable(m_exportReference, hasProgs,
+           tr("Write the program order as a reference list to share: number, name and "
+              "ids per line"),
+           tr("The list has no programs to export"));
+    enable(m_exportPlaylist, hasProgs,
+           tr("Write the programs as a SAT>IP or VLC playlist in list order"),
+           tr("The list has no programs to export"));
+}
+
+QString DataCommands::initialName(const QString &ending) const
+{
+    const QString current = m_doc.filePath();
+    if (current.isEmpty())
+        return QStringLiteral("channels") + ending;
+    const QFileInfo info(current);
+    return info.dir().filePath(info.completeBaseName() + ending);
 }
 
 void DataCommands::notice(const QString &text)
@@ -188,7 +211,8 @@ void DataCommands::OnImportTps()
 void DataCommands::OnApplyOrder()
 {
     const QString path = m_prompts.getOpenFileName(
-        m_window, tr("Channel lists and program CSV files (*.bin *.csv);;All files (*)"));
+        m_window, tr("Channel lists, reference lists and program CSV files (*.bin *.txt *.csv);;"
+                     "All files (*)"));
     if (path.isEmpty())
         return;
     const NameEncoder encode = [](std::string_view utf8) {
@@ -202,8 +226,13 @@ void DataCommands::OnApplyOrder()
             meaning = tr("Check the file's name and that you may read it.");
             break;
         case RefError::NotAList:
-            meaning = tr("Choose a saved channel list (.bin) or a CSV written by \"qvt-cli dump "
-                         "--table prog --format csv\" or by Export Shown Programs.");
+            meaning = tr("Choose a saved channel list (.bin), a reference list written by Export "
+                         "Reference List, or a CSV written by \"qvt-cli dump --table prog "
+                         "--format csv\" or by Export Shown Programs.");
+            break;
+        case RefError::BadText:
+            meaning = tr("Each line of a reference list is \"number;name;ONID-TSID-SID\"; lines "
+                         "starting with # are comments.");
             break;
         case RefError::BadCsv:
             meaning = tr("The CSV needs a header row with the columns acName, u16ServiceId, "
@@ -223,7 +252,10 @@ void DataCommands::OnApplyOrder()
     const QString refName = FileNames::shown(QFileInfo(path).fileName());
     // The dialog plans the moves on the list as it is now.
     m_run.start();
-    ApplyOrderDialog dialog(m_doc.db(), ref.ref, refName, ref.fromCsv, m_window);
+    const auto kind = ref.fromCsv    ? ApplyOrderDialog::RefKind::Csv
+                      : ref.fromText ? ApplyOrderDialog::RefKind::ReferenceList
+                                     : ApplyOrderDialog::RefKind::List;
+    ApplyOrderDialog dialog(m_doc.db(), ref.ref, refName, kind, m_window);
     if (!m_run.ask(dialog))
         return;
     const OrderPlan plan = dialog.plan();
@@ -235,9 +267,15 @@ void DataCommands::OnApplyOrder()
         CommandRunner::Wording::ListUnchanged);
     if (!res.ok())
         return;
-    m_run.report(tr("Took the order of %1: %n programs moved.", nullptr,
-              static_cast<int>(res.change.progKeys.size()))
-               .arg(refName));
+    QString done = tr("Took the order of %1: %n programs moved.", nullptr,
+                      static_cast<int>(res.change.progKeys.size()))
+                       .arg(refName);
+    if (!plan.unmatchedRows.empty() || !plan.unusedEntries.empty())
+        done += QLatin1Char(' ')
+                + tr("%1 programs are not in the reference; %2 of its entries match no program.")
+                      .arg(plan.unmatchedRows.size())
+                      .arg(plan.unusedEntries.size());
+    m_run.report(done);
 }
 
 void DataCommands::OnExportDvbv5()
@@ -301,4 +339,96 @@ void DataCommands::OnExportShown()
     }
     status(tr("Wrote %n programs to %1.", nullptr, static_cast<int>(rows.size()))
                .arg(shownPath(path)));
+}
+
+void DataCommands::OnExportReference()
+{
+    QString path =
+        m_prompts.getSaveFileName(m_window, initialName(QStringLiteral("-reference.txt")),
+                                  tr("Reference lists (*.txt);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    path = withSuffix(path, QStringLiteral("txt"));
+    share::Options options;
+    // The list's file name alone, as qvt-cli names it, so both write the same bytes.
+    options.listName = FileNames::toLocal(QFileInfo(m_doc.filePath().isEmpty()
+                                                        ? tr("untitled")
+                                                        : m_doc.filePath())
+                                              .fileName())
+                           .toStdString();
+    options.date = share::today();
+    const share::Text text = share::makeText(m_doc.db(), share::Format::Reference, options);
+    if (text.entries == 0) {
+        notice(tr("The list has no TV or radio programs to export."));
+        return;
+    }
+    if (const std::string error = share::writeFile(localPath(path), text.text); !error.empty()) {
+        notice(tr("Could not write \"%1\": %2.\nAn existing file of that name was left as it "
+                  "was. Choose another folder or name, or free some disk space.")
+                   .arg(shownPath(path), QString::fromStdString(error)));
+        return;
+    }
+    status(tr("Wrote %n programs to %1.", nullptr, text.entries).arg(shownPath(path)));
+}
+
+void DataCommands::OnExportPlaylist()
+{
+    auto check = [](const QString &host) {
+        return QString::fromStdString(share::whyBadHost(host.toStdString()));
+    };
+    const QString storedSystem =
+        Settings::playlistSystem(QString::fromLatin1(share::kDefaultSystem));
+    PlaylistDialog dialog(PlaylistDialog::Kind::M3u,
+                          Settings::playlistHost(QString::fromLatin1(share::kDefaultHost)),
+                          storedSystem, check, m_window);
+    m_run.start();
+    if (!m_run.ask(dialog))
+        return;
+    const bool xspf = dialog.kind() == PlaylistDialog::Kind::Xspf;
+    const QString suffix = xspf ? QStringLiteral("xspf") : QStringLiteral("m3u");
+    QString path = m_prompts.getSaveFileName(
+        m_window, initialName(QLatin1Char('.') + suffix),
+        xspf ? tr("XSPF playlists (*.xspf);;All files (*)")
+             : tr("M3U playlists (*.m3u *.m3u8);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    path = withSuffix(path, suffix);
+    Settings::setPlaylistTarget(dialog.host(), dialog.system());
+
+    share::Options options;
+    options.listName = FileNames::toLocal(QFileInfo(m_doc.filePath().isEmpty()
+                                                        ? tr("untitled")
+                                                        : m_doc.filePath())
+                                              .fileName())
+                           .toStdString();
+    options.host = dialog.host().toStdString();
+    options.system = dialog.system().toStdString();
+    const share::Text text = share::makeText(m_doc.db(), xspf ? share::Format::Xspf
+                                                              : share::Format::M3u,
+                                             options);
+    if (text.entries == 0) {
+        notice(tr("No program of the list has a transponder to tune, so there is nothing to "
+                  "put in a playlist. Nothing was written."));
+        return;
+    }
+    if (const std::string error = share::writeFile(localPath(path), text.text); !error.empty()) {
+        notice(tr("Could not write \"%1\": %2.\nAn existing file of that name was left as it "
+                  "was. Choose another folder or name, or free some disk space.")
+                   .arg(shownPath(path), QString::fromStdString(error)));
+        return;
+    }
+    const QString done =
+        tr("Wrote %n programs to %1.", nullptr, text.entries).arg(shownPath(path));
+    status(done);
+    QStringList left;
+    if (text.noTransponder)
+        left << tr("%n programs name no transponder and were left out.", nullptr,
+                   text.noTransponder);
+    if (text.noPolarization)
+        left << tr("%n programs are on a transponder without a known polarization and were "
+                   "left out.",
+                   nullptr, text.noPolarization);
+    if (!left.isEmpty())
+        notice(done + QLatin1Char('\n') + tr("Please note:") + QLatin1Char('\n')
+               + left.join(QLatin1Char('\n')));
 }

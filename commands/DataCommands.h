@@ -6,7 +6,12 @@
 //   or a program CSV, as one undoable step after a preview;
 // - "Export for Linux DVB..." (File menu): the list as a DVBv5 channel file;
 // - "Export Shown Programs..." (program list menu, and the File menu): the rows the program
-//   list shows, as CSV in the columns of "qvt-cli dump --table prog --format csv".
+//   list shows, as CSV in the columns of "qvt-cli dump --table prog --format csv";
+// - "Export Reference List..." (File menu): the list's order to share, as the
+//   "number;name;ONID-TSID-SID" lines Apply Order From reads back;
+// - "Export Playlist..." (File menu): a SAT>IP M3U or an XSPF playlist for VLC, after a
+//   dialog for the server and delivery system the list does not store.
+// The exports write the bytes qvt-cli's "export" writes for the same list (dump/share_lists).
 //
 // A file that cannot be read or written is reported in words and changes nothing: the
 // tables stay as they were, and a file written is replaced only by a complete one.
@@ -39,6 +44,8 @@ public: // actions, by objectName
     QAction *applyOrderAction() const { return m_applyOrder; }    // "actionApplyOrder"
     QAction *exportDvbv5Action() const { return m_exportDvbv5; }  // "actionExportDvbv5"
     QAction *exportShownAction() const { return m_exportShown; }  // "actionExportShown"
+    QAction *exportReferenceAction() const { return m_exportReference; } // "actionExportReference"
+    QAction *exportPlaylistAction() const { return m_exportPlaylist; }   // "actionExportPlaylist"
     void updateActions();
 
     // The folder of the public DVB-S tables (by default where dtv-scan-tables puts them).
@@ -50,11 +57,15 @@ public: // the commands
     void OnApplyOrder();
     void OnExportDvbv5();
     void OnExportShown();
+    void OnExportReference();
+    void OnExportPlaylist();
 
 private:
     int importSatellite() const;
     void notice(const QString &text);
     void status(const QString &text);
+    // The save dialog's first name: the list's own name with the ending given, in its folder.
+    QString initialName(const QString &ending) const;
 
     CQVTDoc &m_doc;
     UserPrompts &m_prompts;
@@ -67,4 +78,6 @@ private:
     QAction *m_applyOrder = nullptr;
     QAction *m_exportDvbv5 = nullptr;
     QAction *m_exportShown = nullptr;
+    QAction *m_exportReference = nullptr;
+    QAction *m_exportPlaylist = nullptr;
 };

@@ -167,7 +167,7 @@ OrderReference referenceFromDb(const UserDb &db)
         if (!isTvOrRadio(p))
             continue;
         ref.entries.push_back({std::string(fieldText(p.acName)), p.u16ServiceId, p.u16TsId,
-                               p.u16OrigNetId});
+                               p.u16OrigNetId, static_cast<int>(ref.entries.size()) + 1});
     }
     return ref;
 }
@@ -234,6 +234,7 @@ RefReadResult referenceFromCsv(std::string_view text, const NameEncoder &encode)
                                                 + " fields, the header has "
                                                 + std::to_string(header->fields.size()));
         OrderRefEntry entry;
+        entry.line = rec.line;
         uint16_t *numbers[] = {&entry.serviceId, &entry.tsId, &entry.origNetId};
         for (int n = 0; n < 3; ++n) {
             const std::string &field = rec.fields[static_cast<std::size_t>(columns[n + 1])];
@@ -248,6 +249,108 @@ RefReadResult referenceFromCsv(std::string_view text, const NameEncoder &encode)
     }
     if (result.ref.entries.empty())
         return failed(RefError::NoPrograms, "the CSV lists no programs");
+    return result;
+}
+
+namespace {
+
+// "ONID-TSID-SID", each a decimal number from 0 to 65535.
+bool readIds(std::string_view text, OrderRefEntry &entry)
+{
+    uint16_t *ids[] = {&entry.origNetId, &entry.tsId, &entry.serviceId};
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t dash = i < 2 ? text.find('-') : text.size();
+        if (dash == std::string_view::npos)
+            return false;
+        if (!readU16(std::string(text.substr(0, dash)), *ids[i]))
+            return false;
+        text.remove_prefix(i < 2 ? dash + 1 : dash);
+    }
+    return true;
+}
+
+bool allDigits(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Splits one reference line; why says what is wrong when it returns false.
+bool readReferenceLine(std::string_view line, OrderRefEntry &entry, std::string &name,
+                       std::string &why)
+{
+    const std::size_t first = line.find(';');
+    const std::size_t last = line.rfind(';');
+    if (first == std::string_view::npos || first == last) {
+        why = "it is not \"number;name;ONID-TSID-SID\"";
+        return false;
+    }
+    const std::string_view number = line.substr(0, first);
+    if (number.size() > 9 || !allDigits(number)) {
+        why = "'" + std::string(number.substr(0, 40)) + "' is not a program number";
+        return false;
+    }
+    std::string_view ids = line.substr(last + 1);
+    while (!ids.empty() && (ids.back() == ' ' || ids.back() == '\t'))
+        ids.remove_suffix(1);
+    if (!readIds(ids, entry)) {
+        why = "'" + std::string(ids.substr(0, 40))
+              + "' is not ONID-TSID-SID (three numbers from 0 to 65535)";
+        return false;
+    }
+    name = std::string(line.substr(first + 1, last - first - 1));
+    return true;
+}
+
+std::string_view firstLineOf(std::string_view text)
+{
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
+    return text.substr(0, text.find_first_of("\r\n"));
+}
+
+} // namespace
+
+bool looksLikeReferenceText(std::string_view text)
+{
+    if (text.find('\0') != std::string_view::npos)
+        return false;
+    const std::string_view first = firstLineOf(text);
+    if (!first.empty() && first[0] == '#')
+        return true;
+    OrderRefEntry entry;
+    std::string name;
+    std::string why;
+    return readReferenceLine(first, entry, name, why);
+}
+
+RefReadResult referenceFromText(std::string_view text, const NameEncoder &encode)
+{
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
+    RefReadResult result;
+    result.fromText = true;
+    int lineNo = 0;
+    while (!text.empty()) {
+        ++lineNo;
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line.empty() || line[0] == '#'
+            || line.find_first_not_of(" \t") == std::string_view::npos)
+            continue;
+        OrderRefEntry entry;
+        std::string name;
+        std::string why;
+        if (!readReferenceLine(line, entry, name, why))
+            return failed(RefError::BadText, "line " + std::to_string(lineNo) + ": " + why);
+        entry.line = lineNo;
+        entry.name = asNameField(encode ? encode(name) : name);
+        result.ref.entries.push_back(std::move(entry));
+    }
+    if (result.ref.entries.empty())
+        return failed(RefError::NoPrograms, "the reference list names no programs");
     return result;
 }
 
@@ -272,10 +375,10 @@ RefReadResult readOrderReference(const std::string &path, const NameEncoder &enc
     if (bytes.empty())
         return failed(RefError::NotAList, "it is empty");
 
-    std::string_view firstLine(bytes);
-    firstLine = firstLine.substr(0, firstLine.find_first_of("\r\n"));
-    if (firstLine.find("acName") != std::string_view::npos)
+    if (firstLineOf(bytes).find("acName") != std::string_view::npos)
         return referenceFromCsv(bytes, encode);
+    if (looksLikeReferenceText(bytes))
+        return referenceFromText(bytes, encode);
 
     auto db = std::make_unique<UserDb>();
     EditState es;
@@ -288,7 +391,8 @@ RefReadResult readOrderReference(const std::string &path, const NameEncoder &enc
         if (why.size() > 1 && why[0] >= 'A' && why[0] <= 'Z' && why[1] >= 'a' && why[1] <= 'z')
             why[0] = static_cast<char>(why[0] - 'A' + 'a');
         return failed(RefError::NotAList,
-                      "it is neither a channel list nor a program CSV (" + why + ")");
+                      "it is neither a channel list nor a program CSV nor a reference list ("
+                          + why + ")");
     }
     RefReadResult result;
     result.ref = referenceFromDb(*db);
@@ -396,6 +500,11 @@ OrderPlan planOrder(const UserDb &db, const OrderReference &ref, Placement place
             plan.unmatchedRows.push_back(r);
     }
     plan.referenceUnused = refCount - plan.matchedByKey - plan.matchedByName;
+    plan.unusedEntries.reserve(static_cast<std::size_t>(plan.referenceUnused));
+    for (int i = 0; i < refCount; ++i) {
+        if (!refTaken[static_cast<std::size_t>(i)])
+            plan.unusedEntries.push_back(i);
+    }
 
     plan.order.reserve(static_cast<std::size_t>(n));
     if (placement == Placement::UnmatchedBefore)

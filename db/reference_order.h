@@ -1,6 +1,7 @@
 #pragma once
-// Reference lists: the program order of another list (a saved copy of the user's list or a
-// CSV of its programs) applied to this one. Programs are matched by service id, TS id and
+// Reference lists: the program order of another list (a saved copy of the user's list, a
+// CSV of its programs, or a shared reference list of "number;name;ONID-TSID-SID" lines)
+// applied to this one. Programs are matched by service id, TS id and
 // original network id, the rest by exact name; the matched ones take the reference's order
 // and the others keep their own order after (or before) them. Satellites and transponders
 // are not touched.
@@ -21,6 +22,8 @@ struct OrderRefEntry
     uint16_t serviceId = 0;
     uint16_t tsId = 0;
     uint16_t origNetId = 0;
+    int line = 0;            // where the reference names it: the line of a CSV or a reference
+                             // list, the program's place among a channel list's programs
 };
 
 struct OrderReference
@@ -31,8 +34,11 @@ struct OrderReference
 enum class RefError {
     None,
     Unreadable,    // missing, a folder, cannot be read, or unreasonably large
-    NotAList,      // neither a channel list the loader accepts nor a program CSV
+    NotAList,      // neither a channel list the loader accepts, a program CSV nor a
+                   // reference list
     BadCsv,        // a program CSV that cannot be read: the message says where and why
+    BadText,       // a reference list with a line that cannot be read: the message says
+                   // which and why
     NoPrograms,    // a list or CSV without a single TV or radio program
 };
 
@@ -42,6 +48,7 @@ struct RefReadResult
     std::string message;     // English, without the file name: "line 4: ..." / "..."
     OrderReference ref;
     bool fromCsv = false;
+    bool fromText = false;   // a reference list of "number;name;ONID-TSID-SID" lines
     bool ok() const { return error == RefError::None; }
 };
 
@@ -56,8 +63,17 @@ OrderReference referenceFromDb(const UserDb &db);
 // then one row per program. A whole dump (satellites, transponders, programs separated by
 // empty lines) is accepted too: the block with these columns is read.
 RefReadResult referenceFromCsv(std::string_view text, const NameEncoder &encode);
-// Reads a reference file: a channel list when the loader accepts it, else a program CSV.
-// A CSV is recognised by its header (a first line naming acName).
+// A reference list as "qvt-cli export --format reference" writes it: lines of
+// "number;name;ONID-TSID-SID" (ids decimal, the name UTF-8 and free to hold ';' since the
+// number ends at the first ';' and the ids begin after the last), in the order to take.
+// Lines starting with '#' and blank lines are skipped; the number is not read beyond being
+// a whole number (or empty), since the order of the lines is the order.
+RefReadResult referenceFromText(std::string_view text, const NameEncoder &encode);
+// Whether a file's text is a reference list rather than a CSV or a channel list: text
+// without zero bytes whose first line is a comment or a reference line.
+bool looksLikeReferenceText(std::string_view text);
+// Reads a reference file: a program CSV (a first line naming acName), a reference list
+// (looksLikeReferenceText), else a channel list when the loader accepts it.
 RefReadResult readOrderReference(const std::string &path, const NameEncoder &encode);
 
 enum class Placement {
@@ -77,6 +93,7 @@ struct OrderPlan
     std::vector<int> byNameRows;    // old rows matched by name only, table order
     std::vector<int> unmatchedRows; // old rows of TV and radio programs that match nothing
     int referenceUnused = 0;        // reference entries that match no program
+    std::vector<int> unusedEntries; // their indexes in the reference, reference order
 
     // Whether applying would move any program.
     bool changesOrder() const;

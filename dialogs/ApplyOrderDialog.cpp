@@ -27,7 +27,7 @@ QString typeText(uint8_t type)
 } // namespace
 
 ApplyOrderDialog::ApplyOrderDialog(const UserDb &db, OrderReference ref, const QString &refName,
-                                   bool fromCsv, QWidget *parent)
+                                   RefKind kind, QWidget *parent)
     : QDialog(parent)
     , m_db(db)
     , m_ref(std::move(ref))
@@ -36,11 +36,21 @@ ApplyOrderDialog::ApplyOrderDialog(const UserDb &db, OrderReference ref, const Q
     setWindowTitle(tr("Apply Order From %1").arg(refName));
 
     const int refCount = static_cast<int>(m_ref.entries.size());
+    QString what;
+    switch (kind) {
+    case RefKind::Csv:
+        what = tr("The reference \"%1\" is a program CSV with %n programs.", nullptr, refCount);
+        break;
+    case RefKind::ReferenceList:
+        what = tr("The reference \"%1\" is a reference list with %n programs.", nullptr,
+                  refCount);
+        break;
+    case RefKind::List:
+        what = tr("The reference \"%1\" is a channel list with %n programs.", nullptr, refCount);
+        break;
+    }
     auto *refLabel = new QLabel(
-        (fromCsv ? tr("The reference \"%1\" is a program CSV with %n programs.", nullptr, refCount)
-                 : tr("The reference \"%1\" is a channel list with %n programs.", nullptr,
-                      refCount))
-                .arg(refName)
+        what.arg(refName)
             + QLatin1Char(' ')
             + tr("Programs of this list that match one take the reference's order; "
                  "satellites and transponders stay as they are."),
@@ -70,6 +80,12 @@ ApplyOrderDialog::ApplyOrderDialog(const UserDb &db, OrderReference ref, const Q
     m_unmatchedList->setAccessibleName(tr("Programs that match nothing"));
     listLabel->setBuddy(m_unmatchedList);
 
+    auto *unusedLabel = new QLabel(tr("&Reference entries that match no program:"), this);
+    m_unusedList = new QListWidget(this);
+    m_unusedList->setObjectName(QStringLiteral("unusedList"));
+    m_unusedList->setAccessibleName(tr("Reference entries that match no program"));
+    unusedLabel->setBuddy(m_unusedList);
+
     m_after = new QRadioButton(tr("Put them &after the matched programs"), this);
     m_after->setObjectName(QStringLiteral("afterRadio"));
     m_before = new QRadioButton(tr("Put them &before the matched programs"), this);
@@ -92,11 +108,13 @@ ApplyOrderDialog::ApplyOrderDialog(const UserDb &db, OrderReference ref, const Q
     outer->addLayout(counts);
     outer->addWidget(listLabel);
     outer->addWidget(m_unmatchedList, 1);
+    outer->addWidget(unusedLabel);
+    outer->addWidget(m_unusedList, 1);
     outer->addWidget(m_after);
     outer->addWidget(m_before);
     outer->addWidget(m_note);
     outer->addWidget(m_buttons);
-    resize(560, 480);
+    resize(560, 600);
 
     connect(m_after, &QRadioButton::toggled, this, [this](bool on) {
         replan(on ? Placement::UnmatchedAfter : Placement::UnmatchedBefore);
@@ -109,6 +127,16 @@ ApplyOrderDialog::ApplyOrderDialog(const UserDb &db, OrderReference ref, const Q
         m_unmatchedList->addItem(tr("%1 (%2, service id %3)")
                                      .arg(gbk::decodeField(p.acName), typeText(p.u8ProgType))
                                      .arg(p.u16ServiceId));
+    }
+    // So are the reference's entries that name no program.
+    for (const int i : m_plan.unusedEntries) {
+        const OrderRefEntry &e = m_ref.entries[static_cast<std::size_t>(i)];
+        const QString ids = QStringLiteral("%1-%2-%3").arg(e.origNetId).arg(e.tsId).arg(
+            e.serviceId);
+        m_unusedList->addItem(
+            (kind == RefKind::List ? tr("program %1: %2 (%3)") : tr("line %1: %2 (%3)"))
+                .arg(e.line)
+                .arg(gbk::decode(e.name), ids));
     }
     m_after->setFocus(Qt::OtherFocusReason);
 }

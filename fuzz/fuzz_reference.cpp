@@ -1,6 +1,8 @@
-// Feeds arbitrary bytes to the reference CSV reader and applies whatever it accepts to a
-// small list: a refused reference has a reason and no entries; an accepted one gives a
-// plan that the command applies as a permutation that keeps every program and count.
+// Feeds arbitrary bytes to the reference readers (a program CSV, a reference list of
+// "number;name;ONID-TSID-SID" lines) and applies whatever they accept to a small list: a
+// refused reference has a reason and no entries; an accepted one gives a plan that the
+// command applies as a permutation that keeps every program and count, and that names the
+// reference entries it left unused.
 
 #include "diag.h"
 #include "reference_order.h"
@@ -45,16 +47,11 @@ const UserDb &smallList()
     return *db;
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+void applyChecked(const RefReadResult &r)
 {
-    setDiagSink({});
-    const std::string_view text(reinterpret_cast<const char *>(data), size);
-    const RefReadResult r = referenceFromCsv(text, {});
     if (!r.ok()) {
         check(!r.message.empty() && r.ref.entries.empty());
-        return 0;
+        return;
     }
     for (const OrderRefEntry &e : r.ref.entries)
         check(e.name.size() <= static_cast<std::size_t>(kProgNameSize));
@@ -66,6 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const OrderPlan plan = planOrder(*db, r.ref, pl);
         check(plan.matchedByKey + plan.matchedByName
                   + static_cast<int>(plan.unmatchedRows.size()) == db->numProgs());
+        check(static_cast<int>(plan.unusedEntries.size()) == plan.referenceUnused);
+        for (std::size_t i = 0; i < plan.unusedEntries.size(); ++i)
+            check(plan.unusedEntries[i] >= 0
+                  && plan.unusedEntries[i] < static_cast<int>(r.ref.entries.size())
+                  && (i == 0 || plan.unusedEntries[i - 1] < plan.unusedEntries[i]));
         check(cmd::applyOrder(*db, es, plan).ok());
         check(std::memcmp(&db->counts, &smallList().counts, sizeof(DbCounts)) == 0);
         // Every program once: the names and keys, sorted, are those of the list.
@@ -81,5 +83,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (int i = 0; i < db->numProgs(); ++i)
             check(db->progs[i].u16ProgIndex == i);
     }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    setDiagSink({});
+    const std::string_view text(reinterpret_cast<const char *>(data), size);
+    applyChecked(referenceFromCsv(text, {}));
+    applyChecked(referenceFromText(text, {}));
     return 0;
 }

@@ -59,6 +59,23 @@ void setLanguage(const QString &language)
     QSettings().setValue(Key::language, language);
 }
 
+QString playlistHost(const QString &fallback)
+{
+    return QSettings().value(Key::playlistHost, fallback).toString();
+}
+
+QString playlistSystem(const QString &fallback)
+{
+    return QSettings().value(Key::playlistSystem, fallback).toString();
+}
+
+void setPlaylistTarget(const QString &host, const QString &system)
+{
+    QSettings settings;
+    settings.setValue(Key::playlistHost, host);
+    settings.setValue(Key::playlistSystem, system);
+}
+
 QStringList recentFiles()
 {
     // A name that is not text is stored as its bytes (see setRecentFiles).

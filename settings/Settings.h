@@ -1,7 +1,8 @@
 #pragma once
 // Every key the editor writes to the per-user settings store, each with its default, in one
 // place. Nothing else is stored: the look, the language, the bar and window layout, the program
-// list's columns, the toolbar customisations and the recent files.
+// list's columns, the toolbar customisations, the recent files and the SAT>IP server and
+// delivery system of the last playlist exported.
 //
 // All values go through a default-constructed QSettings, which takes the application's
 // organisation and application names, so they live in one per-user place. Tests redirect that
@@ -40,6 +41,10 @@ inline constexpr QLatin1StringView language{"Workspace/Language"};
 // QStringList: the most recently opened files, newest first; a list with a name that is not
 // text holds that name as its bytes (QByteArray).
 inline constexpr QLatin1StringView recentFiles{"RecentFiles"};
+// QString: the SAT>IP server ("host" or "host:port") and the delivery system ("dvbs2" or
+// "dvbs") the last exported playlist named; the channel list stores neither.
+inline constexpr QLatin1StringView playlistHost{"Export/PlaylistHost"};
+inline constexpr QLatin1StringView playlistSystem{"Export/PlaylistSystem"};
 } // namespace Key
 
 inline constexpr int defaultApplicationLook = 210;
@@ -61,6 +66,10 @@ QString language();
 void setLanguage(const QString &language);
 
 QStringList recentFiles();
+// The playlist's server and delivery system, or the given defaults when none was stored.
+QString playlistHost(const QString &fallback);
+QString playlistSystem(const QString &fallback);
+void setPlaylistTarget(const QString &host, const QString &system);
 // The recent-files list with path added: path made absolute and put first, an older entry
 // of the same file (reached through another relative path too) dropped, at most
 // recentFileCount entries. The one rule for the list; it stores nothing.

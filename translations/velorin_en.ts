@@ -132,6 +132,29 @@
         <source>Nothing changes until you apply; Undo takes the new order back.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>The reference &quot;%1&quot; is a reference list with %n programs.</source>
+        <translation>
+            <numerusform>The reference &quot;%1&quot; is a reference list with %n program.</numerusform>
+            <numerusform>The reference &quot;%1&quot; is a reference list with %n programs.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Reference entries that match no program:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference entries that match no program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>program %1: %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -1166,15 +1189,7 @@ Install the Debian package dtv-scan-tables (for example with &quot;sudo apt inst
         </translation>
     </message>
     <message>
-        <source>Channel lists and program CSV files (*.bin *.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Check the file&apos;s name and that you may read it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose a saved channel list (.bin) or a CSV written by &quot;qvt-cli dump --table prog --format csv&quot; or by Export Shown Programs.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1233,6 +1248,76 @@ An existing file of that name was left as it was. Choose another folder or name,
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export &amp;Reference List...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Pla&amp;ylist...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the program order as a reference list to share: number, name and ids per line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the programs as a SAT&gt;IP or VLC playlist in list order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel lists, reference lists and program CSV files (*.bin *.txt *.csv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a saved channel list (.bin), a reference list written by Export Reference List, or a CSV written by &quot;qvt-cli dump --table prog --format csv&quot; or by Export Shown Programs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each line of a reference list is &quot;number;name;ONID-TSID-SID&quot;; lines starting with # are comments.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 programs are not in the reference; %2 of its entries match no program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference lists (*.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list has no TV or radio programs to export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XSPF playlists (*.xspf);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M3U playlists (*.m3u *.m3u8);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program of the list has a transponder to tune, so there is nothing to put in a playlist. Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs name no transponder and were left out.</source>
+        <translation>
+            <numerusform>%n program names no transponder and was left out.</numerusform>
+            <numerusform>%n programs name no transponder and were left out.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs are on a transponder without a known polarization and were left out.</source>
+        <translation>
+            <numerusform>%n program is on a transponder without a known polarization and was left out.</numerusform>
+            <numerusform>%n programs are on a transponder without a known polarization and were left out.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1959,6 +2044,45 @@ Close Velorin and start it again to use it now.</source>
     </message>
     <message>
         <source>Office 2007(&amp;7)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistDialog</name>
+    <message>
+        <source>Export Playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One entry per program in list order, each an rtsp:// address a SAT&gt;IP server tunes. The channel list does not store the server or the delivery system: name them here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SAT&gt;IP playlist (M3U)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VLC playlist (XSPF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVB-S2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVB-S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Playlist:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SAT&gt;IP &amp;server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delivery system:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -130,6 +130,28 @@
         <source>Nothing changes until you apply; Undo takes the new order back.</source>
         <translation>在应用之前不会有任何改变；应用后可用“撤消”取消新的顺序。</translation>
     </message>
+    <message numerus="yes">
+        <source>The reference &quot;%1&quot; is a reference list with %n programs.</source>
+        <translation>
+            <numerusform>参考文件“%1”是包含 %n 个节目的参考列表。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Reference entries that match no program:</source>
+        <translation>没有匹配任何节目的参考条目(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>Reference entries that match no program</source>
+        <translation>没有匹配任何节目的参考条目</translation>
+    </message>
+    <message>
+        <source>program %1: %2 (%3)</source>
+        <translation>第 %1 个节目：%2 (%3)</translation>
+    </message>
+    <message>
+        <source>line %1: %2 (%3)</source>
+        <translation>第 %1 行：%2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -1187,16 +1209,8 @@ Install the Debian package dtv-scan-tables (for example with &quot;sudo apt inst
         </translation>
     </message>
     <message>
-        <source>Channel lists and program CSV files (*.bin *.csv);;All files (*)</source>
-        <translation>频道列表和节目 CSV 文件 (*.bin *.csv);;所有文件 (*)</translation>
-    </message>
-    <message>
         <source>Check the file&apos;s name and that you may read it.</source>
         <translation>请检查文件名，以及您是否有权读取该文件。</translation>
-    </message>
-    <message>
-        <source>Choose a saved channel list (.bin) or a CSV written by &quot;qvt-cli dump --table prog --format csv&quot; or by Export Shown Programs.</source>
-        <translation>请选择已保存的频道列表（.bin），或由“qvt-cli dump --table prog --format csv”或“导出显示的节目”生成的 CSV 文件。</translation>
     </message>
     <message>
         <source>The CSV needs a header row with the columns acName, u16ServiceId, u16TsId and u16OrigNetId, and a row for each program.</source>
@@ -1255,6 +1269,74 @@ An existing file of that name was left as it was. Choose another folder or name,
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
         <translation>CSV 文件 (*.csv);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Export &amp;Reference List...</source>
+        <translation>导出参考列表(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>Export Pla&amp;ylist...</source>
+        <translation>导出播放列表(&amp;Y)...</translation>
+    </message>
+    <message>
+        <source>Write the program order as a reference list to share: number, name and ids per line</source>
+        <translation>将节目顺序写成可分享的参考列表：每行为编号、名称和标识</translation>
+    </message>
+    <message>
+        <source>Write the programs as a SAT&gt;IP or VLC playlist in list order</source>
+        <translation>按列表顺序将节目写成 SAT&gt;IP 或 VLC 播放列表</translation>
+    </message>
+    <message>
+        <source>Channel lists, reference lists and program CSV files (*.bin *.txt *.csv);;All files (*)</source>
+        <translation>频道列表、参考列表和节目 CSV 文件 (*.bin *.txt *.csv);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Choose a saved channel list (.bin), a reference list written by Export Reference List, or a CSV written by &quot;qvt-cli dump --table prog --format csv&quot; or by Export Shown Programs.</source>
+        <translation>请选择已保存的频道列表（.bin）、由“导出参考列表”生成的参考列表，或由“qvt-cli dump --table prog --format csv”或“导出显示的节目”生成的 CSV 文件。</translation>
+    </message>
+    <message>
+        <source>Each line of a reference list is &quot;number;name;ONID-TSID-SID&quot;; lines starting with # are comments.</source>
+        <translation>参考列表的每一行为“编号;名称;ONID-TSID-SID”；以 # 开头的行是注释。</translation>
+    </message>
+    <message>
+        <source>%1 programs are not in the reference; %2 of its entries match no program.</source>
+        <translation>%1 个节目不在参考中；参考中有 %2 个条目没有匹配任何节目。</translation>
+    </message>
+    <message>
+        <source>Reference lists (*.txt);;All files (*)</source>
+        <translation>参考列表 (*.txt);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>未命名</translation>
+    </message>
+    <message>
+        <source>The list has no TV or radio programs to export.</source>
+        <translation>列表中没有可导出的电视或广播节目。</translation>
+    </message>
+    <message>
+        <source>XSPF playlists (*.xspf);;All files (*)</source>
+        <translation>XSPF 播放列表 (*.xspf);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>M3U playlists (*.m3u *.m3u8);;All files (*)</source>
+        <translation>M3U 播放列表 (*.m3u *.m3u8);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>No program of the list has a transponder to tune, so there is nothing to put in a playlist. Nothing was written.</source>
+        <translation>列表中没有任何节目带有可调谐的转发器，因此没有内容可放入播放列表。没有写入任何文件。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs name no transponder and were left out.</source>
+        <translation>
+            <numerusform>%n 个节目没有转发器，已略过。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs are on a transponder without a known polarization and were left out.</source>
+        <translation>
+            <numerusform>%n 个节目所在的转发器没有已知的极化方式，已略过。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1987,6 +2069,45 @@ Close Velorin and start it again to use it now.</source>
     <message>
         <source>Office 2007(&amp;7)</source>
         <translation>Office 2007(&amp;7)</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistDialog</name>
+    <message>
+        <source>Export Playlist</source>
+        <translation>导出播放列表</translation>
+    </message>
+    <message>
+        <source>One entry per program in list order, each an rtsp:// address a SAT&gt;IP server tunes. The channel list does not store the server or the delivery system: name them here.</source>
+        <translation>按列表顺序每个节目一项，每项是 SAT&gt;IP 服务器可调谐的 rtsp:// 地址。频道列表不保存服务器和传输系统：请在此指定。</translation>
+    </message>
+    <message>
+        <source>SAT&gt;IP playlist (M3U)</source>
+        <translation>SAT&gt;IP 播放列表 (M3U)</translation>
+    </message>
+    <message>
+        <source>VLC playlist (XSPF)</source>
+        <translation>VLC 播放列表 (XSPF)</translation>
+    </message>
+    <message>
+        <source>DVB-S2</source>
+        <translation>DVB-S2</translation>
+    </message>
+    <message>
+        <source>DVB-S</source>
+        <translation>DVB-S</translation>
+    </message>
+    <message>
+        <source>&amp;Playlist:</source>
+        <translation>播放列表(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>SAT&gt;IP &amp;server:</source>
+        <translation>SAT&gt;IP 服务器(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>&amp;Delivery system:</source>
+        <translation>传输系统(&amp;D)：</translation>
     </message>
 </context>
 <context>

@@ -359,14 +359,14 @@ TEST_F(DataCli, ExportRefusals)
         {{"export", path("empty.bin"), path("out")},
          "qvt-cli: export: cannot write " + path("out") + ": the list has no programs to export"},
         {{"export", path("list.bin"), path("out"), "--format", "vdr"},
-         "qvt-cli: export: unknown format 'vdr' (choose dvbv5 or csv)"},
+         "qvt-cli: export: unknown format 'vdr' (choose dvbv5, csv, reference, m3u or xspf)"},
         {{"export", path("list.bin"), path("out"), "--view", "3:65535:65535"},
          "qvt-cli: export: --view goes with --format csv only"},
         {{"export", path("list.bin"), path("out"), "--format", "csv", "--view", "3:1"},
          "qvt-cli: export: --view takes M:S:T, got '3:1'"},
         {{"export", path("list.bin")},
          "qvt-cli: export: missing argument; usage: qvt-cli export FILE OUT [--format "
-         "dvbv5|csv] [--view M:S:T]"},
+         "dvbv5|csv|reference|m3u|xspf] [--view M:S:T] [--host HOST] [--msys dvbs|dvbs2]"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(expectFailure(c.args), c.line);

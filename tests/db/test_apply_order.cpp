@@ -110,6 +110,7 @@ struct PlanCase
     int byName;
     const char *unmatched;
     int referenceUnused;
+    const char *unused;      // the reference entries that match nothing, by letter
 };
 
 void PrintTo(const PlanCase &c, std::ostream *os)
@@ -129,6 +130,11 @@ TEST_P(PlanOrder, MatchesAndPlaces)
     EXPECT_EQ(plan.matchedByName, c.byName);
     EXPECT_EQ(rowsAsText(*db, plan.unmatchedRows), c.unmatched);
     EXPECT_EQ(plan.referenceUnused, c.referenceUnused);
+    const OrderReference ref = reference(c.ref);
+    std::string unused;
+    for (const int i : plan.unusedEntries)
+        unused += (unused.empty() ? "" : " ") + ref.entries[static_cast<std::size_t>(i)].name;
+    EXPECT_EQ(unused, c.unused);
     EditState es;
     ASSERT_TRUE(cmd::applyOrder(*db, es, plan).ok());
     EXPECT_EQ(order(*db), c.after);
@@ -141,18 +147,18 @@ INSTANTIATE_TEST_SUITE_P(
     ApplyOrder, PlanOrder,
     testing::Values(
         PlanCase{"KeyNameUnmatchedAfter", "a B c d E", "E c a# x", kAfter, "E c a B d", 2, 1,
-                 "B d", 1},
+                 "B d", 1, "x"},
         PlanCase{"KeyNameUnmatchedBefore", "a B c d E", "E c a# x", kBefore, "B d E c a", 2, 1,
-                 "B d", 1},
+                 "B d", 1, "x"},
         // The key pass runs first: the second "a" owns the key, the first finds the entry
         // taken when its name is tried.
-        PlanCase{"KeyBeforeName", "a a'", "a'", kAfter, "a' a", 1, 0, "a", 0},
+        PlanCase{"KeyBeforeName", "a a'", "a'", kAfter, "a' a", 1, 0, "a", 0, ""},
         // All-zero keys are no keys: these match by name.
-        PlanCase{"ZeroKeysMatchByName", "a~ b~ c", "b~ a~", kAfter, "b~ a~ c", 0, 2, "c", 0},
+        PlanCase{"ZeroKeysMatchByName", "a~ b~ c", "b~ a~", kAfter, "b~ a~ c", 0, 2, "c", 0, ""},
         // Programs with one key take the entries with that key in table order.
-        PlanCase{"RepeatedKeyPairsInOrder", "b a1 a", "a b", kAfter, "a1 b a", 2, 0, "a", 0},
-        PlanCase{"RepeatedEntriesBothUsed", "b a1 a", "a b a", kAfter, "a1 b a", 3, 0, "", 0},
-        PlanCase{"NothingMatches", "a b", "x y", kBefore, "a b", 0, 0, "a b", 2}),
+        PlanCase{"RepeatedKeyPairsInOrder", "b a1 a", "a b", kAfter, "a1 b a", 2, 0, "a", 0, ""},
+        PlanCase{"RepeatedEntriesBothUsed", "b a1 a", "a b a", kAfter, "a1 b a", 3, 0, "", 0, ""},
+        PlanCase{"NothingMatches", "a b", "x y", kBefore, "a b", 0, 0, "a b", 2, "x y"}),
     [](const testing::TestParamInfo<PlanCase> &i) { return i.param.name; });
 
 TEST(ApplyOrder, PermutesRowsOnlyAndSelectionFollowsItsPrograms)
@@ -400,6 +406,107 @@ INSTANTIATE_TEST_SUITE_P(
         BadCsvCase{"Empty", "", RefError::NoPrograms, "empty"}),
     [](const testing::TestParamInfo<BadCsvCase> &i) { return i.param.name; });
 
+// ---- reference lists ("number;name;ONID-TSID-SID") ----------------------------------------
+
+TEST(ReferenceText, ReadsEntriesInOrderWithTheirLines)
+{
+    // A byte order mark, the header, a blank line, CRLF ends, a name holding ';', a line
+    // without its number and trailing blanks after the ids.
+    const std::string text = "\xEF\xBB\xBF# Velorin reference list of a.bin, 2026-01-02\r\n"
+                             "1;zdf;1-1079-28006\r\n"
+                             "\n"
+                             "# a comment between entries\n"
+                             "12;Tom; Jerry;65535-0-7  \n"
+                             ";no number;0-0-9";
+    const RefReadResult r = referenceFromText(text, upperCase());
+    ASSERT_TRUE(r.ok()) << r.message;
+    EXPECT_TRUE(r.fromText);
+    EXPECT_FALSE(r.fromCsv);
+    ASSERT_EQ(r.ref.entries.size(), 3u);
+    const struct
+    {
+        const char *name;
+        uint16_t onid, tsid, sid;
+        int line;
+    } want[] = {{"ZDF", 1, 1079, 28006, 2}, {"TOM; JERRY", 65535, 0, 7, 5},
+                {"NO NUMBER", 0, 0, 9, 6}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const OrderRefEntry &e = r.ref.entries[i];
+        EXPECT_EQ(e.name, want[i].name); // through the encoder
+        EXPECT_EQ(e.origNetId, want[i].onid);
+        EXPECT_EQ(e.tsId, want[i].tsid);
+        EXPECT_EQ(e.serviceId, want[i].sid);
+        EXPECT_EQ(e.line, want[i].line);
+    }
+}
+
+TEST(ReferenceText, LinesOfAReferenceGiveTheUnusedEntriesWhereTheyStand)
+{
+    auto db = list("a b c");
+    const RefReadResult r = referenceFromText("# ref\n1;c;1-1-99\n2;x;1-1-120\n3;a;1-1-97\n",
+                                              {});
+    ASSERT_TRUE(r.ok()) << r.message;
+    const OrderPlan plan = planOrder(*db, r.ref, Placement::UnmatchedAfter);
+    ASSERT_EQ(plan.unusedEntries, std::vector<int>{1});
+    EXPECT_EQ(r.ref.entries[1].line, 3);
+    EXPECT_EQ(rowsAsText(*db, plan.unmatchedRows), "b");
+    EditState es;
+    ASSERT_TRUE(cmd::applyOrder(*db, es, plan).ok());
+    EXPECT_EQ(order(*db), "c a b");
+}
+
+struct BadTextCase
+{
+    const char *name;
+    const char *text;
+    RefError error;
+    const char *says;
+};
+
+void PrintTo(const BadTextCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ReferenceTextRefused : public testing::TestWithParam<BadTextCase> {};
+
+TEST_P(ReferenceTextRefused, SaysWhereAndWhy)
+{
+    const RefReadResult r = referenceFromText(GetParam().text, {});
+    EXPECT_EQ(r.error, GetParam().error);
+    EXPECT_EQ(r.message, GetParam().says);
+    EXPECT_TRUE(r.ref.entries.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ApplyOrder, ReferenceTextRefused,
+    testing::Values(
+        BadTextCase{"OneSeparator", "# h\n1;a;1-1-1\n2;b\n", RefError::BadText,
+                    "line 3: it is not \"number;name;ONID-TSID-SID\""},
+        BadTextCase{"TwoIds", "1;a;1-2\n", RefError::BadText,
+                    "line 1: '1-2' is not ONID-TSID-SID (three numbers from 0 to 65535)"},
+        BadTextCase{"FourIds", "1;a;1-2-3-4\n", RefError::BadText,
+                    "line 1: '1-2-3-4' is not ONID-TSID-SID (three numbers from 0 to 65535)"},
+        BadTextCase{"IdTooLarge", "1;a;1-2-65536\n", RefError::BadText,
+                    "line 1: '1-2-65536' is not ONID-TSID-SID (three numbers from 0 to 65535)"},
+        BadTextCase{"NegativeId", "1;a;-1-2-3\n", RefError::BadText,
+                    "line 1: '-1-2-3' is not ONID-TSID-SID (three numbers from 0 to 65535)"},
+        BadTextCase{"NumberNotANumber", "\r\n\r\nx1;a;1-2-3\r\n", RefError::BadText,
+                    "line 3: 'x1' is not a program number"},
+        BadTextCase{"OnlyComments", "# just a header\n\n", RefError::NoPrograms,
+                    "the reference list names no programs"}),
+    [](const testing::TestParamInfo<BadTextCase> &i) { return i.param.name; });
+
+TEST(ReferenceText, IsToldFromTheOtherReferences)
+{
+    EXPECT_TRUE(looksLikeReferenceText("# Velorin reference list\n"));
+    EXPECT_TRUE(looksLikeReferenceText("3;ZDF;1-1079-28006\r\nmore"));
+    EXPECT_FALSE(looksLikeReferenceText("acName,u16ServiceId\n"));
+    EXPECT_FALSE(looksLikeReferenceText("just some words\n"));
+    EXPECT_FALSE(looksLikeReferenceText(std::string("# a list\n\0\0", 11)));
+}
+
 class ReferenceFile : public testing::Test
 {
 protected:
@@ -444,6 +551,20 @@ TEST_F(ReferenceFile, CsvIsRecognisedByItsHeader)
                            {});
     ASSERT_TRUE(r.ok()) << r.message;
     EXPECT_TRUE(r.fromCsv);
+}
+
+TEST_F(ReferenceFile, ReferenceListIsRecognisedByItsLines)
+{
+    for (const std::string text : {"# header\n1;x;3-2-1\n", "1;x;3-2-1\n"}) {
+        const RefReadResult r = readOrderReference(write("ref.txt", text), {});
+        ASSERT_TRUE(r.ok()) << r.message;
+        EXPECT_TRUE(r.fromText);
+        ASSERT_EQ(r.ref.entries.size(), 1u);
+        EXPECT_EQ(r.ref.entries[0].serviceId, 1);
+    }
+    const RefReadResult bad = readOrderReference(write("bad.txt", "# header\n1;x;3-2\n"), {});
+    EXPECT_EQ(bad.error, RefError::BadText);
+    EXPECT_EQ(bad.message, "line 2: '3-2' is not ONID-TSID-SID (three numbers from 0 to 65535)");
 }
 
 TEST_F(ReferenceFile, WhatIsNoReferenceIsRefusedWithItsReason)

@@ -1,7 +1,7 @@
 // Data in and out of the editor: transponders from public tables (the tables are written
 // by the tests into a folder of their own), the order of a reference list, the DVBv5
-// channel file and the CSV of the shown programs. Results are compared with what qvt-cli
-// and the core commands give for the same input.
+// channel file, the CSV of the shown programs, the reference list and the playlists.
+// Results are compared with what qvt-cli and the core commands give for the same input.
 
 #include "helpers/MainRoadFixture.h"
 
@@ -11,9 +11,12 @@
 #include "app/ToolbarCustomizer.h"
 #include "db/reference_order.h"
 #include "dialogs/ApplyOrderDialog.h"
+#include "dialogs/PlaylistDialog.h"
 #include "dialogs/TpImportDialog.h"
 #include "program_csv.h"
+#include "share_lists.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +27,7 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <QUndoStack>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <cstring>
@@ -211,6 +215,8 @@ private slots:
     void badReferenceChangesNothing();
     void exportShownProgramsWritesShownRows();
     void exportForLinuxDvbLikeCli();
+    void exportReferenceListLikeCli();
+    void exportPlaylistsLikeCli();
 };
 
 void TestDataCommands::entriesInMenusAndCatalog()
@@ -220,7 +226,9 @@ void TestDataCommands::entriesInMenusAndCatalog()
     QVERIFY(r.openBuilt(b));
     const QStringList names{QStringLiteral("actionImportTps"), QStringLiteral("actionApplyOrder"),
                             QStringLiteral("actionExportDvbv5"),
-                            QStringLiteral("actionExportShown")};
+                            QStringLiteral("actionExportShown"),
+                            QStringLiteral("actionExportReference"),
+                            QStringLiteral("actionExportPlaylist")};
     // Each is a command of the toolbar customisation, listed under File, with a status tip
     // and its own mnemonic in the File menu.
     const CommandCatalog &catalog = r.frame->toolbarCustomizer()->commands();
@@ -539,22 +547,30 @@ void TestDataCommands::installedTable()
 
 void TestDataCommands::applyOrderPreviewAndBothPlacements_data()
 {
-    QTest::addColumn<bool>("csv");
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("before");
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("list, after") << false << false
-                                 << qsl({"Omega", "Delta", "Gamma", "Alpha", "Beta", "Lonely",
-                                         "Nobody"});
-    QTest::newRow("csv, before") << true << true
+    QTest::addColumn<QString>("unused");
+    const QStringList after{qsl({"Omega", "Delta", "Gamma", "Alpha", "Beta", "Lonely",
+                                 "Nobody"})};
+    // The reference's unused entry where the reference has it: its place among a channel
+    // list's programs, or its line (after the header line) in a CSV or a reference list.
+    QTest::newRow("list, after") << QStringLiteral("list") << false << after
+                                 << QStringLiteral("program 4: Stranger (1-100-50)");
+    QTest::newRow("csv, before") << QStringLiteral("csv") << true
                                  << qsl({"Beta", "Lonely", "Nobody", "Omega", "Delta", "Gamma",
-                                         "Alpha"});
+                                         "Alpha"})
+                                 << QStringLiteral("line 5: Stranger (1-100-50)");
+    QTest::newRow("reference list, after") << QStringLiteral("text") << false << after
+                                           << QStringLiteral("line 5: Stranger (1-100-50)");
 }
 
 void TestDataCommands::applyOrderPreviewAndBothPlacements()
 {
-    QFETCH(bool, csv);
+    QFETCH(QString, kind);
     QFETCH(bool, before);
     QFETCH(QStringList, names);
+    QFETCH(QString, unused);
 
     MainRoad r;
     DbBuilder list = orderList();
@@ -562,7 +578,15 @@ void TestDataCommands::applyOrderPreviewAndBothPlacements()
     DbBuilder ref = orderReference();
     QString refPath = r.path(QStringLiteral("ref.bin"));
     ref.write(refPath);
-    if (csv) {
+    if (kind == QLatin1String("text")) {
+        refPath = r.path(QStringLiteral("ref.txt"));
+        share::Options options;
+        options.listName = "ref.bin";
+        options.date = "2026-01-01";
+        writeText(refPath, QByteArray::fromStdString(
+                               share::makeText(ref.db(), share::Format::Reference, options).text));
+    }
+    if (kind == QLatin1String("csv")) {
         refPath = r.path(QStringLiteral("ref.csv"));
         std::vector<int> rows(static_cast<std::size_t>(ref.db().numProgs()));
         for (std::size_t i = 0; i < rows.size(); ++i)
@@ -580,6 +604,8 @@ void TestDataCommands::applyOrderPreviewAndBothPlacements()
 
     QMap<QString, QString> counts;
     QStringList unmatched;
+    QStringList unusedSeen;
+    QString refText;
     bool changedWhileOpen = true;
     r.prompts.openFiles.enqueue(refPath);
     r.prompts.dialogHandlers.enqueue([&](QDialog &d) {
@@ -588,6 +614,10 @@ void TestDataCommands::applyOrderPreviewAndBothPlacements()
         auto *list = child<QListWidget>(d, "unmatchedList");
         for (int i = 0; i < list->count(); ++i)
             unmatched << list->item(i)->text().section(QLatin1Char(' '), 0, 0);
+        auto *unusedList = child<QListWidget>(d, "unusedList");
+        for (int i = 0; i < unusedList->count(); ++i)
+            unusedSeen << unusedList->item(i)->text();
+        refText = child<QLabel>(d, "referenceLabel")->text();
         if (!child<QRadioButton>(d, "afterRadio")->isChecked())
             return int(QDialog::Rejected);
         if (before)
@@ -602,6 +632,15 @@ void TestDataCommands::applyOrderPreviewAndBothPlacements()
     QCOMPARE(counts.value(QStringLiteral("unmatchedCount")), QStringLiteral("3"));
     QCOMPARE(counts.value(QStringLiteral("unusedCount")), QStringLiteral("1"));
     QCOMPARE(unmatched, qsl({"Beta", "Lonely", "Nobody"}));
+    QCOMPARE(unusedSeen, QStringList{unused});
+    QVERIFY2(refText.contains(kind == QLatin1String("text")  ? QStringLiteral("reference list")
+                              : kind == QLatin1String("csv") ? QStringLiteral("program CSV")
+                                                             : QStringLiteral("channel list")),
+             qPrintable(refText));
+    // The status line after applying names what the order left out.
+    QVERIFY2(r.frame->statusBar()->currentMessage().contains(
+                 QStringLiteral("3 programs are not in the reference; 1 of its entries")),
+             qPrintable(r.frame->statusBar()->currentMessage()));
     QVERIFY(!changedWhileOpen);
 
     // The list as the core command leaves it; the view shows the new order.
@@ -720,6 +759,117 @@ void TestDataCommands::exportForLinuxDvbLikeCli()
     QVERIFY2(r.prompts.messages.back().text.contains(QStringLiteral("x.conf")),
              qPrintable(r.prompts.messages.back().text));
     QVERIFY(!QFileInfo::exists(nowhere));
+}
+
+void TestDataCommands::exportReferenceListLikeCli()
+{
+    MainRoad r;
+    DbBuilder b = smallList();
+    QVERIFY(r.openBuilt(b, QStringLiteral("small.bin")));
+    // The name is typed without its extension.
+    r.prompts.saveFiles.enqueue(r.path(QStringLiteral("gui")));
+    r.frame->action(QStringLiteral("actionExportReference"))->trigger();
+    QVERIFY(r.prompts.messages.isEmpty());
+    QCOMPARE(r.prompts.saveInitialNames.value(0), r.path(QStringLiteral("small-reference.txt")));
+    QVERIFY(r.frame->statusBar()->currentMessage().contains(QStringLiteral("6 programs")));
+
+    const QString cliOut = r.path(QStringLiteral("cli.txt"));
+    QCOMPARE(runCli({QStringLiteral("export"), r.path(QStringLiteral("small.bin")), cliOut,
+                     QStringLiteral("--format"), QStringLiteral("reference")}),
+             0);
+    const QByteArray written = readAll(r.path(QStringLiteral("gui.txt")));
+    QCOMPARE(written, readAll(cliOut));
+    const QStringList lines = QString::fromUtf8(written).split(QLatin1Char('\n'));
+    QVERIFY2(lines.value(0).startsWith(QStringLiteral("# Velorin reference list of small.bin, ")),
+             qPrintable(lines.value(0)));
+    QCOMPARE(lines.value(4), QStringLiteral("4;中央电视台;0-0-201"));
+}
+
+void TestDataCommands::exportPlaylistsLikeCli()
+{
+    MainRoad r;
+    DbBuilder b = smallList();
+    QVERIFY(r.openBuilt(b, QStringLiteral("small.bin")));
+
+    // First an XSPF for another server and DVB-S; a server no address can name keeps OK
+    // off with the reason.
+    QString offeredHost;
+    QString problem;
+    bool okWhileBad = true;
+    r.prompts.dialogHandlers.enqueue([&](QDialog &d) {
+        offeredHost = child<QLineEdit>(d, "hostEdit")->text();
+        child<QComboBox>(d, "formatCombo")->setCurrentIndex(1);
+        child<QComboBox>(d, "systemCombo")->setCurrentIndex(1);
+        child<QLineEdit>(d, "hostEdit")->setText(QStringLiteral("my box"));
+        auto *buttons = child<QDialogButtonBox>(d, "buttonBox");
+        okWhileBad = buttons->button(QDialogButtonBox::Ok)->isEnabled();
+        problem = child<QLabel>(d, "problemLabel")->text();
+        child<QLineEdit>(d, "hostEdit")->setText(QStringLiteral("box:8554"));
+        return acceptDialog(d);
+    });
+    r.prompts.saveFiles.enqueue(r.path(QStringLiteral("gui")));
+    r.frame->action(QStringLiteral("actionExportPlaylist"))->trigger();
+    QVERIFY(r.prompts.messages.isEmpty());
+    QCOMPARE(offeredHost, QString::fromLatin1(share::kDefaultHost));
+    QVERIFY(!okWhileBad);
+    QVERIFY2(problem.contains(QStringLiteral("'my box' is not a server name")),
+             qPrintable(problem));
+    QCOMPARE(r.prompts.saveInitialNames.value(0), r.path(QStringLiteral("small.xspf")));
+
+    const QString small = r.path(QStringLiteral("small.bin"));
+    const QString cliXspf = r.path(QStringLiteral("cli.xspf"));
+    QCOMPARE(runCli({QStringLiteral("export"), small, cliXspf, QStringLiteral("--format"),
+                     QStringLiteral("xspf"), QStringLiteral("--host"), QStringLiteral("box:8554"),
+                     QStringLiteral("--msys"), QStringLiteral("dvbs")}),
+             0);
+    const QByteArray xspf = readAll(r.path(QStringLiteral("gui.xspf")));
+    QCOMPARE(xspf, readAll(cliXspf));
+
+    // The server and system are remembered; this time an M3U, as qvt-cli writes it.
+    r.prompts.dialogHandlers.enqueue([&](QDialog &d) {
+        offeredHost = child<QLineEdit>(d, "hostEdit")->text();
+        problem = child<QComboBox>(d, "systemCombo")->currentData().toString();
+        return acceptDialog(d);
+    });
+    r.prompts.saveFiles.enqueue(r.path(QStringLiteral("gui.m3u")));
+    r.frame->action(QStringLiteral("actionExportPlaylist"))->trigger();
+    QCOMPARE(offeredHost, QStringLiteral("box:8554"));
+    QCOMPARE(problem, QStringLiteral("dvbs"));
+    const QString cliM3u = r.path(QStringLiteral("cli.m3u"));
+    QCOMPARE(runCli({QStringLiteral("export"), small, cliM3u, QStringLiteral("--format"),
+                     QStringLiteral("m3u"), QStringLiteral("--host"), QStringLiteral("box:8554"),
+                     QStringLiteral("--msys"), QStringLiteral("dvbs")}),
+             0);
+    const QByteArray m3u = readAll(r.path(QStringLiteral("gui.m3u")));
+    QCOMPARE(m3u, readAll(cliM3u));
+
+    // The XSPF is XML a player reads: a track per program with the M3U's address and title.
+    QStringList m3uAddresses;
+    QStringList m3uTitles;
+    for (const QString &line : QString::fromUtf8(m3u).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QStringLiteral("rtsp://")))
+            m3uAddresses << line;
+        else if (line.startsWith(QStringLiteral("#EXTINF:-1,")))
+            m3uTitles << line.mid(11);
+    }
+    QCOMPARE(m3uAddresses.size(), 6);
+    QStringList locations;
+    QStringList titles;
+    QXmlStreamReader xml(xspf);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        // The playlist's own title comes before the first track's location.
+        if (xml.name() == QLatin1String("location"))
+            locations << xml.readElementText();
+        else if (xml.name() == QLatin1String("title") && !locations.isEmpty())
+            titles << xml.readElementText();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(locations, m3uAddresses);
+    QCOMPARE(titles, m3uTitles);
+    QVERIFY(m3uAddresses.contains(QStringLiteral(
+        "rtsp://box:8554/?src=1&freq=3840&pol=h&msys=dvbs&sr=27500&pids=0")));
 }
 
 QTEST_MAIN(TestDataCommands)

@@ -131,7 +131,8 @@ void TestMainFrame::menusAndKeys()
                   "Save As(&A)...", "Versions...",
                   "&Import Transponders...", "Import &Programs...", "Apply Order &From...",
                   "Carry Over My Work...", "Export for &Linux DVB...",
-                  "Export S&hown Programs...", "Recent files", "Exit(&X)"}));
+                  "Export S&hown Programs...", "Export &Reference List...",
+                  "Export Pla&ylist...", "Recent files", "Exit(&X)"}));
     QVERIFY(!r.frame->action(QStringLiteral("actionRecentNone"))->isEnabled());
     QCOMPARE(visibleTexts(topMenu(r, "menuEdit")),
              qsl({"Undo", "Redo", "Cut", "Copy", "Paste", "Move Up", "Move Down",

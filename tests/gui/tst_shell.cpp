@@ -261,7 +261,8 @@ void TestShell::barsAndWindowSurviveRestart()
                  qsl({"File: actionNew actionOpen actionOpenSource actionCloseSource "
                       "actionSaveAs actionVersions actionImportTps "
                       "actionImportPrograms actionApplyOrder actionCarryOver "
-                      "actionExportDvbv5 actionExportShown actionExit",
+                      "actionExportDvbv5 actionExportShown actionExportReference "
+                      "actionExportPlaylist actionExit",
                       "Edit: actionUndo actionRedo actionCut actionCopy actionPaste actionMoveProgUp "
                       "actionMoveProgDown actionFind actionSortProgs actionRenameProgs "
                       "actionSetField actionKeepShown actionDeleteShown",
