@@ -5,8 +5,8 @@
 #
 #   cmake -DSOURCE_DIR=<repository> -P cmake/CheckLayers.cmake
 #
-# A layer is a folder, except that text/gbk_bytes.* (the GBK conversion without Qt) is its
-# own layer "gbk". An include names its layer by its first folder ("views/CQVTListView.h",
+# A layer is a folder, except that text/gbk_bytes.* and its table text/gbk_table.inc (the
+# GBK conversion without Qt) are a layer of their own, "gbk". An include names its layer by its first folder ("views/CQVTListView.h",
 # "../app/X.h" resolved from the including file) or, written without a folder, by the folder
 # that holds a header of that name (the core libraries put their folder on the include path).
 # The layers without Qt may not include a Qt header either.
@@ -38,7 +38,7 @@ set(folders db dvb dump cli text doc dialogs views settings commands app main)
 function(layer_of relative out)
     get_filename_component(name "${relative}" NAME_WE)
     string(REGEX MATCH "^[^/]+" folder "${relative}")
-    if(folder STREQUAL "text" AND name STREQUAL "gbk_bytes")
+    if(folder STREQUAL "text" AND name MATCHES "^gbk_(bytes|table)$")
         set(${out} gbk PARENT_SCOPE)
     else()
         set(${out} "${folder}" PARENT_SCOPE)

@@ -1,6 +1,6 @@
 // The core's file calls on Windows (see sys_win.h). Every path is UTF-8 and goes to the
 // wide-character API, whatever the system's code page.
-#include "sys.h"
+#include "sys_win.h"
 
 #include <windows.h>
 
