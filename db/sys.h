@@ -34,6 +34,7 @@ using ::getcwd;
 using ::getpid;
 using ::gmtime_r;
 using ::link;
+using ::localtime_r;
 using ::linkat;
 using ::lstat;
 using ::mkdir;

@@ -315,6 +315,11 @@ std::tm *gmtime_r(const std::time_t *t, std::tm *out)
     return ::gmtime_s(out, t) == 0 ? out : nullptr;
 }
 
+std::tm *localtime_r(const std::time_t *t, std::tm *out)
+{
+    return ::localtime_s(out, t) == 0 ? out : nullptr;
+}
+
 std::time_t timegm(std::tm *tm) { return ::_mkgmtime(tm); }
 
 DIR *opendir(const char *path)

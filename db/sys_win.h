@@ -64,6 +64,7 @@ char *getcwd(char *buf, std::size_t len);
 int getpid();
 int usleep(unsigned micros);
 std::tm *gmtime_r(const std::time_t *t, std::tm *out);
+std::tm *localtime_r(const std::time_t *t, std::tm *out);
 std::time_t timegm(std::tm *tm);
 DIR *opendir(const char *path);
 dirent *readdir(DIR *dir);

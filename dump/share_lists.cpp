@@ -3,6 +3,7 @@
 #include "names.h"
 #include "queries.h"
 #include "safesave.h"
+#include "sys.h"
 #include "tp_rows.h"
 
 #include "gbk_bytes.h"
@@ -295,7 +296,7 @@ std::string today()
 {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
-    localtime_r(&now, &local);
+    sys::localtime_r(&now, &local);
     std::array<char, 16> text{};
     std::strftime(text.data(), text.size(), "%Y-%m-%d", &local);
     return text.data();
