@@ -4,10 +4,10 @@
 #include "numbers.h"
 #include "program_csv.h"
 #include "share_lists.h"
+#include "sys.h"
 
 #include "gbk_bytes.h"
 
-#include <filesystem>
 #include <iostream>
 
 namespace cli {
@@ -111,7 +111,7 @@ int runExport(const std::vector<std::string> &words)
     if (format == "reference" || playlist) {
         // The editor names the list by its file name alone, and so does the header here,
         // so both write the same bytes for the same list.
-        options.listName = std::filesystem::path(in).filename().string();
+        options.listName = sys::fileName(in);
         options.date = share::today();
         const share::Format f = format == "reference" ? share::Format::Reference
                                 : format == "m3u"     ? share::Format::M3u

@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <string>
 
 namespace sys {
 using Stat = struct ::stat;
@@ -50,6 +51,11 @@ using ::unlink;
 using ::unlinkat;
 using ::usleep;
 using ::write;
+// The last part of a path, the file's own name (UTF-8 as given).
+inline std::string fileName(const std::string &path)
+{
+    return path.substr(path.find_last_of('/') + 1);
+}
 // Gives the file open as to the access and modification times of the one open as from.
 inline int copyTimes(int from, int to)
 {

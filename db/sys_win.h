@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <string>
 
 #include <sys/types.h>
 
@@ -71,6 +72,11 @@ dirent *readdir(DIR *dir);
 int closedir(DIR *dir);
 int dirfd(DIR *dir);
 std::FILE *fopenWrite(const char *path);
+// The last part of a path, after either slash (UTF-8 as given).
+inline std::string fileName(const std::string &path)
+{
+    return path.substr(path.find_last_of("/\\") + 1);
+}
 int copyTimes(int from, int to);
 
 } // namespace sys
