@@ -6,6 +6,7 @@
 #include "doc/CQVTDoc.h"
 
 #include "db/loader.h"
+#include "db/sys.h"
 #include "db/writer.h"
 
 #include <QApplication>
@@ -17,10 +18,6 @@
 
 #include <cerrno>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -48,8 +45,8 @@ FileStamp FileStamp::of(const QString &path, bool hash,
 {
     FileStamp s;
     const std::string local = localPath(path);
-    struct stat st{};
-    if (::stat(local.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    sys::Stat st{};
+    if (sys::stat(local.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return s;
     s.exists = true;
     s.size = st.st_size;
@@ -61,13 +58,13 @@ FileStamp FileStamp::of(const QString &path, bool hash,
         return s;
     if (afterStat)
         afterStat();
-    const int fd = ::open(local.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = sys::open(local.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     // What is opened may no longer be the file that was looked at: only a regular file is
     // read (a device put in its place would never end).
-    struct stat opened{};
-    if (fd < 0 || ::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+    sys::Stat opened{};
+    if (fd < 0 || sys::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
         if (fd >= 0)
-            ::close(fd);
+            sys::close(fd);
         return s;
     }
     // Read to the end whatever the stat said: another program may shorten, grow or replace
@@ -80,7 +77,7 @@ FileStamp FileStamp::of(const QString &path, bool hash,
     for (bool end = false; !end && !failed;) {
         std::size_t filled = 0;
         while (filled < block.size()) {
-            const ssize_t n = ::read(fd, block.data() + filled, block.size() - filled);
+            const ssize_t n = sys::read(fd, block.data() + filled, block.size() - filled);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0) {
@@ -96,7 +93,7 @@ FileStamp FileStamp::of(const QString &path, bool hash,
         hashValue = qHashBits(block.data(), filled, hashValue);
         total += static_cast<int64_t>(filled);
     }
-    ::close(fd);
+    sys::close(fd);
     if (failed)
         return s;
     // A file changed between the stat and the read is told by what was read.

@@ -160,13 +160,43 @@ std::ptrdiff_t write(int fd, const void *buf, std::size_t len)
     return ::_write(fd, buf, n);
 }
 
+namespace {
+
+// What only an open file tells: its identity (volume and index) and its change time.
+void fillIdentity(HANDLE h, Stat *st)
+{
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (::GetFileInformationByHandle(h, &info)) {
+        st->st_ino = (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+        st->st_dev = info.dwVolumeSerialNumber;
+    }
+    FILE_BASIC_INFO basic{};
+    if (::GetFileInformationByHandleEx(h, FileBasicInfo, &basic, sizeof basic)) {
+        const auto ticks = static_cast<std::uint64_t>(basic.ChangeTime.QuadPart);
+        st->st_ctim.tv_sec = static_cast<std::time_t>(ticks / 10000000ull) - 11644473600ll;
+        st->st_ctim.tv_nsec = static_cast<long>(ticks % 10000000ull) * 100;
+    }
+}
+
+} // namespace
+
 int stat(const char *path, Stat *st)
 {
+    const std::wstring w = wide(path);
     WIN32_FILE_ATTRIBUTE_DATA a{};
-    if (!::GetFileAttributesExW(wide(path).c_str(), GetFileExInfoStandard, &a))
+    if (!::GetFileAttributesExW(w.c_str(), GetFileExInfoStandard, &a))
         return fail(::GetLastError());
     fill(st, a.dwFileAttributes, (std::uint64_t(a.nFileSizeHigh) << 32) | a.nFileSizeLow,
          a.ftLastWriteTime, FILE_TYPE_DISK);
+    // Opened for its attributes only, sharing everything: no other program is kept from
+    // writing, renaming or deleting it meanwhile.
+    const HANDLE h = ::CreateFileW(w.c_str(), FILE_READ_ATTRIBUTES,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                   nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h != INVALID_HANDLE_VALUE) {
+        fillIdentity(h, st);
+        ::CloseHandle(h);
+    }
     return 0;
 }
 
@@ -190,6 +220,7 @@ int fstat(int fd, Stat *st)
     fill(st, info.dwFileAttributes,
          (std::uint64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow, info.ftLastWriteTime,
          FILE_TYPE_DISK);
+    fillIdentity(h, st);
     return 0;
 }
 

@@ -31,6 +31,9 @@ struct Stat
     std::int64_t st_size = 0;
     std::time_t st_mtime = 0;
     struct timespec st_mtim{};
+    struct timespec st_ctim{}; // when the file's data or attributes last changed
+    std::uint64_t st_ino = 0;  // the file's index on its volume
+    std::uint64_t st_dev = 0;  // the volume's serial number
     unsigned st_uid = 0;
     unsigned st_gid = 0;
 };

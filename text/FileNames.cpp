@@ -2,13 +2,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
 #include <cerrno>
 #include <vector>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -127,6 +130,10 @@ QString fromUrl(const QUrl &url)
 
 QString absolute(const QString &name)
 {
+#ifdef Q_OS_WIN
+    // Names are UTF-16 on Windows, as Qt keeps them: no bytes of a local encoding to keep.
+    return QDir::cleanPath(QDir::current().absoluteFilePath(name));
+#else
     if (name.startsWith(QLatin1Char('/')))
         return QDir::cleanPath(name);
     std::vector<char> cwd(4096);
@@ -136,12 +143,17 @@ QString absolute(const QString &name)
         cwd.resize(cwd.size() * 2);
     }
     return QDir::cleanPath(fromLocal(QByteArray(cwd.data())) + QLatin1Char('/') + name);
+#endif
 }
 
 bool exists(const QString &name)
 {
+#ifdef Q_OS_WIN
+    return QFileInfo::exists(name);
+#else
     struct stat st{};
     return ::stat(toLocal(name).constData(), &st) == 0;
+#endif
 }
 
 } // namespace FileNames
