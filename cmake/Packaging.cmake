@@ -1,6 +1,11 @@
 # What a distribution package carries beside the programs: the manual pages, the AppStream
 # metainfo for software centres, and the settings for `cpack -G DEB`. Included at the end of
-# the top-level CMakeLists.txt, after every target and install rule exists.
+# the top-level CMakeLists.txt, after every target and install rule exists. A Windows build
+# makes its zip and installer instead (cmake/WindowsPackage.cmake).
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/WindowsPackage.cmake)
+    return()
+endif()
 
 # The day PROJECT_VERSION was released: the metainfo's release entry and the manual pages'
 # date. Change it together with the version in project().

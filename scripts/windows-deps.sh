@@ -103,3 +103,35 @@ qvt_win_wine_up() {
     /usr/lib/wine/wineserver -p60 >/dev/null 2>&1 || true
     trap '/usr/lib/wine/wineserver -k >/dev/null 2>&1 || true' EXIT
 }
+
+# Qt for Windows (Core, Gui, Widgets, PrintSupport and the windows and offscreen platform
+# plugins), from Debian's qt6-base source, the same 6.4.2 as the build machine's Qt, whose
+# moc, rcc and uic the cross build uses (QT_HOST_PATH): prints its install prefix. About
+# twenty minutes on two cores the first time; a second run finds it in the cache.
+qvt_win_qt() {
+    local prefix=$QVT_WIN_CACHE/qt6-mingw64
+    if [ ! -f "$prefix/.complete" ]; then
+        local src=$QVT_WIN_CACHE/qtbase-everywhere-src-6.4.2 build=$QVT_WIN_CACHE/qt-build
+        if [ ! -f "$src/CMakeLists.txt" ]; then
+            local tarball
+            tarball=$(qvt_win_source qt6-base)
+            rm -rf "$src" "$build"
+            mkdir -p "$src"
+            tar xf "$tarball" -C "$src" --strip-components=1
+        fi
+        # Debian's tarball leaves out Wacom's tablet headers (src/3rdparty/wintab), so the
+        # windows platform plugin builds without tablet events. OpenGL stays on: in 6.4.2
+        # the plugin does not build without it, and it is loaded only when asked for.
+        cmake -S "$src" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$QVT_WIN_TOOLCHAIN" \
+            -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON \
+            -DCMAKE_INSTALL_PREFIX="$prefix" \
+            -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+            -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
+            -DFEATURE_tabletevent=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF \
+            -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF -DFEATURE_printsupport=ON >&2
+        cmake --build "$build" -j"$(nproc)" >&2
+        cmake --install "$build" >/dev/null
+        touch "$prefix/.complete"
+    fi
+    echo "$prefix"
+}
