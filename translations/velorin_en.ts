@@ -2137,7 +2137,7 @@ Close Velorin and start it again to use it now.</source>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A problem&apos;s place: %1 the table (&quot;Satellite&quot;...), %2 the row</extracomment>
+        <extracomment>A problem&apos;s place: %1 the table (&quot;Satellite&quot;...), %2 its number, counted from 1 (for a program the list&apos;s Index column)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2176,6 +2176,11 @@ Close Velorin and start it again to use it now.</source>
     </message>
     <message>
         <source>%1 notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (not in the list)</source>
+        <extracomment>A problem&apos;s place: %1 &quot;Program&quot;, for a program the list does not show</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3375,6 +3380,362 @@ The channel list has changes that are not saved.</source>
     </message>
     <message>
         <source>program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1&apos;s valid bit is clear, so the receiver skips it when it reads the file%2; edit and store the %1 to set the bit, or delete it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1&apos;s valid bit is clear, so the receiver skips it when it reads the file; edit and store the %1 to set the bit, or delete it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, and its transponders and their programs with it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, and its programs with it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 is %2, above 8191 (0x1FFF), the largest PID a transport stream has, so the receiver cannot find the stream; enter the PID the broadcaster announces.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 is %2, inside 0x0001-0x001F, which DVB keeps for its own tables (PAT, CAT, NIT, SDT, EIT), so it is almost surely a typing mistake; enter the PID the broadcaster announces.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>video PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>audio 1 PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>audio 2 PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 record of the file %3; the list as loaded leaves it out, and saving writes it without it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 records of the file %3; the list as loaded leaves them out, and saving writes it without them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has its valid bit clear, so the receiver skips it with its transponders and programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>have their valid bit clear, so the receiver skips them with their transponders and programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has its valid bit clear, so the receiver skips it with its programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>have their valid bit clear, so the receiver skips them with their programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>belongs to no satellite the file keeps, so the receiver drops it with its programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>belong to no satellite the file keeps, so the receiver drops them with their programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has its valid bit clear, so the receiver skips it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>have their valid bit clear, so the receiver skips them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>belongs to no transponder the file keeps, so the receiver drops it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>belong to no transponder the file keeps, so the receiver drops them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is neither TV nor radio, so the file&apos;s counts leave it out and a program falls off the list when it is read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>are neither TV nor radio, so the file&apos;s counts leave them out and programs fall off the list when it is read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list has %1 %2 programs, but a file with more than %3 does not load again; delete %4 of them or make them the other type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The satellite&apos;s %1 setting is %2, none of the three choices (0-2) the satellite dialog offers, so the receiver likely ignores or misreads it; edit the satellite and choose one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>22 kHz tone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>motor mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DiSEqC mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LNB type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The satellite has no transponders; add its transponders, or delete it if you do not receive it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transponder belongs to satellite %1, which does not exist, so the receiver drops it and its programs when it reads the file; move it to an existing satellite or delete it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transponder has the same index %1 as transponder row %2; programs name their transponder by index, so saving gives all of them to one of the two; delete one and add its programs again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The frequency is %1 MHz, outside the C band (3400-4200 MHz) and the Ku band (10700-12750 MHz) that a DVB-S LNB receives, so the receiver cannot tune it; enter the downlink frequency in MHz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The symbol rate is %1 kS/s, outside the 1000-45000 kS/s a DVB-S tuner locks to, so the receiver cannot tune it; enter the rate in kS/s (for example 27500).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The polarization code is %1, none of vertical (0), horizontal (1), left (2) or right circular (3), so the receiver cannot choose the LNB voltage and will likely tune the wrong polarization or nothing; choose the transponder&apos;s polarization.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program uses this transponder; scan it for its programs, or delete it if it is off air.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transponder (%1 MHz %2) is not in the public transponder table for its satellite&apos;s position (%3), so it has likely moved or gone off air, unless the table is out of date; scan the satellite again, or delete the transponder if nothing is received on it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At %1 MHz neither of the satellite&apos;s LNB frequencies (%2 and %3 MHz) gives an intermediate frequency within the 950-2150 MHz a DVB-S tuner takes, so the receiver likely cannot tune it; check the satellite&apos;s LNB settings and the frequency.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program&apos;s type is %1, neither TV (1) nor radio (2); the file counts programs by these two types only, so reading it again loses a program; make it TV or radio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program belongs to transponder index %1, which no transponder has, so the saved file ties it to whichever transponder ends up in that place, or to none; give it an existing transponder or delete it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The service id is 0, which names no service in DVB (program number 0 points to the network table), so the receiver likely finds the program by its PIDs only and the duplicate search passes it by; enter the service id if the broadcaster announces one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transponder (%1 MHz) duplicates transponder row %2 (%3 MHz) on the same satellite and polarization: frequencies at most 2 MHz apart are one transponder, so the receiver scans it twice; Remove Duplicates keeps one and moves the programs to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program has the same service id %1, TS id %2 and original network id %3 as program row %4 %5, so the receiver lists the channel twice; Remove Duplicates keeps one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on the same transponder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on a duplicate of its transponder (transponder row %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is too large for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a channel file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a transponder table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this build of Velorin has no DVB library (libdvbv5, which Linux provides) to read it; VDR channels.conf files can be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its format cannot be told from its first line (name it: dvbv5, channel, zap or vdr)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it lists no service the receiver can tune (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it lists no channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it lists no services</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it lists no transponders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>libdvbv5 cannot read it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the DVB library&apos;s reading of it came back incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it names no service (a transponder only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has no frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frequency %1 kHz is more than 65535 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has no symbol rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>symbol rate %1 is more than 65535 kS/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>symbol rate %1 does not fit 1 to 65535 kS/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a data service: no video or audio PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has no polarization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delivery system %1 is not DVB-S or DVB-S2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has %1 fields, a channel has 13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frequency &apos;%1&apos; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>source &apos;%1&apos; is not a satellite position (S19.2E)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the parameters &apos;%1&apos; name no polarization (H, V, L, R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>symbol rate &apos;%1&apos; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>video PID &apos;%1&apos; is not a PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PCR PID &apos;%1&apos; is not a PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>audio PID &apos;%1&apos; is not a PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>teletext PID &apos;%1&apos; is not a PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CA id &apos;%1&apos; is not a hexadecimal id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not a number up to 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>service id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>network id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TS id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no folder %1 (the dtv-scan-tables package installs it)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
