@@ -267,6 +267,104 @@ const char *const kMessages[] = {
     QT_TRANSLATE_NOOP("CoreText", "there is no folder %1"),
     QT_TRANSLATE_NOOP("CoreText",
                       "there is no folder %1 (the dtv-scan-tables package installs it)"),
+    // DVBv5, channel and zap files checked before the DVB library reads them (dvb/), and
+    // the library's run in a child process
+    QT_TRANSLATE_NOOP("CoreText", "it holds the control character %1"),
+    QT_TRANSLATE_NOOP("CoreText", "%1: '%2' is not a PID"),
+    QT_TRANSLATE_NOOP("CoreText", "%1: it lists more than %2 PIDs"),
+    QT_TRANSLATE_NOOP("CoreText", "%1: it lists no PID"),
+    QT_TRANSLATE_NOOP("CoreText", "%1 takes a number"),
+    QT_TRANSLATE_NOOP("CoreText", "%1 = %2 is not one of %3"),
+    QT_TRANSLATE_NOOP("CoreText", "%1 is longer than %2 characters"),
+    QT_TRANSLATE_NOOP("CoreText", "COUNTRY = %1 is not a country code"),
+    QT_TRANSLATE_NOOP("CoreText", "unknown key %1 (longer than %2 characters)"),
+    QT_TRANSLATE_NOOP("CoreText", "the value of %1 is longer than %2 characters"),
+    QT_TRANSLATE_NOOP("CoreText", "a channel line does not end with ']'"),
+    QT_TRANSLATE_NOOP("CoreText", "the channel has no name between '[' and ']'"),
+    QT_TRANSLATE_NOOP("CoreText", "the channel name is longer than %1 bytes"),
+    QT_TRANSLATE_NOOP("CoreText", "the file lists more than %1 channels"),
+    QT_TRANSLATE_NOOP("CoreText", "it is neither a [channel] line nor KEY = VALUE"),
+    QT_TRANSLATE_NOOP("CoreText", "write a space before '=' (%1 = ...)"),
+    QT_TRANSLATE_NOOP("CoreText", "%1 comes before the first [channel] line"),
+    QT_TRANSLATE_NOOP("CoreText", "%1 has no value"),
+    QT_TRANSLATE_NOOP("CoreText", "%1 is given twice for this channel (first on line %2)"),
+    QT_TRANSLATE_NOOP("CoreText",
+                      "the channel gives more than %1 tuning properties (the channel begins on "
+                      "line %2)"),
+    QT_TRANSLATE_NOOP("CoreText", "the file lists more than %1 entries"),
+    QT_TRANSLATE_NOOP("CoreText", "field %1 ('%2') is longer than %3 characters"),
+    QT_TRANSLATE_NOOP("CoreText", "no pipe could be made to read it apart: %1"),
+    QT_TRANSLATE_NOOP("CoreText", "no process could be started to read it: %1"),
+    QT_TRANSLATE_NOOP("CoreText", "reading it took longer than %1 seconds"),
+    QT_TRANSLATE_NOOP("CoreText", "the DVB library broke down on it (signal %1)"),
+    QT_TRANSLATE_NOOP("CoreText", "the DVB library broke down on it (signal %1, %2)"),
+    QT_TRANSLATE_NOOP("CoreText", "the DVB library broke down on it (exit status %1)"),
+    // writing a DVBv5 channel file (dvb/dvbv5_export), with its notes
+    QT_TRANSLATE_NOOP("CoreText", "the list has no programs to export"),
+    QT_TRANSLATE_NOOP("CoreText", "the list has no programs with a transponder to export"),
+    QT_TRANSLATE_NOOP("CoreText", "cannot make a memory file: %1"),
+    QT_TRANSLATE_NOOP("CoreText", "libdvbv5 could not write the file"),
+    QT_TRANSLATE_NOOP("CoreText", "writing the file failed: cannot read back what libdvbv5 wrote"),
+    QT_TRANSLATE_NOOP("CoreText",
+                      "this build of Velorin has no DVB library (libdvbv5, which Linux "
+                      "provides) to write DVBv5 channel files with"),
+    QT_TRANSLATE_NOOP("CoreText", "%1 programs name no transponder and were left out"),
+    QT_TRANSLATE_NOOP("CoreText", "%1 entries have no polarization the list knows"),
+    QT_TRANSLATE_NOOP("CoreText", "satellite %1 (%2): %3"),
+    QT_TRANSLATE_NOOP("CoreText",
+                      "no LNB of libdvbv5 has the oscillators %1; its entries name %2 after the "
+                      "LNB type"),
+    QT_TRANSLATE_NOOP("CoreText",
+                      "no LNB of libdvbv5 has the oscillators %1; its entries name no LNB (give "
+                      "dvbv5-zap one with -l)"),
+    // importing programs or transponders, taking another list's order or programs (db/)
+    QT_TRANSLATE_NOOP("CoreText",
+                      "The satellite table has room for %1 more satellite (at most 100); the "
+                      "batch needs %2."),
+    QT_TRANSLATE_NOOP("CoreText",
+                      "The satellite table has room for %1 more satellites (at most 100); the "
+                      "batch needs %2."),
+    QT_TRANSLATE_NOOP("CoreText",
+                      "The transponder table would hold %1 transponders (at most 2500): %2 new "
+                      "for %3 there."),
+    QT_TRANSLATE_NOOP("CoreText",
+                      "The list would hold %1 TV programs (at most 6500): %2 new for %3 there."),
+    QT_TRANSLATE_NOOP("CoreText",
+                      "The list would hold %1 radio programs (at most 1470): %2 new for %3 "
+                      "there."),
+    QT_TRANSLATE_NOOP("CoreText",
+                      "The transponder table has room for %1 more transponder (at most 2500); "
+                      "the import has %2."),
+    QT_TRANSLATE_NOOP("CoreText",
+                      "The transponder table has room for %1 more transponders (at most 2500); "
+                      "the import has %2."),
+    QT_TRANSLATE_NOOP("CoreText", "already in the list"),
+    QT_TRANSLATE_NOOP("CoreText", "repeated in the file"),
+    QT_TRANSLATE_NOOP("CoreText", "no satellite of its band at that position"),
+    QT_TRANSLATE_NOOP("CoreText", "The other list has no program with key %1."),
+    QT_TRANSLATE_NOOP("CoreText", "The other list has no transponder with index %1."),
+    QT_TRANSLATE_NOOP("CoreText", "The other list has no satellite row %1."),
+    QT_TRANSLATE_NOOP("CoreText",
+                      "Program %1 of the other list names a transponder that list lacks."),
+    QT_TRANSLATE_NOOP("CoreText",
+                      "Program %1 of the other list names a satellite that list lacks."),
+    QT_TRANSLATE_NOOP("CoreText", "The program list changed since the order was worked out."),
+    QT_TRANSLATE_NOOP("CoreText", "The program list changed since the carry-over was worked out."),
+    QT_TRANSLATE_NOOP("CoreText", "line %1: a quoted field is not closed"),
+    QT_TRANSLATE_NOOP("CoreText", "line %1: text follows a closing quote"),
+    QT_TRANSLATE_NOOP("CoreText", "the CSV is empty"),
+    QT_TRANSLATE_NOOP("CoreText", "the CSV has no program columns (missing: %1)"),
+    QT_TRANSLATE_NOOP("CoreText", "line %1 has %2 fields, the header has %3"),
+    QT_TRANSLATE_NOOP("CoreText", "line %1: %2 '%3' is not a number from 0 to 65535"),
+    QT_TRANSLATE_NOOP("CoreText", "the CSV lists no programs"),
+    QT_TRANSLATE_NOOP("CoreText", "it is not \"number;name;ONID-TSID-SID\""),
+    QT_TRANSLATE_NOOP("CoreText", "'%1' is not a program number"),
+    QT_TRANSLATE_NOOP("CoreText", "'%1' is not ONID-TSID-SID (three numbers from 0 to 65535)"),
+    QT_TRANSLATE_NOOP("CoreText", "the reference list names no programs"),
+    QT_TRANSLATE_NOOP("CoreText", "it is too large for a channel list or a CSV"),
+    QT_TRANSLATE_NOOP("CoreText",
+                      "it is neither a channel list nor a program CSV nor a reference list (%1)"),
+    QT_TRANSLATE_NOOP("CoreText", "the channel list has no TV or radio programs"),
 };
 
 // Core messages that name another record by its table row ("as program row 3"): the core
@@ -369,6 +467,18 @@ QString translated(const QString &english, int depth)
             }
         }
         return out;
+    }
+    // A core sentence put inside another as its reason, with a small first letter and no
+    // full stop: "... nor a reference list (the file is empty (0 bytes), so it holds no
+    // channel list)".
+    if (depth > 0 && english.front().isLower() && !english.endsWith(u'.')) {
+        const QString sentence = english.front().toUpper() + english.mid(1) + u'.';
+        QString words = translated(sentence, depth);
+        if (words != sentence) {
+            if (words.endsWith(u'.') || words.endsWith(u'\u3002'))
+                words.chop(1);
+            return words;
+        }
     }
     return english;
 }

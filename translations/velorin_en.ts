@@ -3738,5 +3738,285 @@ The channel list has changes that are not saved.</source>
         <source>there is no folder %1 (the dtv-scan-tables package installs it)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>it holds the control character %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: it lists more than %2 PIDs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: it lists no PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2 is not one of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COUNTRY = %1 is not a country code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown key %1 (longer than %2 characters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the value of %1 is longer than %2 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a channel line does not end with &apos;]&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the channel has no name between &apos;[&apos; and &apos;]&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the channel name is longer than %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file lists more than %1 channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is neither a [channel] line nor KEY = VALUE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write a space before &apos;=&apos; (%1 = ...)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 comes before the first [channel] line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is given twice for this channel (first on line %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the channel gives more than %1 tuning properties (the channel begins on line %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file lists more than %1 entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>field %1 (&apos;%2&apos;) is longer than %3 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no pipe could be made to read it apart: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no process could be started to read it: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading it took longer than %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the DVB library broke down on it (signal %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the DVB library broke down on it (signal %1, %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the DVB library broke down on it (exit status %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list has no programs to export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list has no programs with a transponder to export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot make a memory file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>libdvbv5 could not write the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>writing the file failed: cannot read back what libdvbv5 wrote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this build of Velorin has no DVB library (libdvbv5, which Linux provides) to write DVBv5 channel files with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 programs name no transponder and were left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 entries have no polarization the list knows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>satellite %1 (%2): %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no LNB of libdvbv5 has the oscillators %1; its entries name %2 after the LNB type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no LNB of libdvbv5 has the oscillators %1; its entries name no LNB (give dvbv5-zap one with -l)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The satellite table has room for %1 more satellite (at most 100); the batch needs %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The satellite table has room for %1 more satellites (at most 100); the batch needs %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transponder table would hold %1 transponders (at most 2500): %2 new for %3 there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list would hold %1 TV programs (at most 6500): %2 new for %3 there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list would hold %1 radio programs (at most 1470): %2 new for %3 there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transponder table has room for %1 more transponder (at most 2500); the import has %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transponder table has room for %1 more transponders (at most 2500); the import has %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>already in the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>repeated in the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no satellite of its band at that position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other list has no program with key %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other list has no transponder with index %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other list has no satellite row %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program %1 of the other list names a transponder that list lacks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program %1 of the other list names a satellite that list lacks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program list changed since the order was worked out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program list changed since the carry-over was worked out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: a quoted field is not closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: text follows a closing quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the CSV is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the CSV has no program columns (missing: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 has %2 fields, the header has %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: %2 &apos;%3&apos; is not a number from 0 to 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the CSV lists no programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not &quot;number;name;ONID-TSID-SID&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a program number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not ONID-TSID-SID (three numbers from 0 to 65535)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the reference list names no programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is too large for a channel list or a CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is neither a channel list nor a program CSV nor a reference list (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the channel list has no TV or radio programs</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -3898,11 +3898,11 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>The %1 is %2, above 8191 (0x1FFF), the largest PID a transport stream has, so the receiver cannot find the stream; enter the PID the broadcaster announces.</source>
-        <translation>%1为 %2，超过了传输流最大的 PID 8191 (0x1FFF)，接收机找不到该流；请输入广播商公布的 PID。</translation>
+        <translation>%1 的值为 %2，超过了传输流最大的 PID 8191 (0x1FFF)，接收机找不到该流；请输入广播商公布的 PID。</translation>
     </message>
     <message>
         <source>The %1 is %2, inside 0x0001-0x001F, which DVB keeps for its own tables (PAT, CAT, NIT, SDT, EIT), so it is almost surely a typing mistake; enter the PID the broadcaster announces.</source>
-        <translation>%1为 %2，位于 DVB 为自身的表（PAT、CAT、NIT、SDT、EIT）保留的 0x0001-0x001F 之内，几乎可以肯定是输入错误；请输入广播商公布的 PID。</translation>
+        <translation>%1 的值为 %2，位于 DVB 为自身的表（PAT、CAT、NIT、SDT、EIT）保留的 0x0001-0x001F 之内，几乎可以肯定是输入错误；请输入广播商公布的 PID。</translation>
     </message>
     <message>
         <source>video PID</source>
@@ -3986,7 +3986,7 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>The satellite&apos;s %1 setting is %2, none of the three choices (0-2) the satellite dialog offers, so the receiver likely ignores or misreads it; edit the satellite and choose one.</source>
-        <translation>该卫星的%1设置为 %2，不是卫星对话框提供的三个选项（0-2）之一，接收机可能会忽略或误读它；请编辑该卫星并选择其中一项。</translation>
+        <translation>该卫星的“%1”设置为 %2，不是卫星对话框提供的三个选项（0-2）之一，接收机可能会忽略或误读它；请编辑该卫星并选择其中一项。</translation>
     </message>
     <message>
         <source>22 kHz tone</source>
@@ -4058,15 +4058,15 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>The program has the same service id %1, TS id %2 and original network id %3 as program row %4 %5, so the receiver lists the channel twice; Remove Duplicates keeps one.</source>
-        <translation>该节目与节目 %4（%5）的服务 ID %1、TS ID %2 和原始网络 ID %3 都相同，接收机会把该频道列出两次；“删除重复项”会保留一个。</translation>
+        <translation>该节目与节目 %4 的服务 ID %1、TS ID %2 和原始网络 ID %3 都相同，%5，接收机会把该频道列出两次；“删除重复项”会保留一个。</translation>
     </message>
     <message>
         <source>on the same transponder</source>
-        <translation>在同一转发器上</translation>
+        <translation>两者在同一转发器上</translation>
     </message>
     <message>
         <source>on a duplicate of its transponder (transponder row %1)</source>
-        <translation>在其转发器的重复项（转发器 %1）上</translation>
+        <translation>它在其转发器的重复项（转发器 %1）上</translation>
     </message>
     <message>
         <source>it is a folder</source>
@@ -4235,6 +4235,286 @@ Nothing was changed.</source>
     <message>
         <source>there is no folder %1 (the dtv-scan-tables package installs it)</source>
         <translation>没有文件夹 %1（安装 dtv-scan-tables 软件包即可得到它）</translation>
+    </message>
+    <message>
+        <source>it holds the control character %1</source>
+        <translation>其中含有控制字符 %1</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a PID</source>
+        <translation>%1：“%2”不是有效的 PID</translation>
+    </message>
+    <message>
+        <source>%1: it lists more than %2 PIDs</source>
+        <translation>%1：列出的 PID 超过 %2 个</translation>
+    </message>
+    <message>
+        <source>%1: it lists no PID</source>
+        <translation>%1：没有列出 PID</translation>
+    </message>
+    <message>
+        <source>%1 takes a number</source>
+        <translation>%1 只能取数字</translation>
+    </message>
+    <message>
+        <source>%1 = %2 is not one of %3</source>
+        <translation>%1 = %2 不是 %3 之一</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 超过 %2 个字符</translation>
+    </message>
+    <message>
+        <source>COUNTRY = %1 is not a country code</source>
+        <translation>COUNTRY = %1 不是国家代码</translation>
+    </message>
+    <message>
+        <source>unknown key %1 (longer than %2 characters)</source>
+        <translation>未知的键 %1（超过 %2 个字符）</translation>
+    </message>
+    <message>
+        <source>the value of %1 is longer than %2 characters</source>
+        <translation>%1 的值超过 %2 个字符</translation>
+    </message>
+    <message>
+        <source>a channel line does not end with &apos;]&apos;</source>
+        <translation>频道行没有以“]”结尾</translation>
+    </message>
+    <message>
+        <source>the channel has no name between &apos;[&apos; and &apos;]&apos;</source>
+        <translation>频道在“[”和“]”之间没有名称</translation>
+    </message>
+    <message>
+        <source>the channel name is longer than %1 bytes</source>
+        <translation>频道名称超过 %1 字节</translation>
+    </message>
+    <message>
+        <source>the file lists more than %1 channels</source>
+        <translation>文件列出的频道超过 %1 个</translation>
+    </message>
+    <message>
+        <source>it is neither a [channel] line nor KEY = VALUE</source>
+        <translation>它既不是 [channel] 行，也不是“KEY = VALUE”行</translation>
+    </message>
+    <message>
+        <source>write a space before &apos;=&apos; (%1 = ...)</source>
+        <translation>请在“=”前加一个空格（%1 = ...）</translation>
+    </message>
+    <message>
+        <source>%1 comes before the first [channel] line</source>
+        <translation>%1 出现在第一个 [channel] 行之前</translation>
+    </message>
+    <message>
+        <source>%1 has no value</source>
+        <translation>%1 没有值</translation>
+    </message>
+    <message>
+        <source>%1 is given twice for this channel (first on line %2)</source>
+        <translation>该频道的 %1 出现了两次（第一次在第 %2 行）</translation>
+    </message>
+    <message>
+        <source>the channel gives more than %1 tuning properties (the channel begins on line %2)</source>
+        <translation>该频道给出的调谐属性超过 %1 个（该频道从第 %2 行开始）</translation>
+    </message>
+    <message>
+        <source>the file lists more than %1 entries</source>
+        <translation>文件列出的条目超过 %1 个</translation>
+    </message>
+    <message>
+        <source>field %1 (&apos;%2&apos;) is longer than %3 characters</source>
+        <translation>第 %1 个字段（“%2”）超过 %3 个字符</translation>
+    </message>
+    <message>
+        <source>no pipe could be made to read it apart: %1</source>
+        <translation>无法创建管道来单独读取它：%1</translation>
+    </message>
+    <message>
+        <source>no process could be started to read it: %1</source>
+        <translation>无法启动进程来读取它：%1</translation>
+    </message>
+    <message>
+        <source>reading it took longer than %1 seconds</source>
+        <translation>读取它用了超过 %1 秒</translation>
+    </message>
+    <message>
+        <source>the DVB library broke down on it (signal %1)</source>
+        <translation>DVB 库读取它时崩溃了（信号 %1）</translation>
+    </message>
+    <message>
+        <source>the DVB library broke down on it (signal %1, %2)</source>
+        <translation>DVB 库读取它时崩溃了（信号 %1，%2）</translation>
+    </message>
+    <message>
+        <source>the DVB library broke down on it (exit status %1)</source>
+        <translation>DVB 库读取它时出错退出了（退出状态 %1）</translation>
+    </message>
+    <message>
+        <source>the list has no programs to export</source>
+        <translation>列表中没有可导出的节目</translation>
+    </message>
+    <message>
+        <source>the list has no programs with a transponder to export</source>
+        <translation>列表中没有带转发器的节目可导出</translation>
+    </message>
+    <message>
+        <source>cannot make a memory file: %1</source>
+        <translation>无法创建内存文件：%1</translation>
+    </message>
+    <message>
+        <source>libdvbv5 could not write the file</source>
+        <translation>libdvbv5 无法写入该文件</translation>
+    </message>
+    <message>
+        <source>writing the file failed: cannot read back what libdvbv5 wrote</source>
+        <translation>写入文件失败：无法读回 libdvbv5 写入的内容</translation>
+    </message>
+    <message>
+        <source>this build of Velorin has no DVB library (libdvbv5, which Linux provides) to write DVBv5 channel files with</source>
+        <translation>此版本的 Velorin 没有用于写入 DVBv5 频道文件的 DVB 库（Linux 提供的 libdvbv5）</translation>
+    </message>
+    <message>
+        <source>%1 programs name no transponder and were left out</source>
+        <translation>%1 个节目没有指定转发器，已略去</translation>
+    </message>
+    <message>
+        <source>%1 entries have no polarization the list knows</source>
+        <translation>%1 个条目的极化方式不是列表认识的</translation>
+    </message>
+    <message>
+        <source>satellite %1 (%2): %3</source>
+        <translation>卫星 %1（%2）：%3</translation>
+    </message>
+    <message>
+        <source>no LNB of libdvbv5 has the oscillators %1; its entries name %2 after the LNB type</source>
+        <translation>libdvbv5 中没有本振频率为 %1 的 LNB；其条目按 LNB 类型指定为 %2</translation>
+    </message>
+    <message>
+        <source>no LNB of libdvbv5 has the oscillators %1; its entries name no LNB (give dvbv5-zap one with -l)</source>
+        <translation>libdvbv5 中没有本振频率为 %1 的 LNB；其条目不指定 LNB（请用 -l 为 dvbv5-zap 指定一个）</translation>
+    </message>
+    <message>
+        <source>The satellite table has room for %1 more satellite (at most 100); the batch needs %2.</source>
+        <translation>卫星表只能再容纳 %1 颗卫星（最多 100 颗）；这批导入需要 %2 颗。</translation>
+    </message>
+    <message>
+        <source>The satellite table has room for %1 more satellites (at most 100); the batch needs %2.</source>
+        <translation>卫星表只能再容纳 %1 颗卫星（最多 100 颗）；这批导入需要 %2 颗。</translation>
+    </message>
+    <message>
+        <source>The transponder table would hold %1 transponders (at most 2500): %2 new for %3 there.</source>
+        <translation>转发器表将有 %1 个转发器（最多 2500 个）：现有 %3 个，新增 %2 个。</translation>
+    </message>
+    <message>
+        <source>The list would hold %1 TV programs (at most 6500): %2 new for %3 there.</source>
+        <translation>列表将有 %1 个电视节目（最多 6500 个）：现有 %3 个，新增 %2 个。</translation>
+    </message>
+    <message>
+        <source>The list would hold %1 radio programs (at most 1470): %2 new for %3 there.</source>
+        <translation>列表将有 %1 个广播节目（最多 1470 个）：现有 %3 个，新增 %2 个。</translation>
+    </message>
+    <message>
+        <source>The transponder table has room for %1 more transponder (at most 2500); the import has %2.</source>
+        <translation>转发器表只能再容纳 %1 个转发器（最多 2500 个）；这次导入有 %2 个。</translation>
+    </message>
+    <message>
+        <source>The transponder table has room for %1 more transponders (at most 2500); the import has %2.</source>
+        <translation>转发器表只能再容纳 %1 个转发器（最多 2500 个）；这次导入有 %2 个。</translation>
+    </message>
+    <message>
+        <source>already in the list</source>
+        <translation>已在列表中</translation>
+    </message>
+    <message>
+        <source>repeated in the file</source>
+        <translation>在文件中重复</translation>
+    </message>
+    <message>
+        <source>no satellite of its band at that position</source>
+        <translation>该位置没有同一波段的卫星</translation>
+    </message>
+    <message>
+        <source>The other list has no program with key %1.</source>
+        <translation>另一个列表中没有键为 %1 的节目。</translation>
+    </message>
+    <message>
+        <source>The other list has no transponder with index %1.</source>
+        <translation>另一个列表中没有索引为 %1 的转发器。</translation>
+    </message>
+    <message>
+        <source>The other list has no satellite row %1.</source>
+        <translation>另一个列表中没有第 %1 行卫星。</translation>
+    </message>
+    <message>
+        <source>Program %1 of the other list names a transponder that list lacks.</source>
+        <translation>另一个列表的节目 %1 指定了该列表中没有的转发器。</translation>
+    </message>
+    <message>
+        <source>Program %1 of the other list names a satellite that list lacks.</source>
+        <translation>另一个列表的节目 %1 指定了该列表中没有的卫星。</translation>
+    </message>
+    <message>
+        <source>The program list changed since the order was worked out.</source>
+        <translation>计算顺序之后节目列表已改变。</translation>
+    </message>
+    <message>
+        <source>The program list changed since the carry-over was worked out.</source>
+        <translation>计算迁移之后节目列表已改变。</translation>
+    </message>
+    <message>
+        <source>line %1: a quoted field is not closed</source>
+        <translation>第 %1 行：带引号的字段没有结束</translation>
+    </message>
+    <message>
+        <source>line %1: text follows a closing quote</source>
+        <translation>第 %1 行：结束引号后还有文字</translation>
+    </message>
+    <message>
+        <source>the CSV is empty</source>
+        <translation>CSV 是空的</translation>
+    </message>
+    <message>
+        <source>the CSV has no program columns (missing: %1)</source>
+        <translation>CSV 没有节目列（缺少：%1）</translation>
+    </message>
+    <message>
+        <source>line %1 has %2 fields, the header has %3</source>
+        <translation>第 %1 行有 %2 个字段，而表头有 %3 个</translation>
+    </message>
+    <message>
+        <source>line %1: %2 &apos;%3&apos; is not a number from 0 to 65535</source>
+        <translation>第 %1 行：%2“%3”不是 0 到 65535 之间的数字</translation>
+    </message>
+    <message>
+        <source>the CSV lists no programs</source>
+        <translation>CSV 中没有节目</translation>
+    </message>
+    <message>
+        <source>it is not &quot;number;name;ONID-TSID-SID&quot;</source>
+        <translation>它不是“编号;名称;ONID-TSID-SID”格式</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a program number</source>
+        <translation>“%1”不是节目编号</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not ONID-TSID-SID (three numbers from 0 to 65535)</source>
+        <translation>“%1”不是 ONID-TSID-SID（三个 0 到 65535 之间的数字）</translation>
+    </message>
+    <message>
+        <source>the reference list names no programs</source>
+        <translation>参考列表中没有节目</translation>
+    </message>
+    <message>
+        <source>it is too large for a channel list or a CSV</source>
+        <translation>它太大，不可能是频道列表或 CSV</translation>
+    </message>
+    <message>
+        <source>it is neither a channel list nor a program CSV nor a reference list (%1)</source>
+        <translation>它既不是频道列表，也不是节目 CSV 或参考列表（%1）</translation>
+    </message>
+    <message>
+        <source>the channel list has no TV or radio programs</source>
+        <translation>该频道列表中没有电视或广播节目</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include "db/bulk.h"
 #include "db/loader.h"
 #include "db/queries.h"
+#include "db/reference_order.h"
 #include "dialogs/RenameProgramsDialog.h"
 #include "text/CoreText.h"
 #include "db/check.h"
@@ -416,7 +417,7 @@ void TestTranslations::everyCheckMessageInChinese()
                                   });
     QVERIFY(dup != report.problems.end());
     QVERIFY(QString::fromStdString(dup->message).contains(u"as program row 0 on the same"_qs));
-    QVERIFY2(coreText(dup->message).contains(u"与节目 1（在同一转发器上）"_qs),
+    QVERIFY2(coreText(dup->message).startsWith(u"该节目与节目 1 的服务 ID 101"_qs),
              qPrintable(coreText(dup->message)));
     Translations::remove();
 }
@@ -467,6 +468,23 @@ void TestTranslations::readersErrorsInChinese()
     read(readScanFile(file("odd.conf", "what is this\n")));
     read(readScanFile(dir.path().toStdString()));
     errors.push_back(listTableFiles(dir.filePath(u"none"_qs).toStdString()).error);
+    // A DVBv5 file the library would misread, checked before it reads it.
+    read(readScanFile(file("dvbv5.conf", "[CHANNEL]\n\tDELIVERY_SYSTEM = DVBS\n"
+                                         "\tFREQUENCY = abc\n")));
+
+    // The files an order is taken from: a CSV, a reference list or a channel list.
+    const QByteArray header = "acName,u16ServiceId,u16TsId,u16OrigNetId\n";
+    for (const QByteArray &bytes : {QByteArray("acName,u16TsId\n"), header + "A,1,2\n",
+                                    header + "A,x,2,3\n", header + "\"A,1,2,3\n",
+                                    QByteArray("# list\n1;A;1-2-x\n"),
+                                    QByteArray("# list\nA;1-2-3\n"),
+                                    QByteArray("\x01\x02\0\0", 4), QByteArray()}) {
+        const RefReadResult ref =
+            readOrderReference(file("reference", bytes), [](std::string_view s) {
+                return std::string(s);
+            });
+        errors.push_back(ref.message);
+    }
     for (const std::string &error : errors) {
         QVERIFY(!error.empty());
         const QString shown = untranslated(error);
@@ -474,6 +492,10 @@ void TestTranslations::readersErrorsInChinese()
     }
     QCOMPARE(coreText(errors.front()),
              u"其中没有接收机可以调谐的服务（第 1 行：频率“x”不是数字）"_qs);
+    // The loader's sentence inside the reason, with a small letter and no full stop.
+    QCOMPARE(coreText(errors[errors.size() - 2]),
+             u"它既不是频道列表，也不是节目 CSV 或参考列表（该文件不是频道列表：开头的字节"
+             u"不是接收机频道列表的文件头，未载入任何内容）"_qs);
     Translations::remove();
 }
 
