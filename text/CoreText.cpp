@@ -74,15 +74,12 @@ const char *const kMessages[] = {
     QT_TRANSLATE_NOOP("CoreText", "No selected key names a program."),
     QT_TRANSLATE_NOOP("CoreText", "Some of the selected programs are not in this list."),
     QT_TRANSLATE_NOOP("CoreText",
-                      "The transponder names satellite row %1, which does not exist."),
-    QT_TRANSLATE_NOOP("CoreText",
                       "The program names transponder index %1, which does not exist."),
     QT_TRANSLATE_NOOP("CoreText", "The satellite table is full: a channel list holds at most "
                                   "%1 satellites. Delete a satellite before adding another."),
     QT_TRANSLATE_NOOP("CoreText",
                       "The transponder table is full: a channel list holds at most %1 "
                       "transponders. Delete a transponder before adding another."),
-    QT_TRANSLATE_NOOP("CoreText", "The satellite is already at row %1."),
     QT_TRANSLATE_NOOP("CoreText", "The transponder is already at that place."),
     QT_TRANSLATE_NOOP("CoreText", "The places under the transponder's satellite go from 0 "
                                   "to %1."),
@@ -93,8 +90,10 @@ const char *const kMessages[] = {
                       "The transponder at %1 MHz has no polarization the list knows."),
     QT_TRANSLATE_NOOP("CoreText",
                       "The list shows fewer than two programs: there is nothing to sort."),
-    QT_TRANSLATE_NOOP("CoreText", "Satellite row %1 does not exist."),
     QT_TRANSLATE_NOOP("CoreText", "The satellite already has the transponder %1."),
+    QT_TRANSLATE_NOOP("CoreText", "there are no satellites"),
+    QT_TRANSLATE_NOOP("CoreText", "there is 1 satellite"),
+    QT_TRANSLATE_NOOP("CoreText", "there are %1 satellites"),
     // the list check (db/check), with the kind of record it names
     QT_TRANSLATE_NOOP("CoreText", "The %1 has no name, so the receiver shows an empty line "
                                   "for it; give it a name."),
@@ -343,7 +342,6 @@ const char *const kMessages[] = {
     QT_TRANSLATE_NOOP("CoreText", "no satellite of its band at that position"),
     QT_TRANSLATE_NOOP("CoreText", "The other list has no program with key %1."),
     QT_TRANSLATE_NOOP("CoreText", "The other list has no transponder with index %1."),
-    QT_TRANSLATE_NOOP("CoreText", "The other list has no satellite row %1."),
     QT_TRANSLATE_NOOP("CoreText",
                       "Program %1 of the other list names a transponder that list lacks."),
     QT_TRANSLATE_NOOP("CoreText",
@@ -371,6 +369,14 @@ const char *const kMessages[] = {
 // counts rows from 0, as qvt-cli's reports do; the editor counts them from 1, so the value
 // after "row " shows one higher.
 const char *const kMessagesWithRows[] = {
+    // moving a satellite to the row typed, importing onto one, another list's satellites
+    QT_TRANSLATE_NOOP("CoreText", "The satellite is already at row %1."),
+    QT_TRANSLATE_NOOP("CoreText", "Satellite row %1 does not exist."),
+    QT_TRANSLATE_NOOP("CoreText", "Satellite row %1 does not exist (%2)."),
+    QT_TRANSLATE_NOOP("CoreText",
+                      "The transponder names satellite row %1, which does not exist."),
+    QT_TRANSLATE_NOOP("CoreText", "The other list has no satellite row %1."),
+    // the list check
     QT_TRANSLATE_NOOP("CoreText",
                       "The transponder has the same index %1 as transponder row %2; programs "
                       "name their transponder by index, so saving gives all of them to one of "

@@ -4018,5 +4018,21 @@ The channel list has changes that are not saved.</source>
         <source>the channel list has no TV or radio programs</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Satellite row %1 does not exist (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there are no satellites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is 1 satellite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there are %1 satellites</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

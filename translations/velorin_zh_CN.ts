@@ -4516,5 +4516,21 @@ Nothing was changed.</source>
         <source>the channel list has no TV or radio programs</source>
         <translation>该频道列表中没有电视或广播节目</translation>
     </message>
+    <message>
+        <source>Satellite row %1 does not exist (%2).</source>
+        <translation>第 %1 行卫星不存在（%2）。</translation>
+    </message>
+    <message>
+        <source>there are no satellites</source>
+        <translation>没有卫星</translation>
+    </message>
+    <message>
+        <source>there is 1 satellite</source>
+        <translation>只有 1 颗卫星</translation>
+    </message>
+    <message>
+        <source>there are %1 satellites</source>
+        <translation>共有 %1 颗卫星</translation>
+    </message>
 </context>
 </TS>

@@ -17,6 +17,7 @@
 #include "dialogs/RenameProgramsDialog.h"
 #include "text/CoreText.h"
 #include "db/check.h"
+#include "db/commands.h"
 #include "scan_file.h"
 #include "tables.h"
 
@@ -419,6 +420,10 @@ void TestTranslations::everyCheckMessageInChinese()
     QVERIFY(QString::fromStdString(dup->message).contains(u"as program row 0 on the same"_qs));
     QVERIFY2(coreText(dup->message).startsWith(u"该节目与节目 1 的服务 ID 101"_qs),
              qPrintable(coreText(dup->message)));
+    // So do the rows the Move Satellite dialog's refusals name (the user typed 2, then 6).
+    QCOMPARE(coreText(cmd::canMoveSat(b.db(), 1, 1).why), u"该卫星已经在第 2 行。"_qs);
+    QCOMPARE(coreText(cmd::canMoveSat(b.db(), 1, 5).why),
+             u"第 6 行卫星不存在（共有 2 颗卫星）。"_qs);
     Translations::remove();
 }
 
