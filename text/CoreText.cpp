@@ -94,7 +94,7 @@ const char *const kMessages[] = {
     QT_TRANSLATE_NOOP("CoreText", "there are no satellites"),
     QT_TRANSLATE_NOOP("CoreText", "there is 1 satellite"),
     QT_TRANSLATE_NOOP("CoreText", "there are %1 satellites"),
-    // the list check (db/check), with the kind of record it names
+    // the list check (db/check), with the kind of record and the other pieces it names
     QT_TRANSLATE_NOOP("CoreText", "The %1 has no name, so the receiver shows an empty line "
                                   "for it; give it a name."),
     QT_TRANSLATE_NOOP("CoreText",
@@ -103,7 +103,6 @@ const char *const kMessages[] = {
     QT_TRANSLATE_NOOP("CoreText", "satellite"),
     QT_TRANSLATE_NOOP("CoreText", "transponder"),
     QT_TRANSLATE_NOOP("CoreText", "program"),
-    // the list check's messages (db/check), with the pieces it puts into them
     QT_TRANSLATE_NOOP("CoreText",
                       "The %1's valid bit is clear, so the receiver skips it when it reads the "
                       "file%2; edit and store the %1 to set the bit, or delete it."),
@@ -363,6 +362,57 @@ const char *const kMessages[] = {
     QT_TRANSLATE_NOOP("CoreText",
                       "it is neither a channel list nor a program CSV nor a reference list (%1)"),
     QT_TRANSLATE_NOOP("CoreText", "the channel list has no TV or radio programs"),
+    // storing a record, moving programs, renaming and setting a field (db/commands, db/bulk,
+    // db/dedupe)
+    QT_TRANSLATE_NOOP("CoreText",
+                      "The satellite already has this transponder (%1 MHz, %2 kS/s, %3) as "
+                      "index %4. Change the frequency, symbol rate or polarization."),
+    QT_TRANSLATE_NOOP("CoreText", "Vertical"),
+    QT_TRANSLATE_NOOP("CoreText", "Horizontal"),
+    QT_TRANSLATE_NOOP("CoreText", "LeftCircular"),
+    QT_TRANSLATE_NOOP("CoreText", "RightCircular"),
+    QT_TRANSLATE_NOOP("CoreText",
+                      "A program must be a TV (1) or a radio (2) program, not type %1."),
+    QT_TRANSLATE_NOOP("CoreText", "The selected program fits from row 1 to row %1 of this list."),
+    QT_TRANSLATE_NOOP("CoreText",
+                      "The %1 selected programs fit from row 1 to row %2 of this list."),
+    QT_TRANSLATE_NOOP("CoreText",
+                      "There is no satellite to hold a transponder. Add a satellite first."),
+    QT_TRANSLATE_NOOP("CoreText", "Index %1 already belongs to another transponder."),
+    QT_TRANSLATE_NOOP("CoreText",
+                      "The program table is full: a channel list holds at most %1 programs, TV "
+                      "and radio together. Delete a program before adding another."),
+    QT_TRANSLATE_NOOP("CoreText",
+                      "There is no transponder to hold a program. Add a transponder first."),
+    QT_TRANSLATE_NOOP("CoreText",
+                      "A channel list file holds at most %1 %2 programs, and this list has %3. "
+                      "%4, or delete a %5 program first."),
+    QT_TRANSLATE_NOOP("CoreText", "Make the new program a %1 program"),
+    QT_TRANSLATE_NOOP("CoreText", "Leave this program a %1 program"),
+    QT_TRANSLATE_NOOP("CoreText", "The satellite move could not get its working memory."),
+    QT_TRANSLATE_NOOP("CoreText", "None of the new names can be stored: %1"),
+    QT_TRANSLATE_NOOP("CoreText", "Program %1 \"%2\" would get an empty name."),
+    QT_TRANSLATE_NOOP("CoreText",
+                      "Program %1 \"%2\": \"%3\" needs %4 bytes in GBK, and a program name "
+                      "holds %5."),
+    QT_TRANSLATE_NOOP("CoreText",
+                      "Program %1 \"%2\": \"%3\" holds %4 (%5), which GBK has no code for."),
+    QT_TRANSLATE_NOOP("CoreText", "%1 takes a value from 0 to %2, not %3."),
+    QT_TRANSLATE_NOOP("CoreText", "Every chosen program already has %1 %2."),
+    QT_TRANSLATE_NOOP("CoreText", "TvRadioType"),
+    QT_TRANSLATE_NOOP("CoreText", "Service Type"),
+    QT_TRANSLATE_NOOP("CoreText", "Video PID"),
+    QT_TRANSLATE_NOOP("CoreText", "Audio1 PID"),
+    QT_TRANSLATE_NOOP("CoreText", "Audio2 PID"),
+    QT_TRANSLATE_NOOP("CoreText", "CA System ID"),
+    QT_TRANSLATE_NOOP("CoreText",
+                      "No more %1 programs fit: a channel list file holds at most %2 %3 "
+                      "programs, and this list has %4."),
+    QT_TRANSLATE_NOOP("CoreText",
+                      "Only %1 of the %2 programs fit as %3 programs: a channel list file holds "
+                      "at most %4 %5 programs, and this list has %6."),
+    QT_TRANSLATE_NOOP("CoreText",
+                      "The list has changed since its duplicates were found; search again."),
 };
 
 // Core messages that name another record by its table row ("as program row 3"): the core

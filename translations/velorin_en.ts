@@ -4034,5 +4034,129 @@ The channel list has changes that are not saved.</source>
         <source>there are %1 satellites</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The satellite already has this transponder (%1 MHz, %2 kS/s, %3) as index %4. Change the frequency, symbol rate or polarization.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LeftCircular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RightCircular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A program must be a TV (1) or a radio (2) program, not type %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected program fits from row 1 to row %1 of this list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 selected programs fit from row 1 to row %2 of this list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no satellite to hold a transponder. Add a satellite first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index %1 already belongs to another transponder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program table is full: a channel list holds at most %1 programs, TV and radio together. Delete a program before adding another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no transponder to hold a program. Add a transponder first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A channel list file holds at most %1 %2 programs, and this list has %3. %4, or delete a %5 program first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make the new program a %1 program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave this program a %1 program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The satellite move could not get its working memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None of the new names can be stored: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program %1 &quot;%2&quot; would get an empty name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program %1 &quot;%2&quot;: &quot;%3&quot; needs %4 bytes in GBK, and a program name holds %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program %1 &quot;%2&quot;: &quot;%3&quot; holds %4 (%5), which GBK has no code for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes a value from 0 to %2, not %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every chosen program already has %1 %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TvRadioType</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio1 PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio2 PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CA System ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more %1 programs fit: a channel list file holds at most %2 %3 programs, and this list has %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 programs fit as %3 programs: a channel list file holds at most %4 %5 programs, and this list has %6.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list has changed since its duplicates were found; search again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

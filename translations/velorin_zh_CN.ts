@@ -4532,5 +4532,129 @@ Nothing was changed.</source>
         <source>there are %1 satellites</source>
         <translation>共有 %1 颗卫星</translation>
     </message>
+    <message>
+        <source>The satellite already has this transponder (%1 MHz, %2 kS/s, %3) as index %4. Change the frequency, symbol rate or polarization.</source>
+        <translation>该卫星已有这个转发器（%1 MHz，%2 kS/s，%3），索引为 %4。请修改频率、符号率或极化方式。</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>LeftCircular</source>
+        <translation>左旋圆极化</translation>
+    </message>
+    <message>
+        <source>RightCircular</source>
+        <translation>右旋圆极化</translation>
+    </message>
+    <message>
+        <source>A program must be a TV (1) or a radio (2) program, not type %1.</source>
+        <translation>节目必须是电视（1）或广播（2）节目，而不是类型 %1。</translation>
+    </message>
+    <message>
+        <source>The selected program fits from row 1 to row %1 of this list.</source>
+        <translation>所选节目只能放在此列表的第 1 行到第 %1 行之间。</translation>
+    </message>
+    <message>
+        <source>The %1 selected programs fit from row 1 to row %2 of this list.</source>
+        <translation>所选的 %1 个节目只能放在此列表的第 1 行到第 %2 行之间。</translation>
+    </message>
+    <message>
+        <source>There is no satellite to hold a transponder. Add a satellite first.</source>
+        <translation>没有可容纳转发器的卫星。请先添加卫星。</translation>
+    </message>
+    <message>
+        <source>Index %1 already belongs to another transponder.</source>
+        <translation>索引 %1 已属于另一个转发器。</translation>
+    </message>
+    <message>
+        <source>The program table is full: a channel list holds at most %1 programs, TV and radio together. Delete a program before adding another.</source>
+        <translation>节目表已满：频道列表最多容纳 %1 个节目（电视和广播合计）。请先删除一个节目再添加。</translation>
+    </message>
+    <message>
+        <source>There is no transponder to hold a program. Add a transponder first.</source>
+        <translation>没有可容纳节目的转发器。请先添加转发器。</translation>
+    </message>
+    <message>
+        <source>A channel list file holds at most %1 %2 programs, and this list has %3. %4, or delete a %5 program first.</source>
+        <translation>频道列表文件最多容纳 %1 个%2节目，而此列表已有 %3 个。%4，或先删除一个%5节目。</translation>
+    </message>
+    <message>
+        <source>Make the new program a %1 program</source>
+        <translation>请把新节目设为%1节目</translation>
+    </message>
+    <message>
+        <source>Leave this program a %1 program</source>
+        <translation>请让该节目保持为%1节目</translation>
+    </message>
+    <message>
+        <source>The satellite move could not get its working memory.</source>
+        <translation>移动卫星时无法获得所需的内存。</translation>
+    </message>
+    <message>
+        <source>None of the new names can be stored: %1</source>
+        <translation>新名称都无法保存：%1</translation>
+    </message>
+    <message>
+        <source>Program %1 &quot;%2&quot; would get an empty name.</source>
+        <translation>节目 %1“%2”的新名称会是空的。</translation>
+    </message>
+    <message>
+        <source>Program %1 &quot;%2&quot;: &quot;%3&quot; needs %4 bytes in GBK, and a program name holds %5.</source>
+        <translation>节目 %1“%2”：“%3”在 GBK 中需要 %4 字节，而节目名称最多 %5 字节。</translation>
+    </message>
+    <message>
+        <source>Program %1 &quot;%2&quot;: &quot;%3&quot; holds %4 (%5), which GBK has no code for.</source>
+        <translation>节目 %1“%2”：“%3”含有 %4（%5），GBK 中没有它的编码。</translation>
+    </message>
+    <message>
+        <source>%1 takes a value from 0 to %2, not %3.</source>
+        <translation>%1 的取值范围是 0 到 %2，而不是 %3。</translation>
+    </message>
+    <message>
+        <source>Every chosen program already has %1 %2.</source>
+        <translation>所选节目的“%1”都已是 %2。</translation>
+    </message>
+    <message>
+        <source>TvRadioType</source>
+        <translation>电视/广播类型</translation>
+    </message>
+    <message>
+        <source>Service Type</source>
+        <translation>服务类型</translation>
+    </message>
+    <message>
+        <source>Video PID</source>
+        <translation>视频 PID</translation>
+    </message>
+    <message>
+        <source>Audio1 PID</source>
+        <translation>音频 1 PID</translation>
+    </message>
+    <message>
+        <source>Audio2 PID</source>
+        <translation>音频 2 PID</translation>
+    </message>
+    <message>
+        <source>CA System ID</source>
+        <translation>CA 系统 ID</translation>
+    </message>
+    <message>
+        <source>No more %1 programs fit: a channel list file holds at most %2 %3 programs, and this list has %4.</source>
+        <translation>再也放不下%1节目：频道列表文件最多容纳 %2 个%3节目，而此列表已有 %4 个。</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 programs fit as %3 programs: a channel list file holds at most %4 %5 programs, and this list has %6.</source>
+        <translation>%2 个节目中只有 %1 个能作为%3节目：频道列表文件最多容纳 %4 个%5节目，而此列表已有 %6 个。</translation>
+    </message>
+    <message>
+        <source>The list has changed since its duplicates were found; search again.</source>
+        <translation>查找重复项之后列表已改变；请重新查找。</translation>
+    </message>
 </context>
 </TS>

@@ -19,7 +19,7 @@ public:
     // Shows the report's problems in its order (table, row, code). Places count from 1: a
     // program by the number the list of all programs gives it (programNumbers, by table row,
     // 0 for a program the list does not show), satellites and transponders by their row + 1.
-    void setReport(const check::Report &report, const std::vector<int> &programNumbers = {});
+    void setReport(const check::Report &report, const std::vector<int> &programNumbers);
     const check::Report &report() const { return m_report; }
     // "3 errors, 1 warning, 2 notes", or "No problems found".
     QString summary() const;

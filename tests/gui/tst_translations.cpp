@@ -120,6 +120,7 @@ private slots:
     void chineseCoreMessages();
     void everyCheckMessageInChinese();
     void readersErrorsInChinese();
+    void refusalsInChinese();
 };
 
 void TestTranslations::chosenLanguage_data()
@@ -501,6 +502,46 @@ void TestTranslations::readersErrorsInChinese()
     QCOMPARE(coreText(errors[errors.size() - 2]),
              u"它既不是频道列表，也不是节目 CSV 或参考列表（该文件不是频道列表：开头的字节"
              u"不是接收机频道列表的文件头，未载入任何内容）"_qs);
+    Translations::remove();
+}
+
+void TestTranslations::refusalsInChinese()
+{
+    TestSettings settings;
+    QCOMPARE(Translations::install(Translations::simplifiedChinese), u"zh_CN"_qs);
+    DbBuilder b = smallList();
+    const UserDb &db = b.db();
+    const EditState es;
+    TpRecord sameTp = db.tps[0];
+    sameTp.u16TpIndex = 77;
+    TpRecord takenIndex = db.tps[0];
+    takenIndex.u16Freq = 11000;
+    takenIndex.u16TpIndex = db.tps[1].u16TpIndex;
+    ProgRecord oddType = db.progs[0];
+    oddType.u8ProgType = 5;
+    DbBuilder satOnly;
+    satOnly.sat(u"Astra"_qs);
+    const uint32_t first = 0;
+    const auto all = cmd::ProgScope::shown();
+    const std::string refusals[] = {
+        cmd::canStoreNewTp(db, sameTp).why,
+        cmd::canStoreNewTp(db, takenIndex).why,
+        cmd::canStoreNewProgram(db, oddType).why,
+        cmd::canAddTp(DbBuilder().db()).why,
+        cmd::canAddProgram(satOnly.db()).why,
+        cmd::canMoveProgramsTo(db, es, {&first, 1}, 99).why,
+        cmd::canSetField(db, es, all, cmd::ProgField::VideoPid, 70000).why,
+        cmd::canSetField(db, es, all, cmd::ProgField::Type, 5).why,
+        cmd::canSetField(db, es, all, cmd::ProgField::VideoPid, 0).why,
+    };
+    for (const std::string &why : refusals) {
+        QVERIFY(!why.empty());
+        const QString shown = untranslated(why);
+        QVERIFY2(shown.isNull(), qPrintable(QString::fromStdString(why) + u'\n' + shown));
+    }
+    QCOMPARE(coreText(refusals[0]),
+             u"该卫星已有这个转发器（11747 MHz，27500 kS/s，水平），索引为 0。请修改频率、"
+             u"符号率或极化方式。"_qs);
     Translations::remove();
 }
 
