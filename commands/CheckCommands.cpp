@@ -8,6 +8,8 @@
 #include "views/CQVTTreeView.h"
 #include "views/ProblemsView.h"
 
+#include "share_lists.h"
+
 #include <QAction>
 #include <QWidget>
 
@@ -43,7 +45,7 @@ int CheckCommands::OnCheckList()
     const check::Report report =
         check::checkList(m_doc.db(), m_tables ? m_tables() : PublicTableLookup{});
     ProblemsView &problems = view();
-    problems.setReport(report);
+    problems.setReport(report, share::listNumbers(m_doc.db()));
     m_panel.show();
     m_panel.raise();
     problems.setFocus(Qt::OtherFocusReason);

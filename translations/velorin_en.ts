@@ -2137,7 +2137,7 @@ Close Velorin and start it again to use it now.</source>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A problem&apos;s place: %1 the table (&quot;Satellite&quot;...), %2 the row</extracomment>
+        <extracomment>A problem&apos;s place: %1 the table (&quot;Satellite&quot;...), %2 its number, counted from 1 (for a program the list&apos;s Index column)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2176,6 +2176,11 @@ Close Velorin and start it again to use it now.</source>
     </message>
     <message>
         <source>%1 notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (not in the list)</source>
+        <extracomment>A problem&apos;s place: %1 &quot;Program&quot;, for a program the list does not show</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3375,6 +3380,782 @@ The channel list has changes that are not saved.</source>
     </message>
     <message>
         <source>program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1&apos;s valid bit is clear, so the receiver skips it when it reads the file%2; edit and store the %1 to set the bit, or delete it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1&apos;s valid bit is clear, so the receiver skips it when it reads the file; edit and store the %1 to set the bit, or delete it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, and its transponders and their programs with it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, and its programs with it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 is %2, above 8191 (0x1FFF), the largest PID a transport stream has, so the receiver cannot find the stream; enter the PID the broadcaster announces.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 is %2, inside 0x0001-0x001F, which DVB keeps for its own tables (PAT, CAT, NIT, SDT, EIT), so it is almost surely a typing mistake; enter the PID the broadcaster announces.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>video PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>audio 1 PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>audio 2 PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 record of the file %3; the list as loaded leaves it out, and saving writes it without it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 records of the file %3; the list as loaded leaves them out, and saving writes it without them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has its valid bit clear, so the receiver skips it with its transponders and programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>have their valid bit clear, so the receiver skips them with their transponders and programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has its valid bit clear, so the receiver skips it with its programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>have their valid bit clear, so the receiver skips them with their programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>belongs to no satellite the file keeps, so the receiver drops it with its programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>belong to no satellite the file keeps, so the receiver drops them with their programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>has its valid bit clear, so the receiver skips it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>have their valid bit clear, so the receiver skips them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>belongs to no transponder the file keeps, so the receiver drops it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>belong to no transponder the file keeps, so the receiver drops them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is neither TV nor radio, so the file&apos;s counts leave it out and a program falls off the list when it is read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>are neither TV nor radio, so the file&apos;s counts leave them out and programs fall off the list when it is read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list has %1 %2 programs, but a file with more than %3 does not load again; delete %4 of them or make them the other type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The satellite&apos;s %1 setting is %2, none of the three choices (0-2) the satellite dialog offers, so the receiver likely ignores or misreads it; edit the satellite and choose one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>22 kHz tone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>motor mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DiSEqC mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LNB type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The satellite has no transponders; add its transponders, or delete it if you do not receive it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transponder belongs to satellite %1, which does not exist, so the receiver drops it and its programs when it reads the file; move it to an existing satellite or delete it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transponder has the same index %1 as transponder row %2; programs name their transponder by index, so saving gives all of them to one of the two; delete one and add its programs again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The frequency is %1 MHz, outside the C band (3400-4200 MHz) and the Ku band (10700-12750 MHz) that a DVB-S LNB receives, so the receiver cannot tune it; enter the downlink frequency in MHz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The symbol rate is %1 kS/s, outside the 1000-45000 kS/s a DVB-S tuner locks to, so the receiver cannot tune it; enter the rate in kS/s (for example 27500).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The polarization code is %1, none of vertical (0), horizontal (1), left (2) or right circular (3), so the receiver cannot choose the LNB voltage and will likely tune the wrong polarization or nothing; choose the transponder&apos;s polarization.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program uses this transponder; scan it for its programs, or delete it if it is off air.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transponder (%1 MHz %2) is not in the public transponder table for its satellite&apos;s position (%3), so it has likely moved or gone off air, unless the table is out of date; scan the satellite again, or delete the transponder if nothing is received on it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At %1 MHz neither of the satellite&apos;s LNB frequencies (%2 and %3 MHz) gives an intermediate frequency within the 950-2150 MHz a DVB-S tuner takes, so the receiver likely cannot tune it; check the satellite&apos;s LNB settings and the frequency.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program&apos;s type is %1, neither TV (1) nor radio (2); the file counts programs by these two types only, so reading it again loses a program; make it TV or radio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program belongs to transponder index %1, which no transponder has, so the saved file ties it to whichever transponder ends up in that place, or to none; give it an existing transponder or delete it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The service id is 0, which names no service in DVB (program number 0 points to the network table), so the receiver likely finds the program by its PIDs only and the duplicate search passes it by; enter the service id if the broadcaster announces one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transponder (%1 MHz) duplicates transponder row %2 (%3 MHz) on the same satellite and polarization: frequencies at most 2 MHz apart are one transponder, so the receiver scans it twice; Remove Duplicates keeps one and moves the programs to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program has the same service id %1, TS id %2 and original network id %3 as program row %4 %5, so the receiver lists the channel twice; Remove Duplicates keeps one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on the same transponder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on a duplicate of its transponder (transponder row %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is too large for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a channel file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a transponder table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this build of Velorin has no DVB library (libdvbv5, which Linux provides) to read it; VDR channels.conf files can be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its format cannot be told from its first line (name it: dvbv5, channel, zap or vdr)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it lists no service the receiver can tune (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it lists no channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it lists no services</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it lists no transponders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>libdvbv5 cannot read it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the DVB library&apos;s reading of it came back incomplete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it names no service (a transponder only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has no frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frequency %1 kHz is more than 65535 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has no symbol rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>symbol rate %1 is more than 65535 kS/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>symbol rate %1 does not fit 1 to 65535 kS/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a data service: no video or audio PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has no polarization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delivery system %1 is not DVB-S or DVB-S2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has %1 fields, a channel has 13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frequency &apos;%1&apos; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>source &apos;%1&apos; is not a satellite position (S19.2E)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the parameters &apos;%1&apos; name no polarization (H, V, L, R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>symbol rate &apos;%1&apos; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>video PID &apos;%1&apos; is not a PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PCR PID &apos;%1&apos; is not a PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>audio PID &apos;%1&apos; is not a PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>teletext PID &apos;%1&apos; is not a PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CA id &apos;%1&apos; is not a hexadecimal id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not a number up to 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>service id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>network id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TS id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no folder %1 (the dtv-scan-tables package installs it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds the control character %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: it lists more than %2 PIDs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: it lists no PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2 is not one of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COUNTRY = %1 is not a country code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown key %1 (longer than %2 characters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the value of %1 is longer than %2 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a channel line does not end with &apos;]&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the channel has no name between &apos;[&apos; and &apos;]&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the channel name is longer than %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file lists more than %1 channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is neither a [channel] line nor KEY = VALUE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write a space before &apos;=&apos; (%1 = ...)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 comes before the first [channel] line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is given twice for this channel (first on line %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the channel gives more than %1 tuning properties (the channel begins on line %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file lists more than %1 entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>field %1 (&apos;%2&apos;) is longer than %3 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no pipe could be made to read it apart: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no process could be started to read it: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading it took longer than %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the DVB library broke down on it (signal %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the DVB library broke down on it (signal %1, %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the DVB library broke down on it (exit status %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list has no programs to export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list has no programs with a transponder to export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot make a memory file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>libdvbv5 could not write the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>writing the file failed: cannot read back what libdvbv5 wrote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this build of Velorin has no DVB library (libdvbv5, which Linux provides) to write DVBv5 channel files with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 programs name no transponder and were left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 entries have no polarization the list knows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>satellite %1 (%2): %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no LNB of libdvbv5 has the oscillators %1; its entries name %2 after the LNB type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no LNB of libdvbv5 has the oscillators %1; its entries name no LNB (give dvbv5-zap one with -l)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The satellite table has room for %1 more satellite (at most 100); the batch needs %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The satellite table has room for %1 more satellites (at most 100); the batch needs %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transponder table would hold %1 transponders (at most 2500): %2 new for %3 there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list would hold %1 TV programs (at most 6500): %2 new for %3 there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list would hold %1 radio programs (at most 1470): %2 new for %3 there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transponder table has room for %1 more transponder (at most 2500); the import has %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transponder table has room for %1 more transponders (at most 2500); the import has %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>already in the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>repeated in the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no satellite of its band at that position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other list has no program with key %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other list has no transponder with index %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other list has no satellite row %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program %1 of the other list names a transponder that list lacks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program %1 of the other list names a satellite that list lacks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program list changed since the order was worked out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program list changed since the carry-over was worked out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: a quoted field is not closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: text follows a closing quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the CSV is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the CSV has no program columns (missing: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 has %2 fields, the header has %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: %2 &apos;%3&apos; is not a number from 0 to 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the CSV lists no programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not &quot;number;name;ONID-TSID-SID&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a program number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not ONID-TSID-SID (three numbers from 0 to 65535)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the reference list names no programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is too large for a channel list or a CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is neither a channel list nor a program CSV nor a reference list (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the channel list has no TV or radio programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satellite row %1 does not exist (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there are no satellites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is 1 satellite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there are %1 satellites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The satellite already has this transponder (%1 MHz, %2 kS/s, %3) as index %4. Change the frequency, symbol rate or polarization.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LeftCircular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RightCircular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A program must be a TV (1) or a radio (2) program, not type %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected program fits from row 1 to row %1 of this list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 selected programs fit from row 1 to row %2 of this list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no satellite to hold a transponder. Add a satellite first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index %1 already belongs to another transponder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program table is full: a channel list holds at most %1 programs, TV and radio together. Delete a program before adding another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no transponder to hold a program. Add a transponder first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A channel list file holds at most %1 %2 programs, and this list has %3. %4, or delete a %5 program first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make the new program a %1 program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave this program a %1 program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The satellite move could not get its working memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None of the new names can be stored: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program %1 &quot;%2&quot; would get an empty name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program %1 &quot;%2&quot;: &quot;%3&quot; needs %4 bytes in GBK, and a program name holds %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program %1 &quot;%2&quot;: &quot;%3&quot; holds %4 (%5), which GBK has no code for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes a value from 0 to %2, not %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every chosen program already has %1 %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TvRadioType</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio1 PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio2 PID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CA System ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more %1 programs fit: a channel list file holds at most %2 %3 programs, and this list has %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 programs fit as %3 programs: a channel list file holds at most %4 %5 programs, and this list has %6.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list has changed since its duplicates were found; search again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2161,7 +2161,7 @@ Close Velorin and start it again to use it now.</source>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A problem&apos;s place: %1 the table (&quot;Satellite&quot;...), %2 the row</extracomment>
+        <extracomment>A problem&apos;s place: %1 the table (&quot;Satellite&quot;...), %2 its number, counted from 1 (for a program the list&apos;s Index column)</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -2201,6 +2201,11 @@ Close Velorin and start it again to use it now.</source>
     <message>
         <source>%1 notes</source>
         <translation>%1 个提示</translation>
+    </message>
+    <message>
+        <source>%1 (not in the list)</source>
+        <extracomment>A problem&apos;s place: %1 &quot;Program&quot;, for a program the list does not show</extracomment>
+        <translation>%1（不在列表中）</translation>
     </message>
 </context>
 <context>
@@ -3874,6 +3879,782 @@ Nothing was changed.</source>
     <message>
         <source>program</source>
         <translation>节目</translation>
+    </message>
+    <message>
+        <source>The %1&apos;s valid bit is clear, so the receiver skips it when it reads the file%2; edit and store the %1 to set the bit, or delete it.</source>
+        <translation>该%1的有效位未置位，接收机读取文件时会跳过它%2；请编辑并保存该%1以置位，或将其删除。</translation>
+    </message>
+    <message>
+        <source>The %1&apos;s valid bit is clear, so the receiver skips it when it reads the file; edit and store the %1 to set the bit, or delete it.</source>
+        <translation>该%1的有效位未置位，接收机读取文件时会跳过它；请编辑并保存该%1以置位，或将其删除。</translation>
+    </message>
+    <message>
+        <source>, and its transponders and their programs with it</source>
+        <translation>，连同它的转发器及其节目</translation>
+    </message>
+    <message>
+        <source>, and its programs with it</source>
+        <translation>，连同它的节目</translation>
+    </message>
+    <message>
+        <source>The %1 is %2, above 8191 (0x1FFF), the largest PID a transport stream has, so the receiver cannot find the stream; enter the PID the broadcaster announces.</source>
+        <translation>%1 的值为 %2，超过了传输流最大的 PID 8191 (0x1FFF)，接收机找不到该流；请输入广播商公布的 PID。</translation>
+    </message>
+    <message>
+        <source>The %1 is %2, inside 0x0001-0x001F, which DVB keeps for its own tables (PAT, CAT, NIT, SDT, EIT), so it is almost surely a typing mistake; enter the PID the broadcaster announces.</source>
+        <translation>%1 的值为 %2，位于 DVB 为自身的表（PAT、CAT、NIT、SDT、EIT）保留的 0x0001-0x001F 之内，几乎可以肯定是输入错误；请输入广播商公布的 PID。</translation>
+    </message>
+    <message>
+        <source>video PID</source>
+        <translation>视频 PID</translation>
+    </message>
+    <message>
+        <source>audio 1 PID</source>
+        <translation>音频 1 PID</translation>
+    </message>
+    <message>
+        <source>audio 2 PID</source>
+        <translation>音频 2 PID</translation>
+    </message>
+    <message>
+        <source>%1 %2 record of the file %3; the list as loaded leaves it out, and saving writes it without it.</source>
+        <translation>文件中有 %1 条%2记录%3；载入的列表不含它，保存时也不会写入它。</translation>
+    </message>
+    <message>
+        <source>%1 %2 records of the file %3; the list as loaded leaves them out, and saving writes it without them.</source>
+        <translation>文件中有 %1 条%2记录%3；载入的列表不含它们，保存时也不会写入它们。</translation>
+    </message>
+    <message>
+        <source>has its valid bit clear, so the receiver skips it with its transponders and programs</source>
+        <translation>的有效位未置位，接收机会连同其转发器和节目一起跳过它</translation>
+    </message>
+    <message>
+        <source>have their valid bit clear, so the receiver skips them with their transponders and programs</source>
+        <translation>的有效位未置位，接收机会连同其转发器和节目一起跳过它们</translation>
+    </message>
+    <message>
+        <source>has its valid bit clear, so the receiver skips it with its programs</source>
+        <translation>的有效位未置位，接收机会连同其节目一起跳过它</translation>
+    </message>
+    <message>
+        <source>have their valid bit clear, so the receiver skips them with their programs</source>
+        <translation>的有效位未置位，接收机会连同其节目一起跳过它们</translation>
+    </message>
+    <message>
+        <source>belongs to no satellite the file keeps, so the receiver drops it with its programs</source>
+        <translation>不属于文件保留的任何卫星，接收机会连同其节目一起丢弃它</translation>
+    </message>
+    <message>
+        <source>belong to no satellite the file keeps, so the receiver drops them with their programs</source>
+        <translation>不属于文件保留的任何卫星，接收机会连同其节目一起丢弃它们</translation>
+    </message>
+    <message>
+        <source>has its valid bit clear, so the receiver skips it</source>
+        <translation>的有效位未置位，接收机会跳过它</translation>
+    </message>
+    <message>
+        <source>have their valid bit clear, so the receiver skips them</source>
+        <translation>的有效位未置位，接收机会跳过它们</translation>
+    </message>
+    <message>
+        <source>belongs to no transponder the file keeps, so the receiver drops it</source>
+        <translation>不属于文件保留的任何转发器，接收机会丢弃它</translation>
+    </message>
+    <message>
+        <source>belong to no transponder the file keeps, so the receiver drops them</source>
+        <translation>不属于文件保留的任何转发器，接收机会丢弃它们</translation>
+    </message>
+    <message>
+        <source>is neither TV nor radio, so the file&apos;s counts leave it out and a program falls off the list when it is read</source>
+        <translation>既不是电视也不是广播，文件的计数不包括它，读取文件时会有一个节目从列表中丢失</translation>
+    </message>
+    <message>
+        <source>are neither TV nor radio, so the file&apos;s counts leave them out and programs fall off the list when it is read</source>
+        <translation>既不是电视也不是广播，文件的计数不包括它们，读取文件时会有节目从列表中丢失</translation>
+    </message>
+    <message>
+        <source>The list has %1 %2 programs, but a file with more than %3 does not load again; delete %4 of them or make them the other type.</source>
+        <translation>列表有 %1 个%2节目，但超过 %3 个的文件无法再次载入；请删除其中 %4 个，或将它们改为另一种类型。</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>电视</translation>
+    </message>
+    <message>
+        <source>radio</source>
+        <translation>广播</translation>
+    </message>
+    <message>
+        <source>The satellite&apos;s %1 setting is %2, none of the three choices (0-2) the satellite dialog offers, so the receiver likely ignores or misreads it; edit the satellite and choose one.</source>
+        <translation>该卫星的“%1”设置为 %2，不是卫星对话框提供的三个选项（0-2）之一，接收机可能会忽略或误读它；请编辑该卫星并选择其中一项。</translation>
+    </message>
+    <message>
+        <source>22 kHz tone</source>
+        <translation>22K 音调</translation>
+    </message>
+    <message>
+        <source>motor mode</source>
+        <translation>马达模式</translation>
+    </message>
+    <message>
+        <source>DiSEqC mode</source>
+        <translation>DiSEqC 模式</translation>
+    </message>
+    <message>
+        <source>LNB type</source>
+        <translation>LNB 类型</translation>
+    </message>
+    <message>
+        <source>The satellite has no transponders; add its transponders, or delete it if you do not receive it.</source>
+        <translation>该卫星没有转发器；请添加它的转发器，如果收不到该卫星，就将其删除。</translation>
+    </message>
+    <message>
+        <source>The transponder belongs to satellite %1, which does not exist, so the receiver drops it and its programs when it reads the file; move it to an existing satellite or delete it.</source>
+        <translation>该转发器属于卫星 %1，但该卫星不存在，接收机读取文件时会丢弃它及其节目；请把它移到现有的卫星下，或将其删除。</translation>
+    </message>
+    <message>
+        <source>The transponder has the same index %1 as transponder row %2; programs name their transponder by index, so saving gives all of them to one of the two; delete one and add its programs again.</source>
+        <translation>该转发器的索引 %1 与转发器 %2 相同；节目按索引指定转发器，保存后这些节目会全部归到两者之一；请删除其中一个，再重新添加它的节目。</translation>
+    </message>
+    <message>
+        <source>The frequency is %1 MHz, outside the C band (3400-4200 MHz) and the Ku band (10700-12750 MHz) that a DVB-S LNB receives, so the receiver cannot tune it; enter the downlink frequency in MHz.</source>
+        <translation>频率为 %1 MHz，不在 DVB-S LNB 接收的 C 波段（3400-4200 MHz）和 Ku 波段（10700-12750 MHz）之内，接收机无法调谐；请输入以 MHz 为单位的下行频率。</translation>
+    </message>
+    <message>
+        <source>The symbol rate is %1 kS/s, outside the 1000-45000 kS/s a DVB-S tuner locks to, so the receiver cannot tune it; enter the rate in kS/s (for example 27500).</source>
+        <translation>符号率为 %1 kS/s，超出 DVB-S 调谐器能锁定的 1000-45000 kS/s，接收机无法调谐；请输入以 kS/s 为单位的符号率（例如 27500）。</translation>
+    </message>
+    <message>
+        <source>The polarization code is %1, none of vertical (0), horizontal (1), left (2) or right circular (3), so the receiver cannot choose the LNB voltage and will likely tune the wrong polarization or nothing; choose the transponder&apos;s polarization.</source>
+        <translation>极化代码为 %1，不是垂直（0）、水平（1）、左旋圆极化（2）或右旋圆极化（3）之一，接收机无法选择 LNB 电压，很可能调谐到错误的极化或什么也收不到；请选择该转发器的极化方式。</translation>
+    </message>
+    <message>
+        <source>No program uses this transponder; scan it for its programs, or delete it if it is off air.</source>
+        <translation>没有节目使用该转发器；请扫描它的节目，如果它已停播，就将其删除。</translation>
+    </message>
+    <message>
+        <source>The transponder (%1 MHz %2) is not in the public transponder table for its satellite&apos;s position (%3), so it has likely moved or gone off air, unless the table is out of date; scan the satellite again, or delete the transponder if nothing is received on it.</source>
+        <translation>该转发器（%1 MHz %2）不在其卫星位置（%3）的公开转发器表中，除非该表已过时，否则它很可能已迁移或停播；请重新扫描该卫星，如果在它上面收不到任何节目，就删除该转发器。</translation>
+    </message>
+    <message>
+        <source>At %1 MHz neither of the satellite&apos;s LNB frequencies (%2 and %3 MHz) gives an intermediate frequency within the 950-2150 MHz a DVB-S tuner takes, so the receiver likely cannot tune it; check the satellite&apos;s LNB settings and the frequency.</source>
+        <translation>在 %1 MHz 时，卫星的两个 LNB 本振频率（%2 和 %3 MHz）都得不出 DVB-S 调谐器接受的 950-2150 MHz 范围内的中频，接收机很可能无法调谐；请检查该卫星的 LNB 设置和该频率。</translation>
+    </message>
+    <message>
+        <source>The program&apos;s type is %1, neither TV (1) nor radio (2); the file counts programs by these two types only, so reading it again loses a program; make it TV or radio.</source>
+        <translation>该节目的类型为 %1，既不是电视（1）也不是广播（2）；文件只按这两种类型计数节目，再次读取时会丢失一个节目；请把它改为电视或广播。</translation>
+    </message>
+    <message>
+        <source>The program belongs to transponder index %1, which no transponder has, so the saved file ties it to whichever transponder ends up in that place, or to none; give it an existing transponder or delete it.</source>
+        <translation>该节目属于转发器索引 %1，但没有转发器使用该索引，保存的文件会把它归到恰好处于该位置的转发器，或不归任何转发器；请给它指定一个现有的转发器，或将其删除。</translation>
+    </message>
+    <message>
+        <source>The service id is 0, which names no service in DVB (program number 0 points to the network table), so the receiver likely finds the program by its PIDs only and the duplicate search passes it by; enter the service id if the broadcaster announces one.</source>
+        <translation>服务 ID 为 0，在 DVB 中不代表任何服务（节目号 0 指向网络信息表），接收机很可能只按 PID 找到该节目，查找重复项时也会略过它；如果广播商公布了服务 ID，请输入它。</translation>
+    </message>
+    <message>
+        <source>The transponder (%1 MHz) duplicates transponder row %2 (%3 MHz) on the same satellite and polarization: frequencies at most 2 MHz apart are one transponder, so the receiver scans it twice; Remove Duplicates keeps one and moves the programs to it.</source>
+        <translation>该转发器（%1 MHz）与同一卫星、同一极化上的转发器 %2（%3 MHz）重复：相差不超过 2 MHz 的频率是同一个转发器，接收机会扫描它两次；“删除重复项”会保留一个，并把节目移到它上面。</translation>
+    </message>
+    <message>
+        <source>The program has the same service id %1, TS id %2 and original network id %3 as program row %4 %5, so the receiver lists the channel twice; Remove Duplicates keeps one.</source>
+        <translation>该节目与节目 %4 的服务 ID %1、TS ID %2 和原始网络 ID %3 都相同，%5，接收机会把该频道列出两次；“删除重复项”会保留一个。</translation>
+    </message>
+    <message>
+        <source>on the same transponder</source>
+        <translation>两者在同一转发器上</translation>
+    </message>
+    <message>
+        <source>on a duplicate of its transponder (transponder row %1)</source>
+        <translation>它在其转发器的重复项（转发器 %1）上</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>它是一个文件夹</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is too large for %1</source>
+        <translation>它太大，不可能是%1</translation>
+    </message>
+    <message>
+        <source>a channel file</source>
+        <translation>频道文件</translation>
+    </message>
+    <message>
+        <source>a transponder table</source>
+        <translation>转发器表</translation>
+    </message>
+    <message>
+        <source>this build of Velorin has no DVB library (libdvbv5, which Linux provides) to read it; VDR channels.conf files can be read</source>
+        <translation>此版本的 Velorin 没有用于读取它的 DVB 库（Linux 提供的 libdvbv5）；可以读取 VDR 的 channels.conf 文件</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>它是空的</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>无法读取它</translation>
+    </message>
+    <message>
+        <source>its format cannot be told from its first line (name it: dvbv5, channel, zap or vdr)</source>
+        <translation>无法从第一行判断它的格式（请指明：dvbv5、channel、zap 或 vdr）</translation>
+    </message>
+    <message>
+        <source>it lists no service the receiver can tune (%1)</source>
+        <translation>其中没有接收机可以调谐的服务（%1）</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>没有</translation>
+    </message>
+    <message>
+        <source>it lists no channels</source>
+        <translation>其中没有频道</translation>
+    </message>
+    <message>
+        <source>it lists no services</source>
+        <translation>其中没有服务</translation>
+    </message>
+    <message>
+        <source>it lists no transponders</source>
+        <translation>其中没有转发器</translation>
+    </message>
+    <message>
+        <source>libdvbv5 cannot read it</source>
+        <translation>libdvbv5 无法读取它</translation>
+    </message>
+    <message>
+        <source>the DVB library&apos;s reading of it came back incomplete</source>
+        <translation>DVB 库对它的读取结果不完整</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>it names no service (a transponder only)</source>
+        <translation>它没有指明服务（只是一个转发器）</translation>
+    </message>
+    <message>
+        <source>it has no frequency</source>
+        <translation>它没有频率</translation>
+    </message>
+    <message>
+        <source>frequency %1 kHz is more than 65535 MHz</source>
+        <translation>频率 %1 kHz 超过 65535 MHz</translation>
+    </message>
+    <message>
+        <source>it has no symbol rate</source>
+        <translation>它没有符号率</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 is more than 65535 kS/s</source>
+        <translation>符号率 %1 超过 65535 kS/s</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 does not fit 1 to 65535 kS/s</source>
+        <translation>符号率 %1 不在 1 到 65535 kS/s 之间</translation>
+    </message>
+    <message>
+        <source>a data service: no video or audio PID</source>
+        <translation>数据服务：没有视频或音频 PID</translation>
+    </message>
+    <message>
+        <source>it has no polarization</source>
+        <translation>它没有极化方式</translation>
+    </message>
+    <message>
+        <source>delivery system %1 is not DVB-S or DVB-S2</source>
+        <translation>传输系统 %1 不是 DVB-S 或 DVB-S2</translation>
+    </message>
+    <message>
+        <source>it has %1 fields, a channel has 13</source>
+        <translation>它有 %1 个字段，而一个频道有 13 个</translation>
+    </message>
+    <message>
+        <source>frequency &apos;%1&apos; is not a number</source>
+        <translation>频率“%1”不是数字</translation>
+    </message>
+    <message>
+        <source>source &apos;%1&apos; is not a satellite position (S19.2E)</source>
+        <translation>信号源“%1”不是卫星位置（如 S19.2E）</translation>
+    </message>
+    <message>
+        <source>the parameters &apos;%1&apos; name no polarization (H, V, L, R)</source>
+        <translation>参数“%1”没有指明极化方式（H、V、L、R）</translation>
+    </message>
+    <message>
+        <source>symbol rate &apos;%1&apos; is not a number</source>
+        <translation>符号率“%1”不是数字</translation>
+    </message>
+    <message>
+        <source>video PID &apos;%1&apos; is not a PID</source>
+        <translation>视频 PID“%1”不是有效的 PID</translation>
+    </message>
+    <message>
+        <source>PCR PID &apos;%1&apos; is not a PID</source>
+        <translation>PCR PID“%1”不是有效的 PID</translation>
+    </message>
+    <message>
+        <source>audio PID &apos;%1&apos; is not a PID</source>
+        <translation>音频 PID“%1”不是有效的 PID</translation>
+    </message>
+    <message>
+        <source>teletext PID &apos;%1&apos; is not a PID</source>
+        <translation>图文电视 PID“%1”不是有效的 PID</translation>
+    </message>
+    <message>
+        <source>CA id &apos;%1&apos; is not a hexadecimal id</source>
+        <translation>CA ID“%1”不是十六进制 ID</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not a number up to 65535</source>
+        <translation>%1“%2”不是不超过 65535 的数字</translation>
+    </message>
+    <message>
+        <source>service id</source>
+        <translation>服务 ID</translation>
+    </message>
+    <message>
+        <source>network id</source>
+        <translation>网络 ID</translation>
+    </message>
+    <message>
+        <source>TS id</source>
+        <translation>TS ID</translation>
+    </message>
+    <message>
+        <source>there is no folder %1</source>
+        <translation>没有文件夹 %1</translation>
+    </message>
+    <message>
+        <source>there is no folder %1 (the dtv-scan-tables package installs it)</source>
+        <translation>没有文件夹 %1（安装 dtv-scan-tables 软件包即可得到它）</translation>
+    </message>
+    <message>
+        <source>it holds the control character %1</source>
+        <translation>其中含有控制字符 %1</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a PID</source>
+        <translation>%1：“%2”不是有效的 PID</translation>
+    </message>
+    <message>
+        <source>%1: it lists more than %2 PIDs</source>
+        <translation>%1：列出的 PID 超过 %2 个</translation>
+    </message>
+    <message>
+        <source>%1: it lists no PID</source>
+        <translation>%1：没有列出 PID</translation>
+    </message>
+    <message>
+        <source>%1 takes a number</source>
+        <translation>%1 只能取数字</translation>
+    </message>
+    <message>
+        <source>%1 = %2 is not one of %3</source>
+        <translation>%1 = %2 不是 %3 之一</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 超过 %2 个字符</translation>
+    </message>
+    <message>
+        <source>COUNTRY = %1 is not a country code</source>
+        <translation>COUNTRY = %1 不是国家代码</translation>
+    </message>
+    <message>
+        <source>unknown key %1 (longer than %2 characters)</source>
+        <translation>未知的键 %1（超过 %2 个字符）</translation>
+    </message>
+    <message>
+        <source>the value of %1 is longer than %2 characters</source>
+        <translation>%1 的值超过 %2 个字符</translation>
+    </message>
+    <message>
+        <source>a channel line does not end with &apos;]&apos;</source>
+        <translation>频道行没有以“]”结尾</translation>
+    </message>
+    <message>
+        <source>the channel has no name between &apos;[&apos; and &apos;]&apos;</source>
+        <translation>频道在“[”和“]”之间没有名称</translation>
+    </message>
+    <message>
+        <source>the channel name is longer than %1 bytes</source>
+        <translation>频道名称超过 %1 字节</translation>
+    </message>
+    <message>
+        <source>the file lists more than %1 channels</source>
+        <translation>文件列出的频道超过 %1 个</translation>
+    </message>
+    <message>
+        <source>it is neither a [channel] line nor KEY = VALUE</source>
+        <translation>它既不是 [channel] 行，也不是“KEY = VALUE”行</translation>
+    </message>
+    <message>
+        <source>write a space before &apos;=&apos; (%1 = ...)</source>
+        <translation>请在“=”前加一个空格（%1 = ...）</translation>
+    </message>
+    <message>
+        <source>%1 comes before the first [channel] line</source>
+        <translation>%1 出现在第一个 [channel] 行之前</translation>
+    </message>
+    <message>
+        <source>%1 has no value</source>
+        <translation>%1 没有值</translation>
+    </message>
+    <message>
+        <source>%1 is given twice for this channel (first on line %2)</source>
+        <translation>该频道的 %1 出现了两次（第一次在第 %2 行）</translation>
+    </message>
+    <message>
+        <source>the channel gives more than %1 tuning properties (the channel begins on line %2)</source>
+        <translation>该频道给出的调谐属性超过 %1 个（该频道从第 %2 行开始）</translation>
+    </message>
+    <message>
+        <source>the file lists more than %1 entries</source>
+        <translation>文件列出的条目超过 %1 个</translation>
+    </message>
+    <message>
+        <source>field %1 (&apos;%2&apos;) is longer than %3 characters</source>
+        <translation>第 %1 个字段（“%2”）超过 %3 个字符</translation>
+    </message>
+    <message>
+        <source>no pipe could be made to read it apart: %1</source>
+        <translation>无法创建管道来单独读取它：%1</translation>
+    </message>
+    <message>
+        <source>no process could be started to read it: %1</source>
+        <translation>无法启动进程来读取它：%1</translation>
+    </message>
+    <message>
+        <source>reading it took longer than %1 seconds</source>
+        <translation>读取它用了超过 %1 秒</translation>
+    </message>
+    <message>
+        <source>the DVB library broke down on it (signal %1)</source>
+        <translation>DVB 库读取它时崩溃了（信号 %1）</translation>
+    </message>
+    <message>
+        <source>the DVB library broke down on it (signal %1, %2)</source>
+        <translation>DVB 库读取它时崩溃了（信号 %1，%2）</translation>
+    </message>
+    <message>
+        <source>the DVB library broke down on it (exit status %1)</source>
+        <translation>DVB 库读取它时出错退出了（退出状态 %1）</translation>
+    </message>
+    <message>
+        <source>the list has no programs to export</source>
+        <translation>列表中没有可导出的节目</translation>
+    </message>
+    <message>
+        <source>the list has no programs with a transponder to export</source>
+        <translation>列表中没有带转发器的节目可导出</translation>
+    </message>
+    <message>
+        <source>cannot make a memory file: %1</source>
+        <translation>无法创建内存文件：%1</translation>
+    </message>
+    <message>
+        <source>libdvbv5 could not write the file</source>
+        <translation>libdvbv5 无法写入该文件</translation>
+    </message>
+    <message>
+        <source>writing the file failed: cannot read back what libdvbv5 wrote</source>
+        <translation>写入文件失败：无法读回 libdvbv5 写入的内容</translation>
+    </message>
+    <message>
+        <source>this build of Velorin has no DVB library (libdvbv5, which Linux provides) to write DVBv5 channel files with</source>
+        <translation>此版本的 Velorin 没有用于写入 DVBv5 频道文件的 DVB 库（Linux 提供的 libdvbv5）</translation>
+    </message>
+    <message>
+        <source>%1 programs name no transponder and were left out</source>
+        <translation>%1 个节目没有指定转发器，已略去</translation>
+    </message>
+    <message>
+        <source>%1 entries have no polarization the list knows</source>
+        <translation>%1 个条目的极化方式不是列表认识的</translation>
+    </message>
+    <message>
+        <source>satellite %1 (%2): %3</source>
+        <translation>卫星 %1（%2）：%3</translation>
+    </message>
+    <message>
+        <source>no LNB of libdvbv5 has the oscillators %1; its entries name %2 after the LNB type</source>
+        <translation>libdvbv5 中没有本振频率为 %1 的 LNB；其条目按 LNB 类型指定为 %2</translation>
+    </message>
+    <message>
+        <source>no LNB of libdvbv5 has the oscillators %1; its entries name no LNB (give dvbv5-zap one with -l)</source>
+        <translation>libdvbv5 中没有本振频率为 %1 的 LNB；其条目不指定 LNB（请用 -l 为 dvbv5-zap 指定一个）</translation>
+    </message>
+    <message>
+        <source>The satellite table has room for %1 more satellite (at most 100); the batch needs %2.</source>
+        <translation>卫星表只能再容纳 %1 颗卫星（最多 100 颗）；这批导入需要 %2 颗。</translation>
+    </message>
+    <message>
+        <source>The satellite table has room for %1 more satellites (at most 100); the batch needs %2.</source>
+        <translation>卫星表只能再容纳 %1 颗卫星（最多 100 颗）；这批导入需要 %2 颗。</translation>
+    </message>
+    <message>
+        <source>The transponder table would hold %1 transponders (at most 2500): %2 new for %3 there.</source>
+        <translation>转发器表将有 %1 个转发器（最多 2500 个）：现有 %3 个，新增 %2 个。</translation>
+    </message>
+    <message>
+        <source>The list would hold %1 TV programs (at most 6500): %2 new for %3 there.</source>
+        <translation>列表将有 %1 个电视节目（最多 6500 个）：现有 %3 个，新增 %2 个。</translation>
+    </message>
+    <message>
+        <source>The list would hold %1 radio programs (at most 1470): %2 new for %3 there.</source>
+        <translation>列表将有 %1 个广播节目（最多 1470 个）：现有 %3 个，新增 %2 个。</translation>
+    </message>
+    <message>
+        <source>The transponder table has room for %1 more transponder (at most 2500); the import has %2.</source>
+        <translation>转发器表只能再容纳 %1 个转发器（最多 2500 个）；这次导入有 %2 个。</translation>
+    </message>
+    <message>
+        <source>The transponder table has room for %1 more transponders (at most 2500); the import has %2.</source>
+        <translation>转发器表只能再容纳 %1 个转发器（最多 2500 个）；这次导入有 %2 个。</translation>
+    </message>
+    <message>
+        <source>already in the list</source>
+        <translation>已在列表中</translation>
+    </message>
+    <message>
+        <source>repeated in the file</source>
+        <translation>在文件中重复</translation>
+    </message>
+    <message>
+        <source>no satellite of its band at that position</source>
+        <translation>该位置没有同一波段的卫星</translation>
+    </message>
+    <message>
+        <source>The other list has no program with key %1.</source>
+        <translation>另一个列表中没有键为 %1 的节目。</translation>
+    </message>
+    <message>
+        <source>The other list has no transponder with index %1.</source>
+        <translation>另一个列表中没有索引为 %1 的转发器。</translation>
+    </message>
+    <message>
+        <source>The other list has no satellite row %1.</source>
+        <translation>另一个列表中没有第 %1 行卫星。</translation>
+    </message>
+    <message>
+        <source>Program %1 of the other list names a transponder that list lacks.</source>
+        <translation>另一个列表的节目 %1 指定了该列表中没有的转发器。</translation>
+    </message>
+    <message>
+        <source>Program %1 of the other list names a satellite that list lacks.</source>
+        <translation>另一个列表的节目 %1 指定了该列表中没有的卫星。</translation>
+    </message>
+    <message>
+        <source>The program list changed since the order was worked out.</source>
+        <translation>计算顺序之后节目列表已改变。</translation>
+    </message>
+    <message>
+        <source>The program list changed since the carry-over was worked out.</source>
+        <translation>计算迁移之后节目列表已改变。</translation>
+    </message>
+    <message>
+        <source>line %1: a quoted field is not closed</source>
+        <translation>第 %1 行：带引号的字段没有结束</translation>
+    </message>
+    <message>
+        <source>line %1: text follows a closing quote</source>
+        <translation>第 %1 行：结束引号后还有文字</translation>
+    </message>
+    <message>
+        <source>the CSV is empty</source>
+        <translation>CSV 是空的</translation>
+    </message>
+    <message>
+        <source>the CSV has no program columns (missing: %1)</source>
+        <translation>CSV 没有节目列（缺少：%1）</translation>
+    </message>
+    <message>
+        <source>line %1 has %2 fields, the header has %3</source>
+        <translation>第 %1 行有 %2 个字段，而表头有 %3 个</translation>
+    </message>
+    <message>
+        <source>line %1: %2 &apos;%3&apos; is not a number from 0 to 65535</source>
+        <translation>第 %1 行：%2“%3”不是 0 到 65535 之间的数字</translation>
+    </message>
+    <message>
+        <source>the CSV lists no programs</source>
+        <translation>CSV 中没有节目</translation>
+    </message>
+    <message>
+        <source>it is not &quot;number;name;ONID-TSID-SID&quot;</source>
+        <translation>它不是“编号;名称;ONID-TSID-SID”格式</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a program number</source>
+        <translation>“%1”不是节目编号</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not ONID-TSID-SID (three numbers from 0 to 65535)</source>
+        <translation>“%1”不是 ONID-TSID-SID（三个 0 到 65535 之间的数字）</translation>
+    </message>
+    <message>
+        <source>the reference list names no programs</source>
+        <translation>参考列表中没有节目</translation>
+    </message>
+    <message>
+        <source>it is too large for a channel list or a CSV</source>
+        <translation>它太大，不可能是频道列表或 CSV</translation>
+    </message>
+    <message>
+        <source>it is neither a channel list nor a program CSV nor a reference list (%1)</source>
+        <translation>它既不是频道列表，也不是节目 CSV 或参考列表（%1）</translation>
+    </message>
+    <message>
+        <source>the channel list has no TV or radio programs</source>
+        <translation>该频道列表中没有电视或广播节目</translation>
+    </message>
+    <message>
+        <source>Satellite row %1 does not exist (%2).</source>
+        <translation>第 %1 行卫星不存在（%2）。</translation>
+    </message>
+    <message>
+        <source>there are no satellites</source>
+        <translation>没有卫星</translation>
+    </message>
+    <message>
+        <source>there is 1 satellite</source>
+        <translation>只有 1 颗卫星</translation>
+    </message>
+    <message>
+        <source>there are %1 satellites</source>
+        <translation>共有 %1 颗卫星</translation>
+    </message>
+    <message>
+        <source>The satellite already has this transponder (%1 MHz, %2 kS/s, %3) as index %4. Change the frequency, symbol rate or polarization.</source>
+        <translation>该卫星已有这个转发器（%1 MHz，%2 kS/s，%3），索引为 %4。请修改频率、符号率或极化方式。</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>LeftCircular</source>
+        <translation>左旋圆极化</translation>
+    </message>
+    <message>
+        <source>RightCircular</source>
+        <translation>右旋圆极化</translation>
+    </message>
+    <message>
+        <source>A program must be a TV (1) or a radio (2) program, not type %1.</source>
+        <translation>节目必须是电视（1）或广播（2）节目，而不是类型 %1。</translation>
+    </message>
+    <message>
+        <source>The selected program fits from row 1 to row %1 of this list.</source>
+        <translation>所选节目只能放在此列表的第 1 行到第 %1 行之间。</translation>
+    </message>
+    <message>
+        <source>The %1 selected programs fit from row 1 to row %2 of this list.</source>
+        <translation>所选的 %1 个节目只能放在此列表的第 1 行到第 %2 行之间。</translation>
+    </message>
+    <message>
+        <source>There is no satellite to hold a transponder. Add a satellite first.</source>
+        <translation>没有可容纳转发器的卫星。请先添加卫星。</translation>
+    </message>
+    <message>
+        <source>Index %1 already belongs to another transponder.</source>
+        <translation>索引 %1 已属于另一个转发器。</translation>
+    </message>
+    <message>
+        <source>The program table is full: a channel list holds at most %1 programs, TV and radio together. Delete a program before adding another.</source>
+        <translation>节目表已满：频道列表最多容纳 %1 个节目（电视和广播合计）。请先删除一个节目再添加。</translation>
+    </message>
+    <message>
+        <source>There is no transponder to hold a program. Add a transponder first.</source>
+        <translation>没有可容纳节目的转发器。请先添加转发器。</translation>
+    </message>
+    <message>
+        <source>A channel list file holds at most %1 %2 programs, and this list has %3. %4, or delete a %5 program first.</source>
+        <translation>频道列表文件最多容纳 %1 个%2节目，而此列表已有 %3 个。%4，或先删除一个%5节目。</translation>
+    </message>
+    <message>
+        <source>Make the new program a %1 program</source>
+        <translation>请把新节目设为%1节目</translation>
+    </message>
+    <message>
+        <source>Leave this program a %1 program</source>
+        <translation>请让该节目保持为%1节目</translation>
+    </message>
+    <message>
+        <source>The satellite move could not get its working memory.</source>
+        <translation>移动卫星时无法获得所需的内存。</translation>
+    </message>
+    <message>
+        <source>None of the new names can be stored: %1</source>
+        <translation>新名称都无法保存：%1</translation>
+    </message>
+    <message>
+        <source>Program %1 &quot;%2&quot; would get an empty name.</source>
+        <translation>节目 %1“%2”的新名称会是空的。</translation>
+    </message>
+    <message>
+        <source>Program %1 &quot;%2&quot;: &quot;%3&quot; needs %4 bytes in GBK, and a program name holds %5.</source>
+        <translation>节目 %1“%2”：“%3”在 GBK 中需要 %4 字节，而节目名称最多 %5 字节。</translation>
+    </message>
+    <message>
+        <source>Program %1 &quot;%2&quot;: &quot;%3&quot; holds %4 (%5), which GBK has no code for.</source>
+        <translation>节目 %1“%2”：“%3”含有 %4（%5），GBK 中没有它的编码。</translation>
+    </message>
+    <message>
+        <source>%1 takes a value from 0 to %2, not %3.</source>
+        <translation>%1 的取值范围是 0 到 %2，而不是 %3。</translation>
+    </message>
+    <message>
+        <source>Every chosen program already has %1 %2.</source>
+        <translation>所选节目的“%1”都已是 %2。</translation>
+    </message>
+    <message>
+        <source>TvRadioType</source>
+        <translation>电视/广播类型</translation>
+    </message>
+    <message>
+        <source>Service Type</source>
+        <translation>服务类型</translation>
+    </message>
+    <message>
+        <source>Video PID</source>
+        <translation>视频 PID</translation>
+    </message>
+    <message>
+        <source>Audio1 PID</source>
+        <translation>音频 1 PID</translation>
+    </message>
+    <message>
+        <source>Audio2 PID</source>
+        <translation>音频 2 PID</translation>
+    </message>
+    <message>
+        <source>CA System ID</source>
+        <translation>CA 系统 ID</translation>
+    </message>
+    <message>
+        <source>No more %1 programs fit: a channel list file holds at most %2 %3 programs, and this list has %4.</source>
+        <translation>再也放不下%1节目：频道列表文件最多容纳 %2 个%3节目，而此列表已有 %4 个。</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 programs fit as %3 programs: a channel list file holds at most %4 %5 programs, and this list has %6.</source>
+        <translation>%2 个节目中只有 %1 个能作为%3节目：频道列表文件最多容纳 %4 个%5节目，而此列表已有 %6 个。</translation>
+    </message>
+    <message>
+        <source>The list has changed since its duplicates were found; search again.</source>
+        <translation>查找重复项之后列表已改变；请重新查找。</translation>
     </message>
 </context>
 </TS>

@@ -26,6 +26,28 @@ QString tableName(DbTable table)
     return {};
 }
 
+// The record as the editor numbers it, from 1: a program by its number in the list of all
+// programs, so the place reads as the list's Index column does.
+QString placeText(DbTable table, int row, const std::vector<int> &programNumbers)
+{
+    const QString name = tableName(table);
+    if (row < 0)
+        return name;
+    int number = row + 1;
+    if (table == DbTable::Programs) {
+        const auto at = static_cast<std::size_t>(row);
+        number = at < programNumbers.size() ? programNumbers[at] : 0;
+        // Neither TV nor radio: the list never shows it, so it has no number there.
+        if (number <= 0)
+            //: A problem's place: %1 "Program", for a program the list does not show
+            return QCoreApplication::translate("ProblemsView", "%1 (not in the list)")
+                .arg(name);
+    }
+    //: A problem's place: %1 the table ("Satellite"...), %2 its number, counted from 1
+    //: (for a program the list's Index column)
+    return QCoreApplication::translate("ProblemsView", "%1 %2").arg(name).arg(number);
+}
+
 // one and many hold "%1" for the number and are translated in the context ProblemsView.
 QString plural(int n, const char *one, const char *many)
 {
@@ -85,7 +107,8 @@ ProblemsView::ProblemsView(QWidget *parent)
             [this](QTreeWidgetItem *item) { activate(item); });
 }
 
-void ProblemsView::setReport(const check::Report &report)
+void ProblemsView::setReport(const check::Report &report,
+                             const std::vector<int> &programNumbers)
 {
     m_report = report;
     setSortingEnabled(false);
@@ -104,10 +127,7 @@ void ProblemsView::setReport(const check::Report &report)
         item->setText(SeverityColumn, severityText(p.severity));
         item->setData(SeverityColumn, Qt::UserRole + 1, severity);
         item->setText(CodeColumn, QString::fromLatin1(check::codeName(p.code)));
-        QString where = tableName(p.table);
-        if (p.row >= 0)
-            //: A problem's place: %1 the table ("Satellite"...), %2 the row
-            where = tr("%1 %2").arg(where).arg(p.row);
+        QString where = placeText(p.table, p.row, programNumbers);
         if (p.field)
             //: A problem's place: %1 the table and row, %2 the record's field
             where = tr("%1, %2").arg(where, QString::fromLatin1(p.field));

@@ -7,6 +7,8 @@
 
 #include <QTreeWidget>
 
+#include <vector>
+
 class ProblemsView : public QTreeWidget
 {
     Q_OBJECT
@@ -14,8 +16,10 @@ class ProblemsView : public QTreeWidget
 public:
     explicit ProblemsView(QWidget *parent = nullptr);
 
-    // Shows the report's problems in its order (table, row, code).
-    void setReport(const check::Report &report);
+    // Shows the report's problems in its order (table, row, code). Places count from 1: a
+    // program by the number the list of all programs gives it (programNumbers, by table row,
+    // 0 for a program the list does not show), satellites and transponders by their row + 1.
+    void setReport(const check::Report &report, const std::vector<int> &programNumbers);
     const check::Report &report() const { return m_report; }
     // "3 errors, 1 warning, 2 notes", or "No problems found".
     QString summary() const;

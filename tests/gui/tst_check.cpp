@@ -53,6 +53,7 @@ class TestCheck : public QObject
 private slots:
     void panelShowsEveryProblem();
     void choosingAProblemShowsItsRecord();
+    void placesCountFromOne();
     void saveAsksOnlyWithErrors_data();
     void saveAsksOnlyWithErrors();
     void transpondersThePublicTableLacks();
@@ -72,10 +73,10 @@ void TestCheck::panelShowsEveryProblem()
     ProblemsView *view = problemsView(r);
     const check::Report expected = check::checkList(r.db());
     QCOMPARE(view->topLevelItemCount(), int(expected.problems.size()));
-    QVERIFY(problemRow(r, u"symbol-rate-range"_qs, u"Transponder 1"_qs));
-    QVERIFY(problemRow(r, u"empty-name"_qs, u"Program 4"_qs));
-    QVERIFY(problemRow(r, u"empty-satellite"_qs, u"Satellite 2"_qs));
-    QCOMPARE(problemRow(r, u"symbol-rate-range"_qs, u"Transponder 1"_qs)->text(0), u"error"_qs);
+    QVERIFY(problemRow(r, u"symbol-rate-range"_qs, u"Transponder 2"_qs));
+    QVERIFY(problemRow(r, u"empty-name"_qs, u"Program 5"_qs));
+    QVERIFY(problemRow(r, u"empty-satellite"_qs, u"Satellite 3"_qs));
+    QCOMPARE(problemRow(r, u"symbol-rate-range"_qs, u"Transponder 2"_qs)->text(0), u"error"_qs);
     QVERIFY(view->summary().startsWith(u"1 error"_qs));
 
     // Sorting by severity puts the errors first.
@@ -93,7 +94,7 @@ void TestCheck::choosingAProblemShowsItsRecord()
 
     // A transponder's problem, double-clicked: the tree chooses it and the list shows its
     // programs.
-    QTreeWidgetItem *tp = problemRow(r, u"symbol-rate-range"_qs, u"Transponder 1"_qs);
+    QTreeWidgetItem *tp = problemRow(r, u"symbol-rate-range"_qs, u"Transponder 2"_qs);
     emit view->itemDoubleClicked(tp, 3);
     QCOMPARE(r.tree()->currentIndex(), r.tpItem(0, 1));
     QCOMPARE(r.names(), qsl({"Arte"}));
@@ -101,12 +102,59 @@ void TestCheck::choosingAProblemShowsItsRecord()
     // A program outside the view (a radio program while TV is listed): the list switches
     // to all programs and selects it.
     QTest::mouseClick(r.form()->tvButton(), Qt::LeftButton);
-    QTreeWidgetItem *prog = problemRow(r, u"empty-name"_qs, u"Program 4"_qs);
+    QTreeWidgetItem *prog = problemRow(r, u"empty-name"_qs, u"Program 5"_qs);
     view->setCurrentItem(prog);
     QTest::keyClick(view, Qt::Key_Return);
     QCOMPARE(r.es().u8ProgTypeMask, uint8_t(3));
     QVERIFY(r.form()->tvRadioButton()->isChecked());
     QCOMPARE(r.selectedKeys(), QList<uint32_t>{4});
+}
+
+void TestCheck::placesCountFromOne()
+{
+    // The first program without a name: the panel calls it program 1, as the list's Index
+    // column does, and choosing it selects that program.
+    MainRoad r;
+    DbBuilder b = plantedList();
+    b.db().progs[0].acName[0] = '\0';
+    QVERIFY(r.openBuilt(b));
+    QTest::mouseClick(r.form()->radioButton(), Qt::LeftButton);
+    QTest::keyClick(r.frame.get(), Qt::Key_F7);
+    ProblemsView *view = problemsView(r);
+    QTreeWidgetItem *first = problemRow(r, u"empty-name"_qs, u"Program 1,"_qs);
+    QVERIFY(first);
+    QCOMPARE(first->text(2), u"Program 1, acName"_qs);
+    view->setCurrentItem(first);
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(r.selectedKeys(), QList<uint32_t>{0});
+
+    // Sorted by place, the rows keep the list's order: table by table, row by row, not the
+    // text's order, which would put "Program 10" before "Program 2".
+    for (int i = 0; i < 10; ++i)
+        b.prog(0, QString(), 1, 900 + i);
+    QVERIFY(r.openBuilt(b));
+    QTest::keyClick(r.frame.get(), Qt::Key_F7);
+    view->sortByColumn(2, Qt::AscendingOrder);
+    QStringList programs;
+    for (int i = 0; i < view->topLevelItemCount(); ++i) {
+        const QString where = view->topLevelItem(i)->text(2);
+        if (view->topLevelItem(i)->text(1) == u"empty-name"_qs)
+            programs << where.section(u',', 0, 0);
+    }
+    QCOMPARE(programs, qsl({"Program 1", "Program 5", "Program 7", "Program 8", "Program 9",
+                            "Program 10", "Program 11", "Program 12", "Program 13",
+                            "Program 14", "Program 15", "Program 16"}));
+
+    // A program the list does not show (neither TV nor radio) has no number there.
+    check::Problem odd;
+    odd.code = check::Code::ProgramType;
+    odd.table = DbTable::Programs;
+    odd.row = 0;
+    odd.field = "u8ProgType";
+    check::Report report;
+    report.problems = {odd};
+    view->setReport(report, {0});
+    QCOMPARE(view->topLevelItem(0)->text(2), u"Program (not in the list), u8ProgType"_qs);
 }
 
 void TestCheck::saveAsksOnlyWithErrors_data()
@@ -195,7 +243,7 @@ void TestCheck::transpondersThePublicTableLacks()
 
     QTest::keyClick(r.frame.get(), Qt::Key_F7);
 
-    QCOMPARE(notedRows(r), qsl({"Transponder 1, u16Freq", "Transponder 2, u16Freq"}));
+    QCOMPARE(notedRows(r), qsl({"Transponder 2, u16Freq", "Transponder 3, u16Freq"}));
     // The tables are read for each check: a table gone is no longer held against the list.
     QVERIFY(QFile::remove(table.fileName()));
     QTest::keyClick(r.frame.get(), Qt::Key_F7);
@@ -217,7 +265,7 @@ void TestCheck::installedPublicTables()
 
     QTest::keyClick(r.frame.get(), Qt::Key_F7);
 
-    QCOMPARE(notedRows(r), qsl({"Transponder 1, u16Freq"}));
+    QCOMPARE(notedRows(r), qsl({"Transponder 2, u16Freq"}));
 }
 
 QTEST_MAIN(TestCheck)
