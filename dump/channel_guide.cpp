@@ -237,9 +237,11 @@ Guide makeGuide(const UserDb &db, const Options &options)
     std::vector<std::pair<std::size_t, int>> placed;  // (group, row) in list order
     Guide guide;
     for (int r = 0; r < db.numProgs(); ++r) {
-        if (numbers[static_cast<std::size_t>(r)] == 0)
-            continue;
         const ProgRecord &p = db.progs[static_cast<std::size_t>(r)];
+        // The numbers stay the list's, which counts every program it shows.
+        if (numbers[static_cast<std::size_t>(r)] == 0
+            || (p.u8ProgType != kProgTypeTv && p.u8ProgType != kProgTypeRadio))
+            continue;
         std::size_t group = 0;
         if (options.group == Group::Type) {
             group = p.u8ProgType == kProgTypeTv ? 0 : 1;
