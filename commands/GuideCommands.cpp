@@ -29,6 +29,8 @@
 
 namespace {
 
+using GuideLabels = guide::Labels;
+
 constexpr int kStatusMillis = 10000;
 
 QString shownPath(const QString &path)
@@ -47,9 +49,9 @@ QString pagePattern()
 }
 
 // The guide's words in the interface's language.
-guide::Labels translatedLabels()
+GuideLabels translatedLabels()
 {
-    guide::Labels l;
+    GuideLabels l;
     l.heading = utf8(GuideCommands::tr("Channel guide: %1"));
     l.printed = utf8(GuideCommands::tr("Printed %1"));
     l.programsOne = utf8(GuideCommands::tr("%1 program"));
