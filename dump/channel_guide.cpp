@@ -121,7 +121,7 @@ void appendStyle(std::string &out, const Options &o)
            "table { width: 100%; }\n"
            "thead { display: table-header-group; }\n"
            "tr { page-break-inside: avoid; break-inside: avoid; }\n"
-           "th { text-align: left; padding: 2px 8px; }\n"
+           "th { text-align: left; padding: 2px 8px; white-space: nowrap; }\n"
            "th.group { font-size: ";
     out += number(body + body / 5 + 1);
     out += "pt; background-color: #e0e0e0; }\n"
