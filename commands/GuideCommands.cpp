@@ -88,7 +88,7 @@ GuideCommands::GuideCommands(CQVTDoc &doc, UserPrompts &prompts, QWidget *window
     , m_window(window)
 {
     setObjectName(QStringLiteral("guideCommands"));
-    m_printGuide = new QAction(tr("&Print Channel Guide..."), this);
+    m_printGuide = new QAction(tr("Print Channel &Guide..."), this);
     m_printGuide->setObjectName(QStringLiteral("actionPrintGuide"));
     m_printGuide->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(m_printGuide, &QAction::triggered, this, &GuideCommands::OnPrintGuide);

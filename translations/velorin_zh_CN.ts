@@ -3935,8 +3935,8 @@ Nothing was changed.</source>
         <translation>无卫星</translation>
     </message>
     <message>
-        <source>&amp;Print Channel Guide...</source>
-        <translation>打印频道指南(&amp;P)...</translation>
+        <source>Print Channel &amp;Guide...</source>
+        <translation>打印频道指南(&amp;G)...</translation>
     </message>
     <message>
         <source>Print the programs with their numbers, or save them as PDF, to keep by the receiver</source>
