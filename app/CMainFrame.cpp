@@ -15,6 +15,7 @@
 #include "commands/CheckCommands.h"
 #include "commands/CompareCommands.h"
 #include "commands/DataCommands.h"
+#include "commands/GuideCommands.h"
 #include "commands/ImportCommands.h"
 #include "commands/SourceCommands.h"
 #include "commands/FileWatch.h"
@@ -153,6 +154,7 @@ void CMainFrame::createPanes()
     m_treeCommands = new TreeCommands(m_app.doc(), m_app.prompts(), *m_tree, this);
     m_progCommands = new ProgCommands(m_app.doc(), m_app.prompts(), *m_list, this);
     m_data = new DataCommands(m_app.doc(), m_app.prompts(), *m_tree, *m_list, this);
+    m_guide = new GuideCommands(m_app.doc(), m_app.prompts(), this);
     m_bulk = new BulkCommands(m_app.doc(), m_app.prompts(), *m_list, this);
     // Dragging, Alt+Up/Down, Cut and Paste; their refusals go to the status bar.
     m_reorder = new ReorderCommands(m_app.doc(), *m_list, *m_tree, this);
@@ -381,6 +383,9 @@ void CMainFrame::createMenus()
                          m_data->applyOrderAction(), m_import->carryOverAction(),
                          m_data->exportDvbv5Action(), m_data->exportShownAction(),
                          m_data->exportReferenceAction(), m_data->exportPlaylistAction()});
+    // The guide on paper, in a group of its own after the exports.
+    file->insertSeparator(beforeRecent);
+    file->insertAction(beforeRecent, m_guide->printGuideAction());
 
     QMenu *edit = menuBar()->addMenu(tr("Edit(&E)"));
     edit->setObjectName(QStringLiteral("menuEdit"));

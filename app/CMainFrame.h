@@ -17,8 +17,8 @@
 //   "actionPaste", "actionMoveProgUp", "actionMoveProgDown", "actionRecentFile1".."4", the data
 //   commands "actionImportTps", "actionApplyOrder", "actionExportDvbv5", "actionExportShown",
 //   "actionExportReference", "actionExportPlaylist", the source list's "actionOpenSource",
-//   "actionCloseSource", "actionCopyToMyList", the Help menu's "actionHelp" (F1) and
-//   "actionShortcuts").
+//   "actionCloseSource", "actionCopyToMyList", the channel guide's "actionPrintGuide"
+//   (Ctrl+P), the Help menu's "actionHelp" (F1) and "actionShortcuts").
 // - openFile(path) and saveDocument() run the open and save commands and report success.
 // - OnAppLook(id) is the look command (ids 205..210, 215..218 from the menu; 219 and other
 //   stored values at start); lookActions() are its radio entries, each with its id as data().
@@ -33,6 +33,7 @@ class CQVTListView;
 class CQVTTreeView;
 class CheckCommands;
 class DataCommands;
+class GuideCommands;
 class CompareCommands;
 class ImportCommands;
 class SourceCommands;
@@ -145,6 +146,7 @@ private:
     QDockWidget *m_problemsDock = nullptr;
     CheckCommands *m_check = nullptr;
     DataCommands *m_data = nullptr;
+    GuideCommands *m_guide = nullptr;
     DuplicateCommands *m_duplicates = nullptr;
     QDockWidget *m_differencesDock = nullptr;
     CompareCommands *m_compare = nullptr;

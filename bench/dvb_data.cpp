@@ -2,8 +2,9 @@
 // reading the largest installed transponder table and previewing it against a satellite,
 // working out and applying a reference order of 7970 programs against 7970, reading such a
 // reference from a CSV, exporting the whole list as a DVBv5 channel file, as a reference list
-// and as SAT>IP playlists, and reading such a reference list back.
+// and as SAT>IP playlists, reading such a reference list back, and the channel guide's page.
 
+#include "channel_guide.h"
 #include "check.h"
 #include "demo.h"
 #include "diag.h"
@@ -240,5 +241,25 @@ void BM_ReadReferenceList(benchmark::State &state)
     state.SetLabel(std::to_string(text.size() / 1024) + " KB");
 }
 BENCHMARK(BM_ReadReferenceList)->Unit(benchmark::kMicrosecond);
+
+// The channel guide's HTML page of every program (what qvt-cli guide writes and the editor
+// lays out for printing). First arg: 0 by satellite, 1 by type; second: 0 by number, 1 by
+// name.
+void BM_ChannelGuide(benchmark::State &state)
+{
+    guide::Options options;
+    options.listName = "big.bin";
+    options.date = "2026-01-01";
+    options.group = state.range(0) ? guide::Group::Type : guide::Group::Satellite;
+    options.sort = state.range(1) ? guide::Sort::Name : guide::Sort::Number;
+    guide::Guide g;
+    for (auto _ : state) {
+        g = guide::makeGuide(maxDb(), options);
+        benchmark::DoNotOptimize(g.html.data());
+    }
+    state.SetLabel(std::to_string(g.programs) + " programs, " + std::to_string(g.html.size() / 1024)
+                   + " KB");
+}
+BENCHMARK(BM_ChannelGuide)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 } // namespace

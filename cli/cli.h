@@ -78,6 +78,7 @@ int runCheck(const std::vector<std::string> &words);
 int runDiff(const std::vector<std::string> &words);
 int runTables(const std::vector<std::string> &words);
 int runExport(const std::vector<std::string> &words);
+int runGuide(const std::vector<std::string> &words);
 int runScanfile(const std::vector<std::string> &words);
 int runVersions(const std::vector<std::string> &words);
 

@@ -95,6 +95,8 @@ int dispatch(std::vector<std::string> words)
         return cli::runTables(words);
     if (command == "export")
         return cli::runExport(words);
+    if (command == "guide")
+        return cli::runGuide(words);
     if (command == "scanfile")
         return cli::runScanfile(words);
     if (command == "versions")

@@ -45,25 +45,6 @@ std::string lineSafe(std::string text)
     return text;
 }
 
-// The list's file name in a UTF-8 file: a name the file system holds in another encoding
-// keeps its ASCII and gets '?' for the rest, so the XSPF stays well-formed XML.
-std::string fileNameText(const std::string &name)
-{
-    std::string text = lineSafe(name);
-    if (!gbk::isUtf8(text)) {
-        for (char &c : text) {
-            if (static_cast<unsigned char>(c) >= 0x80)
-                c = '?';
-        }
-    }
-    return text;
-}
-
-std::string nameOf(const ProgRecord &p)
-{
-    return lineSafe(gbk::toUtf8(fieldText(p.acName)));
-}
-
 void appendXml(std::string &out, std::string_view text)
 {
     for (const char c : text) {
@@ -91,7 +72,7 @@ std::string referenceText(const UserDb &db, const Options &options, int &entries
             continue;
         appendNumber(out, static_cast<unsigned>(numbers[static_cast<std::size_t>(r)]));
         out += ';';
-        out += nameOf(p);
+        out += programName(p);
         out += ';';
         appendNumber(out, p.u16OrigNetId);
         out += '-';
@@ -134,7 +115,7 @@ std::string playlistText(const UserDb &db, Format format, const Options &options
             ++result.noPolarization;
             continue;
         }
-        const std::string name = nameOf(p);
+        const std::string name = programName(p);
         if (format == Format::M3u) {
             out += "#EXTINF:-1,";
             out += name;
@@ -232,6 +213,23 @@ std::vector<int> listNumbers(const UserDb &db)
             numbers[static_cast<std::size_t>(r)] = ++shown;
     }
     return numbers;
+}
+
+std::string fileNameText(const std::string &name)
+{
+    std::string text = lineSafe(name);
+    if (!gbk::isUtf8(text)) {
+        for (char &c : text) {
+            if (static_cast<unsigned char>(c) >= 0x80)
+                c = '?';
+        }
+    }
+    return text;
+}
+
+std::string programName(const ProgRecord &p)
+{
+    return lineSafe(gbk::toUtf8(fieldText(p.acName)));
 }
 
 std::string satipAddress(const SatRecord &sat, const TpRecord &tp, const ProgRecord &p,

@@ -48,6 +48,13 @@ std::string whyBadSystem(std::string_view system);
 // 0 for a row it does not show.
 std::vector<int> listNumbers(const UserDb &db);
 
+// A program's name as the shared files write it: UTF-8 (from the file's GBK), every
+// control character a space, so a name stays on its line.
+std::string programName(const ProgRecord &p);
+// The list's file name in a UTF-8 file: a name the file system holds in another encoding
+// keeps its ASCII and gets '?' for the rest; control characters become spaces.
+std::string fileNameText(const std::string &name);
+
 // The TV and radio programs in list order. Reference: a "#" header line naming the list
 // and the date, then "number;name;ONID-TSID-SID" per program (LF line ends). M3U:
 // "#EXTM3U", then "#EXTINF:-1,name" and the program's SAT>IP address per program. XSPF:

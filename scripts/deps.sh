@@ -11,7 +11,8 @@ qvt_install_deps() {
                   clang libclang-rt-14-dev
                   fonts-wqy-microhei
                   dtv-scan-tables libdvbv5-dev libudev-dev dvb-tools libre2-dev
-                  xvfb dbus-x11 at-spi2-core python3-pyatspi "$@")
+                  xvfb dbus-x11 at-spi2-core python3-pyatspi
+                  poppler-utils "$@")
     local missing=()
     local p
     for p in "${wanted[@]}"; do

@@ -76,6 +76,16 @@ void setPlaylistTarget(const QString &host, const QString &system)
     settings.setValue(Key::playlistSystem, system);
 }
 
+QStringList guideLayout()
+{
+    return QSettings().value(Key::guideLayout).toStringList();
+}
+
+void setGuideLayout(const QStringList &words)
+{
+    QSettings().setValue(Key::guideLayout, words);
+}
+
 QStringList recentFiles()
 {
     // A name that is not text is stored as its bytes (see setRecentFiles).

@@ -1,8 +1,8 @@
 #pragma once
 // Every key the editor writes to the per-user settings store, each with its default, in one
 // place. Nothing else is stored: the look, the language, the bar and window layout, the program
-// list's columns, the toolbar customisations, the recent files and the SAT>IP server and
-// delivery system of the last playlist exported.
+// list's columns, the toolbar customisations, the recent files, the SAT>IP server and
+// delivery system of the last playlist exported and the layout of the last channel guide.
 //
 // All values go through a default-constructed QSettings, which takes the application's
 // organisation and application names, so they live in one per-user place. Tests redirect that
@@ -45,6 +45,9 @@ inline constexpr QLatin1StringView recentFiles{"RecentFiles"};
 // "dvbs") the last exported playlist named; the channel list stores neither.
 inline constexpr QLatin1StringView playlistHost{"Export/PlaylistHost"};
 inline constexpr QLatin1StringView playlistSystem{"Export/PlaylistSystem"};
+// QStringList: the last channel guide's layout as qvt-cli guide's words: "sat" or "type",
+// "number" or "name", and "large" for the larger print.
+inline constexpr QLatin1StringView guideLayout{"Print/GuideLayout"};
 } // namespace Key
 
 inline constexpr int defaultApplicationLook = 210;
@@ -70,6 +73,9 @@ QStringList recentFiles();
 QString playlistHost(const QString &fallback);
 QString playlistSystem(const QString &fallback);
 void setPlaylistTarget(const QString &host, const QString &system);
+// The last channel guide's layout words; empty when none was stored.
+QStringList guideLayout();
+void setGuideLayout(const QStringList &words);
 // The recent-files list with path added: path made absolute and put first, an older entry
 // of the same file (reached through another relative path too) dropped, at most
 // recentFileCount entries. The one rule for the list; it stores nothing.

@@ -80,7 +80,7 @@ endif()
 # Files saved after program commands, the data commands and duplicate removal are
 # compared with qvt-cli's, byte for byte.
 foreach(name tst_progcommands tst_datacommands tst_listtools tst_listfind tst_importcommands
-             tst_bulkcommands tst_sourcelist tst_selection tst_heldcommands)
+             tst_bulkcommands tst_sourcelist tst_selection tst_heldcommands tst_printguide)
     if(TARGET ${name})
         target_compile_definitions(${name} PRIVATE QVT_CLI_PATH="$<TARGET_FILE:qvt-cli>")
         add_dependencies(${name} qvt-cli)

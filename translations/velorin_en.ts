@@ -4159,4 +4159,21 @@ The channel list has changes that are not saved.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>GuideCommands</name>
+    <message numerus="yes">
+        <source>Saved the channel guide of %n programs to %1 (%2 pages).</source>
+        <translation>
+            <numerusform>Saved the channel guide of %n program to %1 (%2 pages).</numerusform>
+            <numerusform>Saved the channel guide of %n programs to %1 (%2 pages).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sent the channel guide of %n programs to %1 (%2 pages).</source>
+        <translation>
+            <numerusform>Sent the channel guide of %n program to %1 (%2 pages).</numerusform>
+            <numerusform>Sent the channel guide of %n programs to %1 (%2 pages).</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

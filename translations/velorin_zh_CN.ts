@@ -4657,4 +4657,168 @@ Nothing was changed.</source>
         <translation>查找重复项之后列表已改变；请重新查找。</translation>
     </message>
 </context>
+<context>
+    <name>GuideCommands</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+    <message>
+        <source>Channel guide: %1</source>
+        <translation>频道指南：%1</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>打印日期：%1</translation>
+    </message>
+    <message>
+        <source>%1 program</source>
+        <translation>%1 个节目</translation>
+    </message>
+    <message>
+        <source>%1 programs</source>
+        <translation>%1 个节目</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>卫星</translation>
+    </message>
+    <message>
+        <source>Free-to-air</source>
+        <translation>免费收看</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>免费</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>电视</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>广播</translation>
+    </message>
+    <message>
+        <source>No satellite</source>
+        <translation>无卫星</translation>
+    </message>
+    <message>
+        <source>Print Channel &amp;Guide...</source>
+        <translation>打印频道指南(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>Print the programs with their numbers, or save them as PDF, to keep by the receiver</source>
+        <translation>打印带编号的节目表，或保存为 PDF，放在接收机旁备查</translation>
+    </message>
+    <message>
+        <source>The list has no programs to print</source>
+        <translation>列表中没有可打印的节目</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>未命名</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The list has no TV or radio programs to print.</source>
+        <translation>列表中没有可打印的电视或广播节目。</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf);;All files (*)</source>
+        <translation>PDF 文件 (*.pdf);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Could not lay the channel guide out as PDF. Nothing was written.</source>
+        <translation>无法将频道指南排版为 PDF。没有写入任何文件。</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2.
+An existing file of that name was left as it was. Choose another folder or name, or free some disk space.</source>
+        <translation>无法写入“%1”：%2。
+同名的现有文件保持原样。请选择其他文件夹或文件名，或释放一些磁盘空间。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved the channel guide of %n programs to %1 (%2 pages).</source>
+        <translation>
+            <numerusform>已将 %n 个节目的频道指南保存到 %1（%2 页）。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Print Channel Guide</source>
+        <translation>打印频道指南</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sent the channel guide of %n programs to %1 (%2 pages).</source>
+        <translation>
+            <numerusform>已将 %n 个节目的频道指南发送到 %1（%2 页）。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the printer</source>
+        <translation>打印机</translation>
+    </message>
+</context>
+<context>
+    <name>PrintGuideDialog</name>
+    <message>
+        <source>Print Channel Guide</source>
+        <translation>打印频道指南</translation>
+    </message>
+    <message>
+        <source>A list to keep by the receiver: each TV and radio program with the number the receiver shows it under, its name, its satellite or type, and whether it is free-to-air.</source>
+        <translation>放在接收机旁的节目表：每个电视和广播节目在接收机上的编号、名称、所在卫星或类型，以及是否免费收看。</translation>
+    </message>
+    <message>
+        <source>By satellite</source>
+        <translation>按卫星</translation>
+    </message>
+    <message>
+        <source>TV, then radio</source>
+        <translation>先电视，后广播</translation>
+    </message>
+    <message>
+        <source>By number</source>
+        <translation>按编号</translation>
+    </message>
+    <message>
+        <source>By name</source>
+        <translation>按名称</translation>
+    </message>
+    <message>
+        <source>&amp;Larger print</source>
+        <translation>大号字体(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Group:</source>
+        <translation>分组(&amp;G)：</translation>
+    </message>
+    <message>
+        <source>&amp;Order in each group:</source>
+        <translation>组内顺序(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view and Print...</source>
+        <translation>预览并打印(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>Save as &amp;PDF...</source>
+        <translation>保存为 PDF(&amp;P)...</translation>
+    </message>
+</context>
 </TS>

@@ -105,6 +105,8 @@ std::vector<HelpCase> helpCases()
                                                                   "tp-renumber"}},
         {"cli_demo", QVT_CLI_PATH, {"demo", "--help"}, "qvt-cli", {"--max"}},
         {"cli_check", QVT_CLI_PATH, {"check", "--help"}, "qvt-cli", {"--format", "--tables"}},
+        {"cli_guide", QVT_CLI_PATH, {"guide", "--help"}, "qvt-cli", {"--group", "--sort",
+                                                                   "--large"}},
         {"cli_scanfile", QVT_CLI_PATH, {"scanfile", "--help"}, "qvt-cli",
          {"--scan-format", "--format"}},
     };

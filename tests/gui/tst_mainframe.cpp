@@ -132,7 +132,8 @@ void TestMainFrame::menusAndKeys()
                   "&Import Transponders...", "Import &Programs...", "Apply Order &From...",
                   "Carry Over My Work...", "Export for &Linux DVB...",
                   "Export S&hown Programs...", "Export &Reference List...",
-                  "Export Pla&ylist...", "Recent files", "Exit(&X)"}));
+                  "Export Pla&ylist...", "Print Channel &Guide...", "Recent files",
+                  "Exit(&X)"}));
     QVERIFY(!r.frame->action(QStringLiteral("actionRecentNone"))->isEnabled());
     QCOMPARE(visibleTexts(topMenu(r, "menuEdit")),
              qsl({"Undo", "Redo", "Cut", "Copy", "Paste", "Move Up", "Move Down",

@@ -262,7 +262,7 @@ void TestShell::barsAndWindowSurviveRestart()
                       "actionSaveAs actionVersions actionImportTps "
                       "actionImportPrograms actionApplyOrder actionCarryOver "
                       "actionExportDvbv5 actionExportShown actionExportReference "
-                      "actionExportPlaylist actionExit",
+                      "actionExportPlaylist actionPrintGuide actionExit",
                       "Edit: actionUndo actionRedo actionCut actionCopy actionPaste actionMoveProgUp "
                       "actionMoveProgDown actionFind actionSortProgs actionRenameProgs "
                       "actionSetField actionKeepShown actionDeleteShown",
