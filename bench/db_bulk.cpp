@@ -7,7 +7,7 @@
 #include "bulk.h"
 #include "demo.h"
 #include "diag.h"
-#include "gbk_bytes.h"
+#include "name_codec.h"
 #include "undo_steps.h"
 
 #include <benchmark/benchmark.h>
@@ -37,17 +37,7 @@ const UserDb &largest()
 
 cmd::NameCodec codec()
 {
-    cmd::NameCodec c;
-    c.toUtf8 = [](std::string_view bytes) { return gbk::toUtf8(bytes); };
-    c.toGbk = [](std::string_view utf8, std::string &out, char32_t &lacking) {
-        if (const auto ch = gbk::firstUnencodableUtf8(utf8)) {
-            lacking = *ch;
-            return false;
-        }
-        out = gbk::fromUtf8Cut(utf8, utf8.size() * 2 + 2);
-        return true;
-    };
-    return c;
+    return cli::nameCodec();
 }
 
 cmd::RenameRule swapRule()

@@ -4,7 +4,7 @@
 #include "LabelledComboBox.h"
 #include "BulkScope.h"
 #include "db/queries.h"
-#include "text/gbk_bytes.h"
+#include "dump/name_codec.h"
 
 #include <QAbstractTableModel>
 #include <QBrush>
@@ -107,29 +107,12 @@ private:
     std::vector<int> m_numbers;
 };
 
-cmd::NameCodec RenameProgramsDialog::nameCodec()
-{
-    // The same conversions as qvt-cli's, so a rename gives the same bytes in both.
-    cmd::NameCodec codec;
-    codec.toUtf8 = [](std::string_view bytes) { return gbk::toUtf8(bytes); };
-    codec.toGbk = [](std::string_view utf8, std::string &out, char32_t &lacking) {
-        if (const std::optional<char32_t> c = gbk::firstUnencodableUtf8(utf8)) {
-            lacking = *c;
-            return false;
-        }
-        // Cut far past any name field, so a name too long shows its whole length.
-        out = gbk::fromUtf8Cut(utf8, utf8.size() * 2 + 2);
-        return true;
-    };
-    return codec;
-}
-
 RenameProgramsDialog::RenameProgramsDialog(const UserDb &db, const EditState &es,
                                            std::vector<uint32_t> selection, QWidget *parent)
     : QDialog(parent)
     , m_db(db)
     , m_es(es)
-    , m_codec(nameCodec())
+    , m_codec(cli::nameCodec())
 {
     setObjectName(QStringLiteral("renameProgramsDialog"));
     setWindowTitle(tr("Rename Programs"));

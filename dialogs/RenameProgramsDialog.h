@@ -39,8 +39,6 @@ public:
     bool previewPending() const;
     // How long the preview waits for typing to pause.
     static constexpr int kPreviewDelayMs = 150;
-    // The editor's conversion between name bytes and text (text/gbk.h).
-    static cmd::NameCodec nameCodec();
 
 public: // the widgets, for tests
     QLineEdit *findEdit() const { return m_find; }
