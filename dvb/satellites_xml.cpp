@@ -5,6 +5,7 @@
 #include "tp_refresh.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstring>
 #include <fstream>
@@ -153,7 +154,11 @@ SatellitesXml parseSatellitesXml(std::string_view text)
     const pugi::xml_parse_result parsed =
         doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed) {
-        out.error = placeOf(text, parsed.offset) + ": " + parsed.description();
+        // pugixml's description is a sentence; here it goes on after the place.
+        std::string why = parsed.description();
+        if (!why.empty())
+            why[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(why[0])));
+        out.error = placeOf(text, parsed.offset) + ": " + why;
         return out;
     }
     const pugi::xml_node root = doc.child("satellites");
