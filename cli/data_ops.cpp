@@ -79,7 +79,8 @@ void refreshTps(UserDb &db, EditState &es, const EditOp &op)
     std::cerr << "qvt-cli: " << op.text << ": " << source.name << ": " << plan.changedCount
               << " changed (" << c.changed << " updated), " << plan.newCount << " new ("
               << c.added << " added), " << plan.goneCount << " gone (" << c.deleted
-              << " deleted with " << c.programsDeleted << " programs), " << plan.sameCount
+              << " deleted with " << c.programsDeleted
+              << (c.programsDeleted == 1 ? " program), " : " programs), ") << plan.sameCount
               << " unchanged\n";
 }
 
