@@ -114,12 +114,18 @@ RefreshPlan planTpRefresh(const UserDb &db, int satRow, std::span<const TableEnt
     }
     const TpImportPreview preview = previewTpImport(db, satRow, entries);
 
-    // The satellite's transponders of its band, by index, with their programs.
-    std::vector<int> programs(0x10000, 0);
-    for (int p = 0; p < db.counts.iNumTvProg + db.counts.iNumRadioProg; ++p)
-        ++programs[db.progs[static_cast<std::size_t>(p)].u16TpIndex];
+    // The programs on each transponder, and the entry that matched it, by table row.
     const TpRows rows(db);
-    std::vector<int> matchedBy(0x10000, -1);   // tp index -> the entry that matched it
+    auto rowOf = [&rows](int tpIndex) {
+        return static_cast<std::size_t>(rows.row(static_cast<uint16_t>(tpIndex)));
+    };
+    std::vector<int> programs(static_cast<std::size_t>(db.counts.iNumTp), 0);
+    for (int p = 0; p < db.counts.iNumTvProg + db.counts.iNumRadioProg; ++p) {
+        const int row = rows.row(db.progs[static_cast<std::size_t>(p)].u16TpIndex);
+        if (row >= 0)
+            ++programs[static_cast<std::size_t>(row)];
+    }
+    std::vector<int> matchedBy(static_cast<std::size_t>(db.counts.iNumTp), -1);
 
     std::vector<RefreshItem> changed;
     std::vector<RefreshItem> added;
@@ -135,14 +141,13 @@ RefreshPlan planTpRefresh(const UserDb &db, int satRow, std::span<const TableEnt
             continue;
         }
         // A second entry near a transponder already matched repeats the first.
-        int &by = matchedBy[static_cast<std::size_t>(item.tpIndex)];
+        int &by = matchedBy[rowOf(item.tpIndex)];
         if (by >= 0) {
             ++plan.repeatedCount;
             continue;
         }
         by = static_cast<int>(i);
-        const TpRecord &t = db.tps[static_cast<std::size_t>(rows.row(
-            static_cast<uint16_t>(item.tpIndex)))];
+        const TpRecord &t = db.tps[rowOf(item.tpIndex)];
         const TpRecord after = updated(t, item.entry);
         RefreshItem r;
         r.kind = RefreshKind::Changed;
@@ -157,7 +162,7 @@ RefreshPlan planTpRefresh(const UserDb &db, int satRow, std::span<const TableEnt
         r.after = after;
         r.entry = item.entry;
         r.sourceIndex = sourceIndex[i];
-        r.programs = programs[static_cast<std::size_t>(item.tpIndex)];
+        r.programs = programs[rowOf(item.tpIndex)];
         changed.push_back(std::move(r));
     }
 
@@ -195,7 +200,7 @@ RefreshPlan planTpRefresh(const UserDb &db, int satRow, std::span<const TableEnt
             ++plan.listOtherBand;
             continue;
         }
-        if (matchedBy[t.u16TpIndex] >= 0)
+        if (matchedBy[static_cast<std::size_t>(r)] >= 0)
             continue;
         if (isListed(t))
             ++plan.sameCount;
@@ -232,7 +237,7 @@ RefreshPlan planTpRefresh(const UserDb &db, int satRow, std::span<const TableEnt
             r.symbolRateDiffers = r.after.u16SymbolRate != t.u16SymbolRate;
             r.fecDiffers = r.after.u8Fec != t.u8Fec;
             r.polDiffers = true;
-            r.programs = programs[t.u16TpIndex];
+            r.programs = programs[static_cast<std::size_t>(left[best].row)];
             changed.push_back(std::move(r));
         } else {
             r.kind = RefreshKind::New;
@@ -251,7 +256,7 @@ RefreshPlan planTpRefresh(const UserDb &db, int satRow, std::span<const TableEnt
         r.kind = RefreshKind::Gone;
         r.tpIndex = t.u16TpIndex;
         r.before = t;
-        r.programs = programs[t.u16TpIndex];
+        r.programs = programs[static_cast<std::size_t>(left[k].row)];
         gone.push_back(std::move(r));
     }
 

@@ -63,7 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     auto db = std::make_unique<UserDb>();
+    // Every <sat> is read; the refresh is tried on the first few, which is where an input
+    // reaches the comparison (a thousand repeats of one would only slow the fuzzer).
+    std::size_t refreshed = 0;
     for (const XmlSat &s : f.sats) {
+        if (++refreshed > 8)
+            break;
         for (const TableEntry &e : s.entries)
             check(e.rec.u16Freq > 0 && e.rec.u16SymbolRate > 0 && e.rec.u8Pol < 4
                   && e.rec.u8Fec <= kFecLastCode);
