@@ -86,7 +86,7 @@ DataCommands::DataCommands(CQVTDoc &doc, UserPrompts &prompts, CQVTTreeView &tre
     };
     m_importTps = make(tr("&Import Transponders..."), "actionImportTps",
                        &DataCommands::OnImportTps);
-    m_refreshTps = make(tr("Refresh Trans&ponders..."), "actionRefreshTps",
+    m_refreshTps = make(tr("Re&fresh Transponders..."), "actionRefreshTps",
                         &DataCommands::OnRefreshTps);
     m_applyOrder = make(tr("Apply Order &From..."), "actionApplyOrder",
                         &DataCommands::OnApplyOrder);

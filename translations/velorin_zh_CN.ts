@@ -1339,8 +1339,8 @@ An existing file of that name was left as it was. Choose another folder or name,
         </translation>
     </message>
     <message>
-        <source>Refresh Trans&amp;ponders...</source>
-        <translation>刷新转发器(&amp;P)...</translation>
+        <source>Re&amp;fresh Transponders...</source>
+        <translation>刷新转发器(&amp;F)...</translation>
     </message>
     <message>
         <source>Compare the selected satellite&apos;s transponders with a public table or a satellites.xml file and apply what changed</source>
