@@ -1,6 +1,7 @@
 #include "TpRefreshDialog.h"
 
 #include "DialogFields.h"
+#include "LabelledComboBox.h"
 #include "UserPrompts.h"
 #include "text/CoreText.h"
 
@@ -64,7 +65,7 @@ TpRefreshDialog::TpRefreshDialog(const UserDb &db, int satRow, std::vector<Table
     intro->setWordWrap(true);
 
     auto *sourceLabel = new QLabel(tr("&Source:"), this);
-    m_source = new QComboBox(this);
+    m_source = new LabelledComboBox(this);
     m_source->setObjectName(QStringLiteral("sourceCombo"));
     m_source->setAccessibleName(tr("Source"));
     sourceLabel->setBuddy(m_source);
