@@ -62,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         check(f.sats.empty());
         return 0;
     }
-    auto db = std::make_unique<UserDb>();
+    // One list reused from run to run: a fresh 830 KB per run would be most of the time.
+    static const std::unique_ptr<UserDb> db = std::make_unique<UserDb>();
     // Every <sat> is read; the refresh is tried on the first few, which is where an input
     // reaches the comparison (a thousand repeats of one would only slow the fuzzer).
     std::size_t refreshed = 0;
