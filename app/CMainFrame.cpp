@@ -434,6 +434,8 @@ void CMainFrame::createMenus()
     tools->addAction(m_check->checkAction());
     tools->addAction(m_duplicates->removeAction());
     tools->addAction(m_compare->compareAction());
+    tools->addSeparator();
+    tools->addAction(m_data->refreshTpsAction());
 
     QMenu *help = menuBar()->addMenu(tr("Help(&H)"));
     help->setObjectName(QStringLiteral("menuHelp"));

@@ -15,7 +15,7 @@
 //   "actionSaveAs", "actionExit", "actionStatusBar", "actionAbout", "actionLook205" ...
 //   "actionLook218", "actionCustomize", "actionUndo", "actionRedo", "actionCut", "actionCopy",
 //   "actionPaste", "actionMoveProgUp", "actionMoveProgDown", "actionRecentFile1".."4", the data
-//   commands "actionImportTps", "actionApplyOrder", "actionExportDvbv5", "actionExportShown",
+//   commands "actionImportTps", "actionRefreshTps", "actionApplyOrder", "actionExportDvbv5", "actionExportShown",
 //   "actionExportReference", "actionExportPlaylist", the source list's "actionOpenSource",
 //   "actionCloseSource", "actionCopyToMyList", the channel guide's "actionPrintGuide"
 //   (Ctrl+P), the Help menu's "actionHelp" (F1) and "actionShortcuts").

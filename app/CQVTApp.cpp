@@ -48,6 +48,10 @@ public:
     {
         return m_target->askSaveOverChanged(parent, text);
     }
+    bool askDelete(QWidget *parent, const QString &text) override
+    {
+        return m_target->askDelete(parent, text);
+    }
 
 private:
     UserPrompts *const &m_target;

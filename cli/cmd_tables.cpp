@@ -4,6 +4,7 @@
 #include "queries.h"
 #include "tables.h"
 #include "tp_import.h"
+#include "tp_refresh.h"
 
 #include "gbk_bytes.h"
 
@@ -28,8 +29,11 @@ constexpr const char *kHelp =
     "                 (west)\n"
     "  --compare F    instead of the files: for each satellite of the channel list F\n"
     "                 whose position has a table (within 0.3 degrees), the transponders\n"
-    "                 only in the list and those only in the table (same polarization\n"
-    "                 within 2 MHz is the same transponder); a C-band satellite (most\n"
+    "                 only in the list, those only in the table (same polarization\n"
+    "                 within 2 MHz is the same transponder) and those changed in the\n"
+    "                 table (symbol rate, FEC, or polarization where the two are left\n"
+    "                 over within 2 MHz), with the values a refresh stores (qvt-cli edit\n"
+    "                 ... tp-refresh:S:TABLE); a C-band satellite (most\n"
     "                 of its transponders below 5 GHz, or its LNB type C) is compared\n"
     "                 with the table's C-band entries only, a Ku-band one with the\n"
     "                 Ku-band entries\n";
@@ -50,6 +54,16 @@ std::string tpText(uint32_t mhzTimes1000, uint8_t pol, uint32_t ksps)
     else
         std::snprintf(buf, sizeof buf, "%u MHz %c %u kS/s", mhz, polarizationLetter(pol), ksps);
     return buf;
+}
+
+// "3/4" or "3/4 -> 5/6"; a code the list does not name is shown as its number.
+std::string fecText(uint8_t before, uint8_t after)
+{
+    auto one = [](uint8_t code) {
+        const std::string name = fecName(code);
+        return name.empty() ? std::to_string(code) : name;
+    };
+    return before == after ? one(before) : one(before) + " -> " + one(after);
 }
 
 void listFiles(const TableFolder &folder, const std::string &near)
@@ -103,7 +117,17 @@ void compare(const std::string &dir, const std::string &listPath)
                         tpText(e.freqKHz, e.rec.u8Pol, e.rec.u16SymbolRate).c_str(),
                         t.file.c_str(), e.number, e.channel.c_str());
         }
-        if (c.errors.size() < c.files.size() && c.onlyInList.empty() && c.onlyInTable.empty())
+        for (const SatTableComparison::Changed &ch : c.changed) {
+            const TpRecord &t = db->tps[ch.tpRow];
+            std::printf("  changed:           %s -> %c %u kS/s FEC %s (transponder %d \"%s\"; "
+                        "%s entry %d)\n",
+                        tpText(uint32_t{t.u16Freq} * 1000, t.u8Pol, t.u16SymbolRate).c_str(),
+                        polarizationLetter(ch.after.u8Pol), unsigned{ch.after.u16SymbolRate},
+                        fecText(t.u8Fec, ch.after.u8Fec).c_str(), t.u16TpIndex,
+                        utf8(fieldText(t.acName)).c_str(), ch.file.c_str(), ch.entry.number);
+        }
+        if (c.errors.size() < c.files.size() && c.onlyInList.empty() && c.onlyInTable.empty()
+            && c.changed.empty())
             std::printf("  the list and the table agree\n");
     }
 }

@@ -5,9 +5,11 @@
 #include "numbers.h"
 #include "op_failure.h"
 #include "reference_order.h"
+#include "refresh_source.h"
 #include "share_lists.h"
 #include "tables.h"
 #include "tp_import.h"
+#include "tp_refresh.h"
 
 #include "gbk_bytes.h"
 
@@ -45,6 +47,41 @@ void importTable(UserDb &db, EditState &es, const EditOp &op)
     const cmd::Result r = cmd::importTps(db, es, satRow, preview.newRecords());
     if (!r.ok())
         fail(op.text, asClause(r.verdict.why));
+}
+
+void refreshTps(UserDb &db, EditState &es, const EditOp &op)
+{
+    const int satRow = static_cast<int>(op.num[0]);
+    if (satRow >= db.counts.iNumNet)
+        fail(op.text, "satellite row " + std::to_string(satRow) + " does not exist (there "
+                          + (db.counts.iNumNet == 1 ? std::string("is 1 satellite")
+                                                    : "are " + std::to_string(db.counts.iNumNet)
+                                                          + " satellites")
+                          + ")");
+    const RefreshSource source = refreshSource(op.file, satPosition(db.sats[satRow]),
+                                               kDvbSTableDir);
+    if (!source.ok())
+        fail(op.text, source.error);
+    for (const std::string &note : source.notes)
+        diag(nullptr, 0, "%s\n", note.c_str());
+    const RefreshPlan plan = planTpRefresh(db, satRow, source.entries);
+    if (plan.noEntriesOfBand)
+        fail(op.text, source.name + " lists no " + bandName(plan.band)
+                          + " transponder, and satellite row " + std::to_string(satRow)
+                          + " is a " + bandName(plan.band) + " satellite");
+    const std::vector<bool> chosen = plan.choiceOf(op.flags.find('c') != std::string::npos,
+                                                   op.flags.find('n') != std::string::npos,
+                                                   op.flags.find('g') != std::string::npos);
+    const cmd::Result r = cmd::refreshTps(db, es, plan, chosen);
+    if (!r.ok())
+        fail(op.text, asClause(r.verdict.why));
+    const RefreshCounts c = chosenCounts(plan, chosen);
+    std::cerr << "qvt-cli: " << op.text << ": " << source.name << ": " << plan.changedCount
+              << " changed (" << c.changed << " updated), " << plan.newCount << " new ("
+              << c.added << " added), " << plan.goneCount << " gone (" << c.deleted
+              << " deleted with " << c.programsDeleted
+              << (c.programsDeleted == 1 ? " program), " : " programs), ") << plan.sameCount
+              << " unchanged\n";
 }
 
 std::string idsText(uint16_t origNetId, uint16_t tsId, uint16_t serviceId)
@@ -122,7 +159,21 @@ EditOp parseDataOp(std::string_view text, EditOp::Kind kind, const char *usage)
         fail(text, std::string("missing fields (") + usage + ")");
     std::string_view rest = text.substr(nameEnd + 1);
 
-    if (kind == EditOp::Kind::TpImport) {
+    if (kind == EditOp::Kind::TpRefresh) {
+        // The flags come last and are letters only, so a SOURCE may hold ':' itself.
+        const std::size_t last = rest.rfind(':');
+        if (last != std::string_view::npos && last + 1 < rest.size()) {
+            const std::string_view flags = rest.substr(last + 1);
+            if (flags.find_first_not_of("cng") == std::string_view::npos
+                && rest.find(':') != last) {
+                op.flags = std::string(flags);
+                rest.remove_suffix(flags.size() + 1);
+            }
+        }
+        if (op.flags.empty())
+            op.flags = "cn";
+    }
+    if (kind == EditOp::Kind::TpImport || kind == EditOp::Kind::TpRefresh) {
         const std::size_t colon = rest.find(':');
         if (colon == std::string_view::npos)
             fail(text, std::string("missing FILE (") + usage + ")");
@@ -152,6 +203,8 @@ void applyDataOp(UserDb &db, EditState &es, const EditOp &op)
 {
     if (op.kind == EditOp::Kind::TpImport)
         importTable(db, es, op);
+    else if (op.kind == EditOp::Kind::TpRefresh)
+        refreshTps(db, es, op);
     else
         applyReference(db, es, op);
 }

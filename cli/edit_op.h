@@ -18,7 +18,7 @@ struct EditOp
 {
     enum class Kind { SatMove, SatDelete, TpDelete, TpMove, TpRenumber, View, ProgDelete,
                       ProgMove, Dedupe, SatAdd, SatEdit, TpAdd, TpEdit, ProgAdd, ProgEdit,
-                      TpImport, ApplyOrder, Sort, ProgImport, CopyFrom,
+                      TpImport, TpRefresh, ApplyOrder, Sort, ProgImport, CopyFrom,
                       CarryOver, Rename, SetField, KeepView, DeleteView };
     Kind kind = Kind::TpRenumber;
     std::string text;                // the op as written, for messages
@@ -27,6 +27,7 @@ struct EditOp
     std::vector<FieldSetting> settings;  // the FIELD=VALUE fields of an add or edit op
     std::string file;                // the file of tp-import, apply-order and the scan ops
     std::string file2;               // carry-over: the base scan (may be empty)
+    std::string flags;               // tp-refresh: c, n, g
     std::string format;              // prog-import: the scan file's format, empty: its own
     bool allKeys = false;            // copy-from: every program of the file
     bool before = false;             // apply-order: unmatched programs first

@@ -126,6 +126,8 @@ constexpr OpSyntax kOps[] = {
          // Fields read by parseDataOp: a file name may hold ':' itself.
     {"tp-import", Kind::TpImport, "tp-import:S:FILE", kDataOpFields, {}, kTpImportHelp,
      "tp-import:0:AsiaSat-7-105.5E"},
+    {"tp-refresh", Kind::TpRefresh, "tp-refresh:S:SOURCE[:FLAGS]", kDataOpFields, {},
+     kTpRefreshHelp, "tp-refresh:4:Astra-19.2E:cng"},
     {"apply-order", Kind::ApplyOrder, "apply-order:FILE[:after|:before]", kDataOpFields, {},
      kApplyOrderHelp, "apply-order:saved.bin:after"},
     {"prog-import", Kind::ProgImport, "prog-import:FILE[:S][:FORMAT][:add-sats]", kScanOpFields,
@@ -471,6 +473,7 @@ void applyEditOp(UserDb &db, EditState &es, const EditOp &op)
         applySettingsOp(db, es, op);
         break;
     case Kind::TpImport:
+    case Kind::TpRefresh:
     case Kind::ApplyOrder:
         applyDataOp(db, es, op);
         break;

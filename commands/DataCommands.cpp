@@ -5,6 +5,7 @@
 #include "dialogs/PlaylistDialog.h"
 #include "text/FileNames.h"
 #include "dialogs/TpImportDialog.h"
+#include "dialogs/TpRefreshDialog.h"
 #include "dialogs/UserPrompts.h"
 #include "doc/CQVTDoc.h"
 #include "views/CQVTListView.h"
@@ -12,6 +13,7 @@
 
 #include "db/commands.h"
 #include "db/diag.h"
+#include "db/positions.h"
 #include "db/reference_order.h"
 #include "dvbv5_export.h"
 #include "program_csv.h"
@@ -84,6 +86,8 @@ DataCommands::DataCommands(CQVTDoc &doc, UserPrompts &prompts, CQVTTreeView &tre
     };
     m_importTps = make(tr("&Import Transponders..."), "actionImportTps",
                        &DataCommands::OnImportTps);
+    m_refreshTps = make(tr("Re&fresh Transponders..."), "actionRefreshTps",
+                        &DataCommands::OnRefreshTps);
     m_applyOrder = make(tr("Apply Order &From..."), "actionApplyOrder",
                         &DataCommands::OnApplyOrder);
     m_exportDvbv5 = make(tr("Export for &Linux DVB..."), "actionExportDvbv5",
@@ -103,7 +107,8 @@ DataCommands::DataCommands(CQVTDoc &doc, UserPrompts &prompts, CQVTTreeView &tre
         return s;
     };
     m_tree.setContextMenuActions(Kind::Satellite, m_tree.contextMenuActions(Kind::Satellite)
-                                                      << separator() << m_importTps);
+                                                      << separator() << m_importTps
+                                                      << m_refreshTps);
     m_list.setContextMenuActions(QList<QAction *>(m_list.contextMenuActions())
                                  << separator() << m_exportShown);
 
@@ -133,6 +138,10 @@ void DataCommands::updateActions()
            tr("Add transponders from the public DVB-S tables to the selected satellite"),
            !room.ok() ? coreText(room.why)
                       : tr("Select a satellite in the tree to import transponders into it"));
+    enable(m_refreshTps, importSatellite() >= 0,
+           tr("Compare the selected satellite's transponders with a public table or a "
+              "satellites.xml file and apply what changed"),
+           tr("Select a satellite in the tree to refresh its transponders"));
     enable(m_applyOrder, hasProgs,
            tr("Put the programs in the order of another channel list or a program CSV"),
            tr("The list has no programs to put in order"));
@@ -206,6 +215,42 @@ void DataCommands::OnImportTps()
         return;
     m_run.report(tr("Imported %n transponders from %1 into %2.", nullptr, n)
                .arg(dialog.previewedFile(), satName));
+}
+
+void DataCommands::OnRefreshTps()
+{
+    m_run.start();
+    const int sat = importSatellite();
+    if (sat < 0)
+        return;
+    // The public tables of the satellite's slot; a missing folder only leaves the file.
+    const PublicTables tables(localPath(m_tableFolder));
+    std::vector<TableFile> near;
+    for (const TableFile *f :
+         tables.filesAt(satPosition(m_doc.db().sats[static_cast<std::size_t>(sat)])))
+        near.push_back(*f);
+    TpRefreshDialog dialog(m_doc.db(), sat, near, m_prompts, m_window);
+    if (!m_run.ask(dialog))
+        return;
+    const RefreshPlan plan = dialog.plan();
+    const std::vector<bool> chosen = dialog.choice();
+    const RefreshCounts c = chosenCounts(plan, chosen);
+    const QString satName =
+        gbk::decodeField(m_doc.db().sats[static_cast<std::size_t>(sat)].acName);
+    const cmd::Result res = m_run.apply(
+        tr("Refresh transponders of %1").arg(satName),
+        [plan, chosen](UserDb &db, EditState &es) {
+            return cmd::refreshTps(db, es, plan, chosen);
+        },
+        CommandRunner::Wording::NothingChanged);
+    if (!res.ok())
+        return;
+    m_run.report(tr("Refreshed %1 from %2: %3 updated, %4 added, %5 deleted with %6 programs.")
+                     .arg(satName, dialog.sourceName())
+                     .arg(c.changed)
+                     .arg(c.added)
+                     .arg(c.deleted)
+                     .arg(c.programsDeleted));
 }
 
 void DataCommands::OnApplyOrder()

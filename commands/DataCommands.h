@@ -2,6 +2,9 @@
 // The commands that bring outside data in and take the list out:
 // - "Import Transponders..." (satellite menu of the tree, and the Tools menu): transponders
 //   from the public DVB-S tables into the selected satellite, as one undoable step;
+// - "Refresh Transponders..." (satellite menu of the tree, and the Tools menu): the selected
+//   satellite's transponders brought up to date from a public table or a satellites.xml at
+//   its position, as one undoable step after a preview;
 // - "Apply Order From..." (File menu): the program order of a reference, a saved channel list
 //   or a program CSV, as one undoable step after a preview;
 // - "Export for Linux DVB..." (File menu): the list as a DVBv5 channel file;
@@ -41,6 +44,7 @@ public:
 
 public: // actions, by objectName
     QAction *importTpsAction() const { return m_importTps; }      // "actionImportTps"
+    QAction *refreshTpsAction() const { return m_refreshTps; }    // "actionRefreshTps"
     QAction *applyOrderAction() const { return m_applyOrder; }    // "actionApplyOrder"
     QAction *exportDvbv5Action() const { return m_exportDvbv5; }  // "actionExportDvbv5"
     QAction *exportShownAction() const { return m_exportShown; }  // "actionExportShown"
@@ -54,6 +58,7 @@ public: // actions, by objectName
 
 public: // the commands
     void OnImportTps();
+    void OnRefreshTps();
     void OnApplyOrder();
     void OnExportDvbv5();
     void OnExportShown();
@@ -75,6 +80,7 @@ private:
     QString m_tableFolder;
     CommandRunner m_run;
     QAction *m_importTps = nullptr;
+    QAction *m_refreshTps = nullptr;
     QAction *m_applyOrder = nullptr;
     QAction *m_exportDvbv5 = nullptr;
     QAction *m_exportShown = nullptr;

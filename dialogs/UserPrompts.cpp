@@ -122,3 +122,15 @@ bool WidgetPrompts::askSaveOverChanged(QWidget *parent, const QString &text)
     box.exec();
     return box.clickedButton() == save;
 }
+
+bool WidgetPrompts::askDelete(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Velorin"), text, QMessageBox::NoButton,
+                    parent);
+    QPushButton *remove = box.addButton(QCoreApplication::translate("UserPrompts", "&Delete"),
+                                        QMessageBox::DestructiveRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == remove;
+}

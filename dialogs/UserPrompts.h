@@ -48,6 +48,13 @@ public:
         (void)parent, (void)text;
         return false;
     }
+    // A second question before records are deleted with others that depend on them
+    // (programs with their transponder): "Delete" or Cancel, Cancel the default. true deletes.
+    virtual bool askDelete(QWidget *parent, const QString &text)
+    {
+        (void)parent, (void)text;
+        return false;
+    }
 };
 
 // The real thing: QFileDialog, QMessageBox and QDialog::exec().
@@ -65,4 +72,5 @@ public:
     ChangedFileChoice askFileChanged(QWidget *parent, const QString &text,
                                      bool unsavedEdits) override;
     bool askSaveOverChanged(QWidget *parent, const QString &text) override;
+    bool askDelete(QWidget *parent, const QString &text) override;
 };

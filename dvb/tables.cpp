@@ -6,6 +6,7 @@
 
 #if QVT_HAVE_LIBDVBV5
 #include "library_messages.h"
+#include "tp_rows.h"
 
 #include <libdvbv5/dvb-fe.h>
 #include <libdvbv5/dvb-file.h>
@@ -434,38 +435,36 @@ std::vector<SatTableComparison> compareWithTables(const UserDb &db, PublicTables
 {
     std::vector<SatTableComparison> out;
     const SatIdentities sats(db);
+    const TpRows rows(db);
     for (int s = 0; s < db.counts.iNumNet; ++s) {
         const SatIdentity &id = sats.of(s);
         const PositionTables &pt = tables.at(id.position);
-        // The entries of the satellite's band, with the file each comes from.
-        std::vector<TableEntry> entries;
-        std::vector<int> entryFile;
-        for (std::size_t i = 0; i < pt.entries.size(); ++i) {
-            if (bandOfKHz(pt.entries[i].freqKHz) == id.band) {
-                entries.push_back(pt.entries[i]);
-                entryFile.push_back(pt.entryFile[i]);
-            }
-        }
-        if (pt.files.empty() || (entries.empty() && pt.errors.empty()))
+        if (pt.files.empty())
+            continue;
+        const RefreshPlan plan = planTpRefresh(db, s, pt.entries);
+        if (plan.noEntriesOfBand && pt.errors.empty())
             continue;
         SatTableComparison c;
         c.satRow = s;
         c.position = id.position;
         c.files = pt.files;
         c.errors = pt.errors;
-        if (!entries.empty()) {
-            for (int r = 0; r < db.counts.iNumTp; ++r) {
-                const TpRecord &t = db.tps[r];
-                if (t.u16SatIndex == db.sats[s].u16SatIndex
-                    && tables.lookup(db, t) == PublicListing::NotListed)
-                    c.onlyInList.push_back(r);
-            }
-            const TpImportPreview preview = previewTpImport(db, s, entries);
-            for (std::size_t i = 0; i < preview.items.size(); ++i) {
-                if (preview.items[i].mark == ImportMark::New)
-                    c.onlyInTable.push_back(
-                        {preview.items[i].entry,
-                         pt.files[static_cast<std::size_t>(entryFile[i])]});
+        auto fileOf = [&pt](const RefreshItem &item) {
+            return pt.files[static_cast<std::size_t>(
+                pt.entryFile[static_cast<std::size_t>(item.sourceIndex)])];
+        };
+        for (const RefreshItem &item : plan.items) {
+            const int row = rows.row(static_cast<uint16_t>(item.tpIndex < 0 ? 0 : item.tpIndex));
+            switch (item.kind) {
+            case RefreshKind::Changed:
+                c.changed.push_back({row, item.entry, fileOf(item), item.after});
+                break;
+            case RefreshKind::New:
+                c.onlyInTable.push_back({item.entry, fileOf(item)});
+                break;
+            case RefreshKind::Gone:
+                c.onlyInList.push_back(row);
+                break;
             }
         }
         out.push_back(std::move(c));

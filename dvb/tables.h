@@ -16,6 +16,7 @@
 #include "positions.h"
 #include "sat_identity.h"
 #include "tp_import.h"
+#include "tp_refresh.h"
 #include "userdb.h"
 
 #include <map>
@@ -122,7 +123,8 @@ private:
 
 // What "qvt-cli tables --compare" lists for each satellite whose position has a table with
 // entries of its band (or a table that cannot be read): a C-band satellite is compared
-// with the C-band entries only, a Ku-band one with the Ku-band entries.
+// with the C-band entries only, a Ku-band one with the Ku-band entries. The groups are
+// those of a refresh from the tables (tp_refresh.h).
 struct SatTableComparison
 {
     int satRow = 0;
@@ -136,6 +138,14 @@ struct SatTableComparison
         std::string file;
     };
     std::vector<TableOnly> onlyInTable;     // table entries the satellite lacks (once each)
+    struct Changed
+    {
+        int tpRow = 0;                      // the list's transponder
+        TableEntry entry;                   // the table's entry for it
+        std::string file;
+        TpRecord after{};                   // the transponder as a refresh would store it
+    };
+    std::vector<Changed> changed;           // in both; symbol rate, FEC or polarization differ
 };
 
 std::vector<SatTableComparison> compareWithTables(const UserDb &db, PublicTables &tables);

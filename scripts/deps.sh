@@ -10,7 +10,7 @@ qvt_install_deps() {
                   libgtest-dev libgmock-dev libbenchmark-dev
                   clang libclang-rt-14-dev
                   fonts-wqy-microhei
-                  dtv-scan-tables libdvbv5-dev libudev-dev dvb-tools libre2-dev
+                  dtv-scan-tables libdvbv5-dev libudev-dev dvb-tools libre2-dev libpugixml-dev
                   xvfb dbus-x11 at-spi2-core python3-pyatspi
                   poppler-utils "$@")
     local missing=()

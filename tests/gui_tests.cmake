@@ -35,6 +35,11 @@ function(qvt_test_layers file out)
     list(REMOVE_DUPLICATES layers)
     set(${out} ${layers} PARENT_SCOPE)
 endfunction()
+if(WIN32)
+    # These make special files, permissions and file times with POSIX calls of their own
+    # (sockets, geteuid, st_mtim); the core's Windows tests cover those paths there.
+    list(FILTER GUI_TESTS EXCLUDE REGEX "/tst_(datacommands|mainroad|startup)\\.cpp$")
+endif()
 foreach(src ${GUI_TESTS})
     get_filename_component(name ${src} NAME_WE)
     add_executable(${name} ${src} ${GUI_TEST_HELPERS})
@@ -80,7 +85,8 @@ endif()
 # Files saved after program commands, the data commands and duplicate removal are
 # compared with qvt-cli's, byte for byte.
 foreach(name tst_progcommands tst_datacommands tst_listtools tst_listfind tst_importcommands
-             tst_bulkcommands tst_sourcelist tst_selection tst_heldcommands tst_printguide)
+             tst_bulkcommands tst_sourcelist tst_selection tst_heldcommands tst_printguide
+             tst_tprefresh)
     if(TARGET ${name})
         target_compile_definitions(${name} PRIVATE QVT_CLI_PATH="$<TARGET_FILE:qvt-cli>")
         add_dependencies(${name} qvt-cli)

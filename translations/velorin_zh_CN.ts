@@ -1338,6 +1338,26 @@ An existing file of that name was left as it was. Choose another folder or name,
             <numerusform>%n 个节目所在的转发器没有已知的极化方式，已略过。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Re&amp;fresh Transponders...</source>
+        <translation>刷新转发器(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>Compare the selected satellite&apos;s transponders with a public table or a satellites.xml file and apply what changed</source>
+        <translation>将所选卫星的转发器与公共表或 satellites.xml 文件比较，并应用有变化的内容</translation>
+    </message>
+    <message>
+        <source>Select a satellite in the tree to refresh its transponders</source>
+        <translation>请在树中选择一颗卫星，以便刷新其转发器</translation>
+    </message>
+    <message>
+        <source>Refresh transponders of %1</source>
+        <translation>刷新 %1 的转发器</translation>
+    </message>
+    <message>
+        <source>Refreshed %1 from %2: %3 updated, %4 added, %5 deleted with %6 programs.</source>
+        <translation>已根据 %2 刷新 %1：更新 %3 个，添加 %4 个，删除 %5 个（连同 %6 个节目）。</translation>
+    </message>
 </context>
 <context>
     <name>DialogFields</name>
@@ -3170,6 +3190,10 @@ The channel list has changes that are not saved.</source>
         <source>Keep Mine</source>
         <translation>保留我的</translation>
     </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
 </context>
 <context>
     <name>FileWatch</name>
@@ -4819,6 +4843,131 @@ An existing file of that name was left as it was. Choose another folder or name,
     <message>
         <source>Save as &amp;PDF...</source>
         <translation>保存为 PDF(&amp;P)...</translation>
+    </message>
+</context>
+<context>
+    <name>TpRefreshDialog</name>
+    <message>
+        <source>auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Refresh Transponders of %1</source>
+        <translation>刷新 %1 的转发器</translation>
+    </message>
+    <message>
+        <source>Compare the transponders of %1 (%2) with a public source at its position. Only transponders of the satellite&apos;s band are compared; its LNB and DiSEqC settings are never changed.</source>
+        <translation>将 %1（%2）的转发器与该位置的公共数据源比较。只比较与卫星同一频段的转发器；卫星的 LNB 和 DiSEqC 设置不会改变。</translation>
+    </message>
+    <message>
+        <source>&amp;Source:</source>
+        <translation>数据源(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>数据源</translation>
+    </message>
+    <message>
+        <source>satellites.xml file...</source>
+        <translation>satellites.xml 文件...</translation>
+    </message>
+    <message>
+        <source>&amp;Transponders:</source>
+        <translation>转发器(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>Transponders to refresh</source>
+        <translation>要刷新的转发器</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>转发器</translation>
+    </message>
+    <message>
+        <source>In the list</source>
+        <translation>列表中</translation>
+    </message>
+    <message>
+        <source>In the source</source>
+        <translation>数据源中</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>节目</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>摘要</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+    <message>
+        <source>No public table stands at this position. Choose &quot;satellites.xml file...&quot; to compare with a file.</source>
+        <translation>此位置没有公共表。请选择“satellites.xml 文件...”与文件比较。</translation>
+    </message>
+    <message>
+        <source>satellites.xml files (*.xml);;All files (*)</source>
+        <translation>satellites.xml 文件 (*.xml);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>satellites.xml: %1</source>
+        <translation>satellites.xml：%1</translation>
+    </message>
+    <message>
+        <source>This source cannot be used: %1.
+Choose another one.</source>
+        <translation>无法使用此数据源：%1。
+请选择其他数据源。</translation>
+    </message>
+    <message>
+        <source>%1 lists no %2 transponders, and this is a %2 satellite: there is nothing to compare. Choose another source.</source>
+        <translation>%1 中没有 %2 转发器，而这是一颗 %2 卫星：没有可比较的内容。请选择其他数据源。</translation>
+    </message>
+    <message>
+        <source>Changed (%1)</source>
+        <translation>已变化（%1）</translation>
+    </message>
+    <message>
+        <source>New (%1)</source>
+        <translation>新增（%1）</translation>
+    </message>
+    <message>
+        <source>Gone (%1)</source>
+        <translation>已消失（%1）</translation>
+    </message>
+    <message>
+        <source>Compared with %1: %2 changed, %3 new, %4 gone, %5 unchanged.</source>
+        <translation>与 %1 比较：%2 个已变化，%3 个新增，%4 个已消失，%5 个未变。</translation>
+    </message>
+    <message>
+        <source>Left aside as of the other band: %1 of the list, %2 of the source.</source>
+        <translation>属于另一频段而未比较：列表中 %1 个，数据源中 %2 个。</translation>
+    </message>
+    <message>
+        <source>Checked: %1 to update, %2 to add, %3 to delete.</source>
+        <translation>已勾选：更新 %1 个，添加 %2 个，删除 %3 个。</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>没有任何更改。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n gone transponders</source>
+        <translation>
+            <numerusform>删除 %n 个已消失的转发器</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and the %n programs on them?</source>
+        <translation>
+            <numerusform>以及其中的 %n 个节目吗？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo brings them back.</source>
+        <translation>撤销可以恢复它们。</translation>
     </message>
 </context>
 </TS>

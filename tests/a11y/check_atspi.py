@@ -308,7 +308,8 @@ def check_menus(app, pyatspi):
 
 # The menu entries that open a dialog of the editor's own (the entries that ask for a file
 # first open the desktop's file chooser, which is not the editor's), by their English names.
-DIALOG_ENTRIES = ("Versions...", "Import Transponders...", "Sort Programs...",
+DIALOG_ENTRIES = ("Versions...", "Import Transponders...", "Refresh Transponders...",
+                  "Sort Programs...",
                   "Rename Programs...", "Set Field...", "Keep Only Shown", "Delete Shown",
                   "Remove Duplicates...", "About QVT(A)...")
 # How long a dialog may take to show after its entry was pressed.

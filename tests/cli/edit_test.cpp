@@ -301,7 +301,7 @@ const FailCase kFailCases[] = {
                               "tp-delete, tp-move, tp-renumber, view, prog-delete, prog-move, "
                               "sat-add, sat-edit, tp-add, tp-edit, prog-add, prog-edit, sort, dedupe, "
                               "rename, set, keep-view, delete-view, "
-                              "tp-import, apply-order, prog-import, copy-from, carry-over)"},
+                              "tp-import, tp-refresh, apply-order, prog-import, copy-from, carry-over)"},
     {"TooFewFields", {"sat-move:1"}, "sat-move:1: sat-move takes 2 fields (sat-move:F:T), got 1"},
     {"TooManyFields", {"sat-move:1:2:3"},
      "sat-move:1:2:3: sat-move takes 2 fields (sat-move:F:T), got 3"},

@@ -323,10 +323,18 @@ TEST_F(PositionLookup, CompareListsWhatOnlyOneSideHas)
     ASSERT_EQ(c.size(), 3u);
     EXPECT_EQ(c[0].satRow, 0);
     EXPECT_EQ(c[0].files, (std::vector<std::string>{"A-105.5E", "B-105.7E"}));
-    EXPECT_EQ(c[0].onlyInList, std::vector<int>{1});
-    ASSERT_EQ(c[0].onlyInTable.size(), 1u);
-    EXPECT_EQ(c[0].onlyInTable[0].entry.channel, "a2");
-    EXPECT_EQ(c[0].onlyInTable[0].file, "A-105.5E");
+    // 3840 H in the list and a2's 3840 V are left over on both sides: one transponder
+    // whose polarization changed, not one only in the list and one only in the table.
+    EXPECT_TRUE(c[0].onlyInList.empty());
+    EXPECT_TRUE(c[0].onlyInTable.empty());
+    // The first, a1 1 MHz off, has 26000 kS/s in the table.
+    ASSERT_EQ(c[0].changed.size(), 2u);
+    EXPECT_EQ(c[0].changed[0].tpRow, 0);
+    EXPECT_EQ(c[0].changed[0].after.u16SymbolRate, 26000);
+    EXPECT_EQ(c[0].changed[1].tpRow, 1);
+    EXPECT_EQ(c[0].changed[1].entry.channel, "a2");
+    EXPECT_EQ(c[0].changed[1].file, "A-105.5E");
+    EXPECT_EQ(c[0].changed[1].after.u8Pol, 0);
     // 106.0E: its own table first, then the one 0.3 degrees away.
     EXPECT_EQ(c[1].files, (std::vector<std::string>{"C-106.0E", "B-105.7E"}));
     EXPECT_EQ(c[1].onlyInList, std::vector<int>{3});

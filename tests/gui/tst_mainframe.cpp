@@ -143,7 +143,8 @@ void TestMainFrame::menusAndKeys()
              qsl({"Status Bar(&S)", "Edit History", "Problems", "Differences", "Toolbars(&T)",
                   "Aplication Appearance(&A)", "Language(&L)"}));
     QCOMPARE(visibleTexts(topMenu(r, "menuTools")),
-             qsl({"Check List", "Remove &Duplicates...", "Compare &With..."}));
+             qsl({"Check List", "Remove &Duplicates...", "Compare &With...",
+                  "Re&fresh Transponders..."}));
     QCOMPARE(visibleTexts(topMenu(r, "menuHelp")),
              qsl({"Velorin &Help", "&Keyboard Shortcuts", "About QVT(&A)..."}));
     for (const char *name : {"menuFile", "menuEdit", "menuView", "menuTools", "menuHelp"})

@@ -270,7 +270,8 @@ void TestShell::barsAndWindowSurviveRestart()
                       "actionLook205 actionLook206 actionLook207 "
                       "actionLook208 actionLook209 actionLook210 actionLook215 actionLook216 "
                       "actionLook217 actionLook218",
-                      "Tools: actionCheckList actionRemoveDuplicates actionCompareWith",
+                      "Tools: actionCheckList actionRemoveDuplicates actionCompareWith "
+                      "actionRefreshTps",
                       "Help: actionHelp actionShortcuts actionAbout"}));
 
         QToolBar *mine = bars.createUserToolBar(QStringLiteral("Mine"));

@@ -159,9 +159,10 @@ void TestTree::rightClicks_data()
         << QStringLiteral("sat")
         << qsl({"Add New Satallite", "Delete Satallite", "Edit Satellite", "Move Satellite",
                 "Add New Tp to the satellite", "", "&Import Transponders...",
-                "Import &Programs..."})
+                "Re&fresh Transponders...", "Import &Programs..."})
         << qsl({"actionAddSat", "actionDeleteSat", "actionEditSat", "actionMoveSat",
-                "actionAddTpToSat", "", "actionImportTps", "actionImportPrograms"})
+                "actionAddTpToSat", "", "actionImportTps", "actionRefreshTps",
+                "actionImportPrograms"})
         << china;
     QTest::newRow("transponder")
         << QStringLiteral("tp") << qsl({"Add New Tp", "Delete Tp", "Edit Tp", "Move Tp"})

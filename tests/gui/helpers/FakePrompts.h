@@ -44,6 +44,9 @@ public:
     QQueue<bool> saveOverChoices;
     QStringList changedQuestions;
     QStringList saveOverQuestions;
+    // The delete questions: answers (an empty queue cancels) and what was asked.
+    QQueue<bool> deleteChoices;
+    QStringList deleteQuestions;
 
     QString getOpenFileName(QWidget *, const QString &filter) override
     {
@@ -86,6 +89,11 @@ public:
     {
         saveOverQuestions << text;
         return !saveOverChoices.isEmpty() && saveOverChoices.dequeue();
+    }
+    bool askDelete(QWidget *, const QString &text) override
+    {
+        deleteQuestions << text;
+        return !deleteChoices.isEmpty() && deleteChoices.dequeue();
     }
     int execDialog(QDialog &dialog) override
     {
