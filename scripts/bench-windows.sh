@@ -12,7 +12,7 @@ filter=${1:-'^BM_(Load|SaveToBuf|SaveLargest/min_time:2.000|SortProgramsBySat|De
 cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release -DQVT_BUILD_GUI=OFF -DQVT_BUILD_TESTS=OFF \
       -DQVT_BUILD_BENCH=ON >/dev/null
 cmake --build build-rel -j"$(nproc)" --target qvtdb_bench >/dev/null
-prefixes="$(qvt_win_re2);$(qvt_win_benchmark)"
+prefixes="$(qvt_win_re2);$(qvt_win_benchmark);$(qvt_win_pugixml)"
 cmake -S . -B build-win -G Ninja -DCMAKE_TOOLCHAIN_FILE="$QVT_WIN_TOOLCHAIN" \
       -DCMAKE_BUILD_TYPE=Release -DQVT_BUILD_GUI=OFF -DQVT_BUILD_TESTS=ON -DQVT_BUILD_BENCH=ON \
       -DCMAKE_PREFIX_PATH="$prefixes" >/dev/null

@@ -29,6 +29,7 @@ qvt_win_install_tools nsis zip
 started=$(date +%s)
 qt=$(qvt_win_qt)
 re2=$(qvt_win_re2)
+pugixml=$(qvt_win_pugixml)
 echo "Windows libraries ready in $(( $(date +%s) - started )) s (Qt in $qt)."
 
 build=build-win-gui
@@ -36,7 +37,7 @@ werror=OFF
 [ -n "${CI:-}" ] && werror=ON
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$QVT_WIN_TOOLCHAIN" \
       -DCMAKE_BUILD_TYPE=Release -DQVT_BUILD_GUI=ON -DQVT_BUILD_TESTS=ON \
-      -DQVT_WERROR="$werror" -DCMAKE_PREFIX_PATH="$qt;$re2" >/dev/null
+      -DQVT_WERROR="$werror" -DCMAKE_PREFIX_PATH="$qt;$re2;$pugixml" >/dev/null
 started=$(date +%s)
 cmake --build "$build" -j"$(nproc)"
 echo "Velorin for Windows built in $(( $(date +%s) - started )) s."

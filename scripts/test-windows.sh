@@ -17,11 +17,12 @@ if [ -z "$linux_cli" ]; then
 fi
 
 re2=$(qvt_win_re2)
+pugixml=$(qvt_win_pugixml)
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
 cmake -S . -B build-win -G Ninja -DCMAKE_TOOLCHAIN_FILE="$QVT_WIN_TOOLCHAIN" \
       -DCMAKE_BUILD_TYPE=Release -DQVT_BUILD_GUI=OFF -DQVT_BUILD_TESTS=ON \
-      -DQVT_WERROR="$werror" -DCMAKE_PREFIX_PATH="$re2" >/dev/null
+      -DQVT_WERROR="$werror" -DCMAKE_PREFIX_PATH="$re2;$pugixml" >/dev/null
 cmake --build build-win -j"$(nproc)" --target qvt-cli qvtdb_tests qvtgbk_range_tests
 
 qvt_win_wine_up

@@ -86,6 +86,16 @@ qvt_win_re2() {
     echo "$QVT_WIN_CACHE/re2-mingw64"
 }
 
+# pugixml for Windows (satellites.xml), from Debian's pugixml source: prints its install
+# prefix.
+qvt_win_pugixml() {
+    if [ ! -f "$QVT_WIN_CACHE/pugixml-mingw64/.complete" ]; then
+        qvt_win_unpack pugixml >&2
+        qvt_win_cmake_install pugixml -DPUGIXML_BUILD_TESTS=OFF -DBUILD_SHARED_LIBS=OFF >&2
+    fi
+    echo "$QVT_WIN_CACHE/pugixml-mingw64"
+}
+
 # Google Benchmark for Windows, from Debian's benchmark source: prints its install prefix.
 qvt_win_benchmark() {
     if [ ! -f "$QVT_WIN_CACHE/benchmark-mingw64/.complete" ]; then

@@ -32,6 +32,16 @@ def main():
     for name, program in (("linux", linux), ("windows", windows)):
         folder = os.path.join(work, name, "频道 列表")
         os.makedirs(os.path.join(folder, "tables"))
+        # A satellites.xml for the small list's first satellite (105.5E): one transponder
+        # changed, one new; read with pugixml on both sides.
+        with open(os.path.join(folder, "卫星.xml"), "w", encoding="utf-8") as f:
+            f.write('<?xml version="1.0" encoding="UTF-8"?>\n<satellites>\n'
+                    ' <sat name="AsiaSat 7" position="1055">\n'
+                    '  <transponder frequency="3760000" symbol_rate="30000000"'
+                    ' polarization="0" fec_inner="3" system="0" modulation="1"/>\n'
+                    '  <transponder frequency="4100000" symbol_rate="27500000"'
+                    ' polarization="1" fec_inner="3" system="0" modulation="1"/>\n'
+                    ' </sat>\n</satellites>\n')
         sides[name] = (program, folder)
 
     help_text = run(linux, ["edit", "--help"], work)[1].decode()
@@ -61,6 +71,9 @@ def main():
          ["list.xspf"]),
         (["edit", "--no-versions", "small.bin", "--dry-run", "apply-order:顺序.txt"], []),
         (["edit", "--no-versions", "大.bin", "--dry-run", "rename:all:(a+)+$:X:r"], []),
+        (["edit", "--no-versions", "small.bin", "xml.bin", "tp-refresh:0:卫星.xml:cng"],
+         ["xml.bin"]),
+        (["tables", "--compare", "small.bin", "--dir", "tables"], []),
         (["edit", "--no-versions", "missing.bin", "x.bin"], []),
         (["info", "."], []),
     ]
