@@ -3,10 +3,10 @@
 #include "child_run.h"
 #include "identity.h"
 #include "input_file.h"
+#include "tp_rows.h"
 
 #if QVT_HAVE_LIBDVBV5
 #include "library_messages.h"
-#include "tp_rows.h"
 
 #include <libdvbv5/dvb-fe.h>
 #include <libdvbv5/dvb-file.h>
