@@ -2,10 +2,10 @@
 
 #include "positions.h"
 #include "satellites_xml.h"
+#include "sys.h"
 #include "tables.h"
 
 #include <cctype>
-#include <filesystem>
 #include <fstream>
 
 bool isSatellitesXmlPath(const std::string &path)
@@ -29,8 +29,12 @@ bool isSatellitesXmlPath(const std::string &path)
 RefreshSource refreshSourceFromTable(const std::string &path, int position)
 {
     RefreshSource out;
-    const std::filesystem::path p(path);
-    const TableFile file = tableFileFromName(p.parent_path().string(), p.filename().string());
+    // The names as given (UTF-8), not through std::filesystem, which reads them in the
+    // system's code page on Windows.
+    const std::string name = sys::fileName(path);
+    const std::string folder =
+        path.size() > name.size() ? path.substr(0, path.size() - name.size() - 1) : std::string();
+    const TableFile file = tableFileFromName(folder, name);
     out.name = file.name;
     if (file.position && positionDistance(*file.position, position) > kSamePositionTenths) {
         out.error = "the table " + file.name + " is for " + positionText(*file.position)
@@ -52,7 +56,7 @@ RefreshSource refreshSourceFromTable(const std::string &path, int position)
 RefreshSource refreshSourceFromSatellitesXml(const std::string &path, int position)
 {
     RefreshSource out;
-    out.name = std::filesystem::path(path).filename().string();
+    out.name = sys::fileName(path);
     const SatellitesXml file = readSatellitesXml(path);
     if (!file.ok()) {
         out.error = "cannot read " + path + ": " + file.error;
