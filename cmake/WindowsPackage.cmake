@@ -7,7 +7,10 @@
 if(TARGET qvt)
     # Qt's libraries and the plugins the editor loads: the windows platform (and offscreen,
     # for running without a screen), the native style.
-    foreach(lib Core Gui Widgets PrintSupport)
+    # (the windows platform plugin links Qt's OpenGL library, though it uses OpenGL only
+    # when asked for)
+    find_package(Qt6 QUIET COMPONENTS OpenGL)
+    foreach(lib Core Gui Widgets PrintSupport OpenGL)
         if(TARGET Qt6::${lib})
             install(FILES $<TARGET_FILE:Qt6::${lib}> DESTINATION .)
         endif()
@@ -27,7 +30,15 @@ if(TARGET qvt)
         if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
             message(FATAL_ERROR "The MinGW runtime ${dll} was not found (${path}).")
         endif()
-        install(FILES ${path} DESTINATION .)
+        # Debian's copies carry their debugging symbols (libstdc++ 23 MB instead of 2).
+        set(stripped ${CMAKE_CURRENT_BINARY_DIR}/runtime/${dll})
+        file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/runtime)
+        execute_process(COMMAND ${CMAKE_STRIP} --strip-unneeded -o ${stripped} ${path}
+                        RESULT_VARIABLE failed)
+        if(failed)
+            set(stripped ${path})
+        endif()
+        install(FILES ${stripped} DESTINATION .)
     endforeach()
     # Qt looks for its plugins and translations where qt.conf says, relative to qvt.exe.
     file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/qt.conf

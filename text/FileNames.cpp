@@ -125,7 +125,13 @@ QString fromUrl(const QUrl &url)
 {
     if (!url.isLocalFile())
         return {};
+#ifdef Q_OS_WIN
+    // Names are UTF-16 there, nothing to lose; and a URL's path puts a '/' before the
+    // drive ("/C:/..."), which names no file.
+    return url.toLocalFile();
+#else
     return fromLocal(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+#endif
 }
 
 QString absolute(const QString &name)

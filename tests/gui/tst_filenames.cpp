@@ -83,6 +83,12 @@ void TestFileNames::randomBytesRoundTrip()
 
 void TestFileNames::dialogUrlsAndArguments()
 {
+#ifdef Q_OS_WIN
+    // A dialog's URL names a drive; the file is the drive's path, not "/C:/...".
+    QCOMPARE(FileNames::fromUrl(QUrl::fromLocalFile(QStringLiteral("C:/频道 列表/userdb.bin"))),
+             QStringLiteral("C:/频道 列表/userdb.bin"));
+    QVERIFY(FileNames::fromUrl(QUrl(QStringLiteral("https://example.org/a.bin"))).isEmpty());
+#else
     // A native dialog names the chosen file by URL, its bytes percent-encoded.
     const QUrl chosen(QStringLiteral("file:///tmp/caf%E9%20x.bin"));
     QCOMPARE(FileNames::toLocal(FileNames::fromUrl(chosen)), QByteArray("/tmp/caf\xe9 x.bin"));
@@ -102,6 +108,7 @@ void TestFileNames::dialogUrlsAndArguments()
     const QString relative = FileNames::fromLocal("caf\xe9.bin");
     QCOMPARE(FileNames::toLocal(FileNames::absolute(relative)),
              QFile::encodeName(QDir::currentPath()) + "/caf\xe9.bin");
+#endif
 }
 
 QTEST_MAIN(TestFileNames)
