@@ -73,6 +73,27 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME qvt.exe)
 set(CPACK_NSIS_MODIFY_PATH OFF)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_UNINSTALL_NAME Uninstall)
+# The installer keeps its folder and Start-menu entry under Software\<vendor>\Velorin. CPack's
+# uninstaller removes that key but leaves the vendor's, empty: these commands (run before its
+# own, and written into CPack's configuration once more, hence the doubled backslashes)
+# remove both, the vendor's only when nothing else is in it.
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
+  DeleteRegKey SHCTX 'Software\\\\${CPACK_PACKAGE_VENDOR}\\\\${CPACK_PACKAGE_INSTALL_DIRECTORY}'
+  DeleteRegKey /ifempty SHCTX 'Software\\\\${CPACK_PACKAGE_VENDOR}'")
 set(CPACK_PACKAGE_EXECUTABLES qvt Velorin)
+# A 64-bit installer (makensis makes 32-bit ones unless told), for a 64-bit program: it
+# installs under the real Program Files and runs where only 64-bit Windows programs do.
+# CPack's own script, with the target named on its first line, is found first on the
+# module path.
+set(nsis_stock ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in)
+file(READ ${nsis_stock} nsis_bom LIMIT 3 HEX)
+set(nsis_offset 0)
+if(nsis_bom STREQUAL "efbbbf")
+    set(nsis_offset 3)   # the byte-order mark would stand after the new first line
+endif()
+file(READ ${nsis_stock} nsis_template OFFSET ${nsis_offset})
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/nsis/NSIS.template.in
+     "Target amd64-unicode\n${nsis_template}")
+list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_BINARY_DIR}/nsis)
 set(CPACK_NSIS_MUI_FINISHPAGE_RUN qvt.exe)
 include(CPack)

@@ -50,23 +50,24 @@ export WINEPATH="$(winepath -w "$qt/bin" 2>/dev/null || echo "Z:$qt/bin");Z:$run
 export QT_PLUGIN_PATH=Z:$qt/plugins
 qvt_win_wine_up
 
+failed=()
 if [ "$run_tests" = 1 ]; then
-    "$QVT_WINE" "$build/tests/qvtgbk_range_tests.exe" --gtest_brief=1
-    "$QVT_WINE" "$build/tests/qvtdb_tests.exe" --gtest_brief=1
-    failed=()
+    "$QVT_WINE" "$build/tests/qvtgbk_range_tests.exe" --gtest_brief=1 || failed+=(qvtgbk_range_tests)
+    "$QVT_WINE" "$build/tests/qvtdb_tests.exe" --gtest_brief=1 || failed+=(qvtdb_tests)
+    # Qt Test's own output file: what a Windows program writes to a pipe does not always
+    # reach it under Wine.
     for exe in "$build"/tests/tst_*.exe; do
         name=$(basename "$exe" .exe)
-        if QT_QPA_PLATFORM=offscreen "$QVT_WINE" "$exe" -silent >"$build/$name.log" 2>&1; then
-            echo "PASS   $name"
+        log=$build/$name.txt
+        rm -f "$log"
+        if QT_QPA_PLATFORM=offscreen timeout 900 "$QVT_WINE" "$exe" -o "$log,txt" >/dev/null 2>&1
+        then
+            echo "PASS   $name: $(grep -a '^Totals' "$log")"
         else
-            echo "FAIL   $name (see $build/$name.log)"
+            echo "FAIL   $name: $(grep -a '^Totals' "$log" 2>/dev/null) (see $log)"
             failed+=("$name")
         fi
     done
-    if [ "${#failed[@]}" -gt 0 ]; then
-        echo "The editor's tests failed under Wine: ${failed[*]}" >&2
-        exit 1
-    fi
 fi
 
 version=$(sed -n 's/^project(Velorin VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
@@ -80,6 +81,8 @@ if [ "$check_installer" = 1 ]; then
     # Silent install into Program Files of the Wine prefix, then the uninstaller: every file
     # the installer put there must be gone again.
     unset WINEPATH QT_PLUGIN_PATH
+    # Wine would mirror the Start-menu entries into the build machine's desktop menus.
+    export WINEDLLOVERRIDES=winemenubuilder.exe=d
     drive_c=$WINEPREFIX/drive_c
     target="$drive_c/Program Files/Velorin"
     "$QVT_WINE" "dist/Velorin-$version-win64-setup.exe" /S
@@ -91,13 +94,22 @@ if [ "$check_installer" = 1 ]; then
     ls "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Velorin/"*.lnk >/dev/null \
         || { echo "The installer made no Start-menu entry." >&2; exit 1; }
     # The uninstaller copies itself away and returns at once; _?= runs it in place.
-    "$QVT_WINE" "$target/Uninstall.exe" /S "_?=$(winepath -w "$target")"
-    rm -f "$target/Uninstall.exe"
-    if [ -n "$(find "$target" -type f 2>/dev/null)" ]; then
+    "$QVT_WINE" "$target/Uninstall.exe" /S '_?=C:\Program Files\Velorin'
+    /usr/lib/wine/wineserver -w   # the registry reaches its files when Wine is idle
+    if [ -e "$target" ]; then
         echo "The uninstaller left files behind:" >&2
-        find "$target" -type f >&2
+        find "$target" >&2
         exit 1
     fi
-    rmdir "$target" 2>/dev/null || true
+    if [ -e "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Velorin" ] \
+        || grep -qi 'velorin' "$WINEPREFIX/system.reg"; then
+        echo "The uninstaller left its Start-menu entry or registry keys behind." >&2
+        exit 1
+    fi
     echo "The installer installs and uninstalls cleanly under Wine."
+fi
+
+if [ "${#failed[@]}" -gt 0 ]; then
+    echo "The packages are made, but these tests failed under Wine: ${failed[*]}" >&2
+    exit 1
 fi
