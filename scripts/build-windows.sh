@@ -55,12 +55,14 @@ if [ "$run_tests" = 1 ]; then
     "$QVT_WINE" "$build/tests/qvtgbk_range_tests.exe" --gtest_brief=1 || failed+=(qvtgbk_range_tests)
     "$QVT_WINE" "$build/tests/qvtdb_tests.exe" --gtest_brief=1 || failed+=(qvtdb_tests)
     # Qt Test's own output file: what a Windows program writes to a pipe does not always
-    # reach it under Wine.
+    # reach it under Wine. The platform is named on the command line: under Wine the
+    # QT_QPA_PLATFORM variable did not take, and the windows platform makes no window there.
     for exe in "$build"/tests/tst_*.exe; do
         name=$(basename "$exe" .exe)
         log=$build/$name.txt
         rm -f "$log"
-        if QT_QPA_PLATFORM=offscreen timeout 900 "$QVT_WINE" "$exe" -o "$log,txt" >/dev/null 2>&1
+        if QT_QPA_PLATFORM=offscreen timeout 900 "$QVT_WINE" "$exe" -platform offscreen -o "$log,txt" \
+            >/dev/null 2>&1
         then
             echo "PASS   $name: $(grep -a '^Totals' "$log")"
         else
