@@ -71,7 +71,8 @@ std::optional<TableEntry> toEntry(int number_, Get get, std::string &why)
     const Attr freq = get("frequency");
     const Attr rate = get("symbol_rate");
     const Attr pol = get("polarization");
-    const auto f = number(freq.value, 1, 0xffffll * 1000 + 499);
+    // 500 kHz is the least that rounds to 1 MHz: below it the record would hold 0.
+    const auto f = number(freq.value, 500, 0xffffll * 1000 + 499);
     if (!freq.present) {
         why = "it has no frequency";
         return std::nullopt;

@@ -90,6 +90,8 @@ TEST(SatellitesXml, SkipsTransponderAttributesItCannotUse)
         {R"(frequency="65535500" symbol_rate="27500000" polarization="0")",
          "not 1 to 65535 MHz"},
         {R"(frequency="65535499" symbol_rate="27500000" polarization="0")", ""},
+        {R"(frequency="499" symbol_rate="27500000" polarization="0")", "not 1 to 65535 MHz"},
+        {R"(frequency="500" symbol_rate="27500000" polarization="0")", ""},
         {R"(frequency="11000000x" symbol_rate="27500000" polarization="0")",
          "not 1 to 65535 MHz"},
         {R"(frequency="-11000000" symbol_rate="27500000" polarization="0")",
